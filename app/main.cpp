@@ -1,0 +1,27 @@
+// bruskman: the game, headless runs and the saved-progress tool.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/RegisterScenes.h"
+#include "engine/app/AppOptions.h"
+#include "engine/app/Application.h"
+#include "engine/app/PrefsTool.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "prefs") return bm::runPrefsTool({args.begin() + 1, args.end()});
+
+    bm::ParseResult parsed = bm::parseAppOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "bruskman: %s\n%s", parsed.error.c_str(), bm::appUsage());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(bm::appUsage(), stdout);
+        return 0;
+    }
+    bm::Application app(std::move(parsed.options));
+    if (app.error().empty()) content::registerScenes(app.engine().scenes());
+    return app.run();
+}

@@ -1,0 +1,108 @@
+#include "engine/app/AppOptions.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace bm {
+namespace {
+
+bool parseDouble(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseInteger(const std::string& text, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+const char* appUsage() {
+    return "usage: bruskman [options]\n"
+           "       bruskman prefs list|get KEY|set KEY VALUE [--int|--float|--text] [--prefs PATH]\n"
+           "options:\n"
+           "  --headless           no window, no GPU, no audio device\n"
+           "  --scene NAME|INDEX   start in this scene (default: build position 0)\n"
+           "  --frames N           stop after N frames\n"
+           "  --dt SECONDS         fixed frame time (headless default 1/60)\n"
+           "  --seed N             seed of the shared random stream (default 0)\n"
+           "  --prefs PATH         saved progress file (default: the user data folder)\n"
+           "  --script FILE        timed input script\n"
+           "  --trace FILE         write the JSON-lines trace\n"
+           "  --trace-frames       add a frame-cost record per frame to the trace\n"
+           "  --help               this text\n";
+}
+
+ParseResult parseAppOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    AppOptions& o = r.options;
+    using Setter = std::function<std::string(const std::string&)>;
+    // Options that take a value, and what they do with it (an error text, or empty).
+    const std::map<std::string, Setter> valued = {
+        {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+        {"--frames",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!parseInteger(v, n) || n < 0) return "--frames needs a whole number >= 0, not '" + v + "'";
+             o.frames = n;
+             return std::string();
+         }},
+        {"--dt",
+         [&](const std::string& v) {
+             double d = 0;
+             if (!parseDouble(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
+                 return "--dt needs a number of seconds above 0 and at most 1, not '" + v + "'";
+             o.dt = d;
+             return std::string();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!parseInteger(v, n) || n < 0) return "--seed needs a whole number >= 0, not '" + v + "'";
+             o.seed = static_cast<unsigned long long>(n);
+             return std::string();
+         }},
+        {"--prefs", [&](const std::string& v) { o.prefsPath = v; return std::string(); }},
+        {"--script", [&](const std::string& v) { o.scriptPath = v; return std::string(); }},
+        {"--trace", [&](const std::string& v) { o.tracePath = v; return std::string(); }},
+    };
+    const std::map<std::string, std::function<void()>> flags = {
+        {"--headless", [&] { o.headless = true; }},
+        {"--trace-frames", [&] { o.traceFrames = true; }},
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (auto f = flags.find(a); f != flags.end()) {
+            f->second();
+            continue;
+        }
+        auto v = valued.find(a);
+        if (v == valued.end()) {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+        if (i + 1 >= args.size()) {
+            r.error = a + " needs a value";
+            return r;
+        }
+        r.error = v->second(args[++i]);
+        if (!r.error.empty()) return r;
+    }
+    return r;
+}
+
+}  // namespace bm

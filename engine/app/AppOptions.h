@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the game binary.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bm {
+
+struct AppOptions {
+    bool headless = false;
+    std::string scene;             // name or build index; empty: build position 0
+    std::optional<long long> frames;  // stop after this many frames
+    std::optional<double> dt;      // fixed frame time; headless default 1/60
+    unsigned long long seed = 0;
+    std::string prefsPath;         // empty: the user data folder
+    std::string scriptPath;
+    std::string tracePath;
+    bool traceFrames = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // empty on success
+};
+
+ParseResult parseAppOptions(const std::vector<std::string>& args);
+const char* appUsage();
+
+}  // namespace bm

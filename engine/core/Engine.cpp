@@ -1,0 +1,225 @@
+#include "engine/core/Engine.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+
+namespace bm {
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine() : previous_(currentEngine) {
+    currentEngine = this;
+    Trace::setClockSource([this](long long& frame, double& t) {
+        frame = clock_.frameCount();
+        t = clock_.realtimeSinceStartup();
+    });
+}
+
+Engine::~Engine() {
+    scenes_.unloadAll();
+    systems_.clear();
+    currentEngine = previous_;
+    if (previous_) {
+        Engine* p = previous_;
+        Trace::setClockSource([p](long long& frame, double& t) {
+            frame = p->clock_.frameCount();
+            t = p->clock_.realtimeSinceStartup();
+        });
+    } else {
+        Trace::setClockSource({});
+    }
+}
+
+Engine& Engine::current() {
+    if (!currentEngine) throw std::logic_error("no engine is running");
+    return *currentEngine;
+}
+
+Engine* Engine::tryCurrent() { return currentEngine; }
+
+void Engine::reportException(Behaviour& b, const char* phase, const char* what) {
+    static std::set<std::pair<uint64_t, std::string>> logged;
+    if (logged.insert({b.instanceId(), phase}).second)
+        Log::error(std::string("exception in ") + phase + " of a component of " +
+                   (b.owner_ ? b.gameObject().name() : std::string("?")) + ": " + what);
+}
+
+void Engine::guarded(Behaviour& b, const char* phase, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportException(b, phase, e.what());
+    }
+}
+
+void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn, const char* phase) {
+    std::vector<Ref<Behaviour>> list;
+    for (auto& c : object.components())
+        if (Behaviour* b = c->asBehaviour()) list.emplace_back(b);
+    for (auto& r : list)
+        if (Behaviour* b = r.get(); b && b->runnable_) guarded(*b, phase, [&] { fn(*b); });
+}
+
+void Engine::registerBehaviour(Behaviour& b) {
+    b.slot_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&b);
+}
+
+void Engine::unregisterBehaviour(Behaviour& b) {
+    if (b.slot_ >= 0 && b.slot_ < static_cast<int>(behaviours_.size()) && behaviours_[b.slot_] == &b) {
+        behaviours_[b.slot_] = nullptr;
+        ++nullSlots_;
+    }
+    b.slot_ = -1;
+    std::erase(startQueue_, &b);
+}
+
+size_t Engine::behaviourCount() const { return behaviours_.size() - nullSlots_; }
+
+void Engine::compactBehaviours() {
+    if (nullSlots_ == 0) return;
+    std::erase(behaviours_, nullptr);
+    for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);
+    nullSlots_ = 0;
+}
+
+void Engine::queueStart(Behaviour& b) {
+    if (b.startQueued_ || b.started_) return;
+    b.startQueued_ = true;
+    startQueue_.push_back(&b);
+}
+
+void Engine::runStarts() {
+    // Behaviours queued while starting (created in a start()) start in the next frame.
+    std::vector<Behaviour*> queue;
+    queue.swap(startQueue_);
+    std::vector<Ref<Behaviour>> refs(queue.begin(), queue.end());
+    for (auto& r : refs) {
+        Behaviour* b = r.get();
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || !b->runnable_) continue;  // onEnable queues it again later
+        b->started_ = true;
+        guarded(*b, "start", [&] { b->start(); });
+    }
+}
+
+template <class Fn>
+void Engine::dispatch(unsigned char skipBit, const char* phase, Fn&& call) {
+    // Index loop over a growing list: behaviours added during the pass have not started
+    // and are skipped by the started_ check; removals only null a slot.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->runnable_ || !b->started_ || (b->skip_ & skipBit)) continue;
+        try {
+            call(*b);
+        } catch (const std::exception& e) {
+            reportException(*b, phase, e.what());
+        }
+    }
+}
+
+void Engine::frame(double dt) {
+    inFrame_ = true;
+    Engine* saved = currentEngine;
+    currentEngine = this;
+    const int steps = clock_.beginFrame(dt);
+
+    // 1. input
+    for (auto& s : systems_) s->feedInput(input_);
+    input_.latch();
+    for (auto& s : systems_) s->beginFrame();
+    scenes_.beginFrame();
+
+    // 2. fixed steps
+    for (int i = 0; i < steps; ++i) {
+        clock_.beginFixedStep();
+        dispatch(Behaviour::kSkipFixedUpdate, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
+        for (auto& s : systems_) s->fixedStep(Clock::kFixedDeltaTime);
+        clock_.endFixedStep();
+    }
+
+    // 3. start, update
+    runStarts();
+    dispatch(Behaviour::kSkipUpdate, "update", [](Behaviour& b) { b.update(); });
+
+    // 4. scheduled calls, sequences
+    scheduler_.runDue();
+    sequences_.resumeDue();
+
+    // 5. animation
+    for (auto& s : systems_) s->animate(clock_.deltaTime());
+
+    // 6. late update
+    dispatch(Behaviour::kSkipLateUpdate, "lateUpdate", [](Behaviour& b) { b.lateUpdate(); });
+
+    // 7. render, end of frame
+    for (auto& s : systems_) s->render();
+    sequences_.resumeEndOfFrame();
+    flushDestroyed();
+    scenes_.endFrame();
+    for (auto& s : systems_) s->endFrame();
+    compactBehaviours();
+    clock_.endFrame();
+    currentEngine = saved;
+    inFrame_ = false;
+}
+
+void Engine::run(int frames, double dt) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) frame(dt);
+}
+
+void Engine::queueDestroy(GameObject* object, Component* component, double delay) {
+    destroyQueue_.push_back({Ref<GameObject>(object), Ref<Component>(component), clock_.time() + delay});
+    if (!inFrame_ && delay <= 0) flushDestroyed();
+}
+
+void Engine::flushDestroyed() {
+    const double now = clock_.time() + 1e-9;
+    // Destruction callbacks may destroy more; keep going until nothing due is left.
+    for (int round = 0; round < 16; ++round) {
+        std::vector<PendingDestroy> due;
+        for (auto it = destroyQueue_.begin(); it != destroyQueue_.end();) {
+            if (it->due <= now) {
+                due.push_back(std::move(*it));
+                it = destroyQueue_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (due.empty()) break;
+        for (auto& d : due) {
+            if (Component* c = d.component.get()) Lifecycle::destroyComponent(*c);
+            if (GameObject* o = d.object.get()) Lifecycle::destroyObject(*o);
+        }
+    }
+    std::erase_if(destroyQueue_, [](const PendingDestroy& d) { return !d.object && !d.component; });
+    scenes_.activeScene().compact();
+    scenes_.persistentScene().compact();
+}
+
+void Engine::notifyPause(bool paused) {
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->runnable_)
+            guarded(*b, "onApplicationPause", [&] { b->onApplicationPause(paused); });
+}
+
+void Engine::notifyFocus(bool focused) {
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->runnable_)
+            guarded(*b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
+}
+
+void Engine::notifyQuit() {
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+        if (Behaviour* b = behaviours_[i]; b && b->runnable_)
+            guarded(*b, "onApplicationQuit", [&] { b->onApplicationQuit(); });
+}
+
+}  // namespace bm

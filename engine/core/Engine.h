@@ -1,0 +1,142 @@
+#pragma once
+// The engine: scenes, objects and the frame loop. One engine runs at a time; components reach
+// it through the static facades (Time, SceneManager, Prefs, ...), which read Engine::current().
+//
+// One call of frame(dt):
+//   1. systems' feedInput() (the script player), input is latched (RawInput), systems'
+//      beginFrame();
+//   2. fixed steps: for each whole 0.02 s of scaled time (at most 8): every fixedUpdate(), then
+//      systems' fixedStep() (physics steps, then trigger and collision callbacks);
+//   3. start() of behaviours not yet started, then every update();
+//   4. scheduled calls that are due, then timed sequences that are due;
+//   5. systems' animate() (animators advance, onAnimatorMove, onAnimatorIK);
+//   6. every lateUpdate();
+//   7. systems' render(); end-of-frame waits resume; destroyed objects are removed; a pending
+//      scene load happens; systems' endFrame().
+// Exceptions thrown by a callback are caught, logged once per component and phase, and the
+// frame goes on.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SequenceRunner.h"
+#include "engine/input/RawInput.h"
+
+namespace bm {
+
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // Before input is latched: sources that are not the platform (the script) add events.
+    virtual void feedInput(RawInput& /*input*/) {}
+    virtual void beginFrame() {}
+    virtual void fixedStep(double /*dt*/) {}
+    virtual void animate(double /*dt*/) {}
+    virtual void render() {}
+    virtual void endFrame() {}
+    // After a scene has gone live (its awake/onEnable calls done).
+    virtual void sceneLoaded(Scene& /*scene*/) {}
+    // Before the objects of a scene are destroyed by a load.
+    virtual void sceneUnloading(Scene& /*scene*/) {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; throws std::logic_error when there is none.
+    static Engine& current();
+    static Engine* tryCurrent();
+
+    void frame(double dt);
+    // Runs `frames` frames of `dt` seconds (tests and the headless loop).
+    void run(int frames, double dt);
+    bool inFrame() const { return inFrame_; }
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    SceneManager& scenes() { return scenes_; }
+    SequenceRunner& sequences() { return sequences_; }
+    Scheduler& scheduler() { return scheduler_; }
+    RawInput& input() { return input_; }
+
+    template <class T, class... Args>
+    T& addSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *s;
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* system() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<EngineSystem>>& systems() const { return systems_; }
+
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Application notifications, passed to every active behaviour.
+    void notifyPause(bool paused);
+    void notifyFocus(bool focused);
+    void notifyQuit();
+
+    // Calls fn on every live behaviour of the object, guarding it like a frame callback.
+    static void forEachBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn,
+                                 const char* phase);
+    // Runs a callback of one behaviour with the engine's exception guard.
+    static void guarded(Behaviour& b, const char* phase, const std::function<void()>& fn);
+    // Logs an exception that escaped a callback, once per component and phase.
+    static void reportException(Behaviour& b, const char* phase, const char* what);
+
+    size_t behaviourCount() const;
+
+    // bm::destroy() lands here.
+    void queueDestroy(GameObject* object, Component* component, double delay);
+
+private:
+    friend class Lifecycle;
+    friend class SceneManager;
+    friend class GameObject;
+    friend class Behaviour;
+
+    void registerBehaviour(Behaviour& b);
+    void unregisterBehaviour(Behaviour& b);
+    void queueStart(Behaviour& b);
+    void flushDestroyed();
+    void runStarts();
+    template <class Fn>
+    void dispatch(unsigned char skipBit, const char* phase, Fn&& call);
+    void compactBehaviours();
+
+    Clock clock_;
+    SequenceRunner sequences_{clock_};
+    Scheduler scheduler_{clock_};
+    RawInput input_;
+    SceneManager scenes_{*this};
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+
+    std::vector<Behaviour*> behaviours_;  // creation order; null slots until compaction
+    size_t nullSlots_ = 0;
+    std::vector<Behaviour*> startQueue_;
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+    std::vector<PendingDestroy> destroyQueue_;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace bm

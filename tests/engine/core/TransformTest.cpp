@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+using namespace bm;
+
+namespace {
+void expectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+struct TransformTest : testing::Test {
+    Engine engine;
+    GameObject& make(const char* name) { return GameObject::create(name); }
+};
+}  // namespace
+
+TEST_F(TransformTest, HierarchyComposesPoseAndKeepsWorldOnReparent) {
+    Transform& parent = make("P").transform();
+    Transform& child = make("C").transform();
+    parent.setPosition({1, 0, 0});
+    parent.setEulerAngles({0, 90, 0});
+    parent.setLocalScale({2, 2, 2});
+    child.setParent(&parent, false);
+    child.setLocalPosition({0, 0, 1});
+    // Local forward of a parent turned right by 90 degrees points along world +x.
+    expectNear(child.position(), {3, 0, 0});
+    expectNear(child.forward(), Vector3::right);
+    expectNear(parent.inverseTransformPoint(child.position()), {0, 0, 1});
+    expectNear(parent.transformDirection(Vector3::forward), Vector3::right);
+    expectNear(parent.transformVector(Vector3::forward), Vec3(2, 0, 0));
+
+    const Vec3 before = child.position();
+    child.setParent(nullptr);  // world pose stays
+    expectNear(child.position(), before);
+    expectNear(child.localScale(), {2, 2, 2});
+}
+
+TEST_F(TransformTest, LookAtRotateAndFind) {
+    Transform& t = make("T").transform();
+    t.lookAt(Vec3(0, 0, -5));
+    expectNear(t.forward(), Vector3::back);
+    t.setRotation(Quaternion::identity);
+    t.rotate({0, 45, 0});
+    t.rotate({0, 45, 0});
+    expectNear(t.forward(), Vector3::right);
+    EXPECT_NEAR(t.eulerAngles().y, 90.f, 1e-3f);
+
+    Transform& a = make("A").transform();
+    Transform& b = make("B").transform();
+    b.setParent(&a);
+    make("Leaf").transform().setParent(&b);
+    ASSERT_NE(a.find("B/Leaf"), nullptr);
+    EXPECT_EQ(a.find("B/Leaf")->path(), "A/B/Leaf");
+    EXPECT_EQ(a.find("Nope"), nullptr);
+    // A parent cannot become its own descendant's child.
+    a.setParent(a.find("B/Leaf"));
+    EXPECT_EQ(a.parent(), nullptr);
+}
