@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/app/HeadlessPlatform.h"
 #include "engine/app/Script.h"
 #include "engine/app/Snapshot.h"
@@ -38,6 +39,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
                                                                              : options_.prefsPath));
     Random::initState(options_.seed);
     engine_ = std::make_unique<Engine>();
+    installEngineSystems(*engine_, {.headless = options_.headless});
 
     if (!options_.scriptPath.empty()) {
         std::ifstream in(options_.scriptPath);

@@ -1,0 +1,15 @@
+#pragma once
+// Installs the engine's standard systems (physics, animation, navigation, rendering, UI, audio)
+// into an engine, in the order the frame needs them. The application calls it; so do scenario
+// tests, so that a test engine is the game's engine without a window.
+namespace bm {
+
+class Engine;
+
+struct EngineSetupOptions {
+    bool headless = true;  // null renderer and audio device
+};
+
+void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
+
+}  // namespace bm
