@@ -1,0 +1,43 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace bm {
+namespace {
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+}  // namespace
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), rgba_(std::move(rgba)) {
+    rgba_.resize(static_cast<size_t>(width_) * height_ * 4, 255);
+}
+
+std::shared_ptr<Texture> Texture::solid(Vec4 color) {
+    auto t = std::make_shared<Texture>(1, 1);
+    t->setPixel(0, 0, color);
+    return t;
+}
+
+void Texture::setPixels(std::vector<uint8_t> rgba) {
+    rgba.resize(static_cast<size_t>(width_) * height_ * 4, 255);
+    rgba_ = std::move(rgba);
+    ++revision_;
+}
+
+void Texture::setPixel(int x, int y, Vec4 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = toByte(c.r);
+    p[1] = toByte(c.g);
+    p[2] = toByte(c.b);
+    p[3] = toByte(c.a);
+    ++revision_;
+}
+
+Vec4 Texture::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Vec4(0.f);
+    const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return Vec4(p[0], p[1], p[2], p[3]) / 255.f;
+}
+
+}  // namespace bm

@@ -1,0 +1,44 @@
+#pragma once
+// An RGBA8 image in memory, made in code or loaded from a file. The renderer uploads it when
+// it first draws it and again whenever its revision changes, so code may edit pixels freely.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace bm {
+
+class Texture {
+public:
+    enum class Filter { Nearest, Linear };
+    enum class Wrap { Repeat, Clamp };
+
+    Texture(int width, int height, std::vector<uint8_t> rgba = {});
+    // A 1x1 texture of one colour.
+    static std::shared_ptr<Texture> solid(Vec4 color);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    // Replaces the pixels (width * height * 4 bytes) and bumps the revision.
+    void setPixels(std::vector<uint8_t> rgba);
+    void setPixel(int x, int y, Vec4 color);
+    Vec4 pixel(int x, int y) const;
+    // Call after editing through setPixel() so the renderer uploads again.
+    void touch() { ++revision_; }
+    uint64_t revision() const { return revision_; }
+
+    std::string name;
+    Filter filter = Filter::Linear;
+    Wrap wrap = Wrap::Repeat;
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint8_t> rgba_;
+    uint64_t revision_ = 1;
+};
+
+}  // namespace bm
