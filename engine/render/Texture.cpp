@@ -27,10 +27,10 @@ void Texture::setPixels(std::vector<uint8_t> rgba) {
 void Texture::setPixel(int x, int y, Vec4 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
-    p[0] = toByte(c.r);
-    p[1] = toByte(c.g);
-    p[2] = toByte(c.b);
-    p[3] = toByte(c.a);
+    p[0] = toByte(c.x);
+    p[1] = toByte(c.y);
+    p[2] = toByte(c.z);
+    p[3] = toByte(c.w);
     ++revision_;
 }
 
