@@ -42,6 +42,8 @@ const char* appUsage() {
            "  --script FILE        timed input script\n"
            "  --trace FILE         write the JSON-lines trace\n"
            "  --trace-frames       add a frame-cost record per frame to the trace\n"
+           "  --online, --offline  treat the internet as reachable or not (default: a network\n"
+           "                       interface other than loopback is up)\n"
            "  --help               this text\n";
 }
 
@@ -81,6 +83,8 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
     const std::map<std::string, std::function<void()>> flags = {
         {"--headless", [&] { o.headless = true; }},
         {"--trace-frames", [&] { o.traceFrames = true; }},
+        {"--online", [&] { o.online = true; }},
+        {"--offline", [&] { o.online = false; }},
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
     };

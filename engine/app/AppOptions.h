@@ -16,6 +16,7 @@ struct AppOptions {
     std::string scriptPath;
     std::string tracePath;
     bool traceFrames = false;
+    std::optional<bool> online;    // --online / --offline; unset: a network interface is up
     bool help = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/app/EngineSetup.h"
 #include "engine/app/HeadlessPlatform.h"
+#include "engine/app/NetworkReachability.h"
 #include "engine/app/Script.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/Log.h"
@@ -38,6 +39,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
                                                                              : options_.prefsPath));
     Random::initState(options_.seed);
+    NetworkReachability::force(options_.online);
     engine_ = std::make_unique<Engine>();
     installEngineSystems(*engine_, {.headless = options_.headless});
 
@@ -68,6 +70,7 @@ Application::~Application() {
     engine_.reset();
     Prefs::use(nullptr);
     Trace::close();
+    NetworkReachability::force(std::nullopt);
     if (currentApp == this) currentApp = nullptr;
 }
 
@@ -83,6 +86,16 @@ bool Application::openURL(const std::string& address) {
 }
 
 bool Application::hasWindow() { return currentApp && currentApp->platform_ && currentApp->platform_->hasWindow(); }
+
+bool Application::internetReachable() { return NetworkReachability::reachable(); }
+
+bool Application::developmentBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
 
 bool Application::loadStartScene() {
     SceneManager& scenes = engine_->scenes();

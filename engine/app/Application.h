@@ -38,6 +38,10 @@ public:
     static void quit();
     static bool openURL(const std::string& address);
     static bool hasWindow();
+    // --online / --offline, else whether a network interface other than loopback is up.
+    static bool internetReachable();
+    // Development builds keep the log on; release builds (the ones players get) switch it off.
+    static bool developmentBuild();
 
 private:
     void frameLoop();
