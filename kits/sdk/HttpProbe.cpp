@@ -138,15 +138,28 @@ std::optional<HttpUrl> parseHttpUrl(const std::string& address) {
     return url;
 }
 
-std::future<HttpResult> httpGetAsync(const std::string& address, double timeoutSeconds) {
+HttpGet HttpGet::start(const std::string& address, double timeoutSeconds) {
     std::promise<HttpResult> promise;
-    std::future<HttpResult> result = promise.get_future();
-    // Detached: the thread owns everything it touches, so the caller may go away (a scene
-    // change) while a slow answer is still on its way.
+    HttpGet request;
+    request.answer_ = promise.get_future();
     std::thread([address, timeoutSeconds, promise = std::move(promise)]() mutable {
         promise.set_value(get(address, timeoutSeconds));
     }).detach();
-    return result;
+    return request;
+}
+
+bool HttpGet::done() const {
+    return result_ || (answer_.valid() && answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+bool HttpGet::wait(double timeoutSeconds) const {
+    if (result_) return true;
+    return answer_.valid() && answer_.wait_for(std::chrono::duration<double>(timeoutSeconds)) == std::future_status::ready;
+}
+
+HttpResult HttpGet::result() {
+    if (!result_ && done()) result_ = answer_.get();
+    return result_ ? *result_ : HttpResult{0, "no answer yet"};
 }
 
 }  // namespace bm::sdk
