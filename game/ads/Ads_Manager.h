@@ -50,6 +50,8 @@ public:
     bool isRewarded = false;             // set by the reward notification, taken by update()
 
     Ads_Manager();
+    // Holds SDK subscriptions: one per process, never copied from a template.
+    Ads_Manager(const Ads_Manager&) = delete;
     void applySettings(const AdsSettings& settings);
 
     void awake() override;
