@@ -16,6 +16,8 @@ struct AppOptions {
     std::string scriptPath;
     std::string tracePath;
     bool traceFrames = false;
+    std::string screenshotPath;        // write a PNG of one frame
+    std::optional<long long> screenshotFrame;  // counted from 0; empty: the last frame
     bool help = false;
 };
 

@@ -36,12 +36,23 @@ public:
     static Application* current();
     // --- for components ---
     static void quit();
+    // Only web and store addresses are opened; anything else is logged and refused.
     static bool openURL(const std::string& address);
     static bool hasWindow();
+    // Graphics quality, 0 (fastest) to qualityLevelCount() - 1; see QualitySettings.
+    static int qualityLevel();
+    static void setQualityLevel(int level);
+    static int qualityLevelCount();
+    // The drawable's size in pixels (headless: the size screenshots are drawn at).
+    static int screenWidth();
+    static int screenHeight();
 
 private:
     void frameLoop();
     bool loadStartScene();
+    std::unique_ptr<Platform> makePlatform();
+    // Writes the --screenshot picture if the loop has not; false with error_ set on failure.
+    bool finishScreenshot();
 
     AppOptions options_;
     std::string error_;
