@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/app/NetworkReachability.h"
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/ads/Ads_Manager.h"
@@ -47,7 +47,7 @@ BENCHMARK(BM_NotificationRoundTrip);
 
 void BM_FrameWithAdsOnScreen(benchmark::State& state) {
     Log::setEcho(false);
-    NetworkReachability::force(true);
+    Application::overrideInternetReachable(true);
     const auto folder = std::filesystem::temp_directory_path() / ("bm-ads-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
@@ -63,7 +63,7 @@ void BM_FrameWithAdsOnScreen(benchmark::State& state) {
         engine.scenes().unloadAll();
     }
     std::filesystem::remove_all(folder);
-    NetworkReachability::force(std::nullopt);
+    Application::overrideInternetReachable(std::nullopt);
 }
 BENCHMARK(BM_FrameWithAdsOnScreen);
 

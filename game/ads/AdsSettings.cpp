@@ -1,7 +1,7 @@
 #include "game/ads/AdsSettings.h"
 
-#include "engine/prefs/PrefsPath.h"
-#include "kits/sdk/SettingsFile.h"
+#include "engine/core/Settings.h"
+#include "kits/sdk/RangedSetting.h"
 
 AdsSettings AdsSettings::shipped() {
     AdsSettings s;
@@ -15,19 +15,17 @@ AdsSettings AdsSettings::shipped() {
     return s;
 }
 
-AdsSettings AdsSettings::load(const std::string& path) {
+AdsSettings AdsSettings::fromSettings() {
+    using bm::Settings;
     AdsSettings s = shipped();
-    bm::sdk::SettingsReader r(bm::sdk::readSettingsFile(path), path);
-    r.read("SdkKey", s.SdkKey);
-    r.read("InterID", s.InterID);
-    r.read("RewardedID", s.RewardedID);
-    r.read("BannerID", s.BannerID);
-    r.read("RectBannerID", s.RectBannerID);
-    r.read("AppOpenID", s.AppOpenID);
-    r.read("TestDevices", s.TestDevices);
-    r.read("probeAddress", s.probeAddress);
-    r.read("probeTimeout", s.probeTimeout, 0.1, 60);
+    s.SdkKey = Settings::getString("ads.SdkKey", s.SdkKey);
+    s.InterID = Settings::getString("ads.InterID", s.InterID);
+    s.RewardedID = Settings::getString("ads.RewardedID", s.RewardedID);
+    s.BannerID = Settings::getString("ads.BannerID", s.BannerID);
+    s.RectBannerID = Settings::getString("ads.RectBannerID", s.RectBannerID);
+    s.AppOpenID = Settings::getString("ads.AppOpenID", s.AppOpenID);
+    s.TestDevices = Settings::getStringList("ads.TestDevices", s.TestDevices);
+    s.probeAddress = Settings::getString("analytics.probeAddress", s.probeAddress);
+    s.probeTimeout = bm::sdk::rangedSetting("analytics.probeTimeout", s.probeTimeout, 0.1, 60);
     return s;
 }
-
-AdsSettings AdsSettings::fromUserDataFolder() { return load(bm::userDataFolder() + "/" + kFileName); }

@@ -1,14 +1,13 @@
 #pragma once
-// The ad units, SDK key, test devices and internet-probe address the game ships with, so that
-// none of them is a literal in the ad code. A file "ads.json" in the user data folder (keys
-// named like the fields) overrides any of them; a bad file or field is reported once and the
-// shipped values are used.
+// The ad units, SDK key, test devices and internet-probe address of the ads and analytics
+// components, so that none of them is a literal in their code. They are settings with the
+// shipped values below: "ads.SdkKey", "ads.InterID", "ads.RewardedID", "ads.BannerID",
+// "ads.RectBannerID", "ads.AppOpenID", "ads.TestDevices" (a list), "analytics.probeAddress"
+// (an http:// address) and "analytics.probeTimeout" (seconds) in settings.json override them.
 #include <string>
 #include <vector>
 
 struct AdsSettings {
-    static constexpr const char* kFileName = "ads.json";
-
     std::string SdkKey;
     std::string InterID;
     std::string RewardedID;
@@ -16,11 +15,10 @@ struct AdsSettings {
     std::string RectBannerID;
     std::string AppOpenID;
     std::vector<std::string> TestDevices;
-    std::string probeAddress;    // http:// address the analytics component's internet probe asks
-    double probeTimeout = 5.0;   // seconds
+    std::string probeAddress;
+    double probeTimeout = 5.0;
 
     static AdsSettings shipped();
-    // The shipped values with the file's fields on top; a missing file gives shipped().
-    static AdsSettings load(const std::string& path);
-    static AdsSettings fromUserDataFolder();
+    // shipped() with the settings' values on top.
+    static AdsSettings fromSettings();
 };

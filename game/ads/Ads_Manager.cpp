@@ -6,8 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WallClock.h"
-#include "engine/prefs/Prefs.h"
-#include "game/ads/AdsSavedKeys.h"
+#include "game/core/SavedKeys.h"
 #include "kits/analytics/AnalyticsSdk.h"
 #include "kits/attribution/AttributionSdk.h"
 
@@ -71,7 +70,7 @@ void Ads_Manager::listen(bm::sdk::Signal<Args...>& signal, const char* name, Han
 }
 
 Ads_Manager::Ads_Manager() : inbox_(std::make_shared<bm::sdk::MainThreadQueue>()) {
-    applySettings(AdsSettings::shipped());
+    applySettings(AdsSettings::fromSettings());
 }
 
 void Ads_Manager::applySettings(const AdsSettings& settings) {
@@ -133,7 +132,7 @@ void Ads_Manager::initialize(bool /*agree*/) {
         return;
     }
     // The SDK is told what the player answered on the consent screen, not a blanket yes.
-    const bool consent = bm::Prefs::getInt(AdsSavedKeys::ConsentAd, 0) == 1;
+    const bool consent = SavedKeys::ConsentAd.get() == 1;
     guardedSdk("setHasUserConsent", [&] { sdk_->setHasUserConsent(consent); });
     diagnostic("InitCalled");
     listen(sdk_->sdkInitialized, "SdkInitialized",

@@ -37,7 +37,7 @@ public:
     // UTC seconds (bm::WallClock): start of the quiet period for app-open ads.
     static double Time1ForAds;
 
-    // --- scene settings (shipped values from AdsSettings) ---
+    // --- scene settings (from AdsSettings when created) ---
     std::string SdkKey;
     std::string InterID, RewardedID, BannerID, RectBannerID, AppOpenID;
     std::vector<std::string> TestDevices;

@@ -9,7 +9,7 @@ using bm::analytics::DependencyStatus;
 FirebaseHandler* FirebaseHandler::instance = nullptr;
 
 FirebaseHandler::FirebaseHandler() : inbox_(std::make_shared<bm::sdk::MainThreadQueue>()) {
-    applySettings(AdsSettings::shipped());
+    applySettings(AdsSettings::fromSettings());
 }
 
 void FirebaseHandler::applySettings(const AdsSettings& settings) {

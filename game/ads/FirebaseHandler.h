@@ -21,7 +21,7 @@ public:
 
     // Result of the internet probe: the probe address answered 200.
     bool NetworkService = false;
-    // --- scene settings (shipped values from AdsSettings) ---
+    // --- scene settings (from AdsSettings when created) ---
     std::string probeAddress;
     double probeTimeout = 5.0;
 

@@ -50,8 +50,8 @@ bool HouseAdsSdk::isInitialized() const {
     return init_ == InitState::Done;
 }
 
-bool HouseAdsSdk::fills() {
-    if (!reachable_ || !reachable_()) return false;
+bool HouseAdsSdk::fills(bool online) {
+    if (!online) return false;
     if (settings_.fillRate >= 1) return true;
     return dice_.value() < settings_.fillRate;
 }
@@ -76,14 +76,15 @@ void HouseAdsSdk::postRevenue(AdFormat format, const std::string& adUnit) {
 
 void HouseAdsSdk::loadAd(AdFormat format, const std::string& adUnit) {
     if (!isFullscreen(format)) return;
+    const bool online = reachable_ && reachable_();  // asked outside the lock: it may look at the device
     std::lock_guard lock(mutex_);
     if (init_ != InitState::Done) return;
     Load& slot = fullscreenSlots_[{format, adUnit}];
     if (slot == Load::Loading || slot == Load::Ready) return;
     slot = Load::Loading;
-    worker_.post(settings_.loadLatency, [this, key = Key{format, adUnit}] {
+    worker_.post(settings_.loadLatency, [this, key = Key{format, adUnit}, online] {
         std::lock_guard lock(mutex_);
-        fullscreenSlots_[key] = fills() ? Load::Ready : Load::NoFill;
+        fullscreenSlots_[key] = fills(online) ? Load::Ready : Load::NoFill;
     });
 }
 
@@ -140,6 +141,7 @@ bool HouseAdsSdk::closeFullscreen() {
 // --- banner and medium rectangle ---
 
 void HouseAdsSdk::createView(AdFormat format, const std::string& adUnit, AdViewPosition position, Vec2 size) {
+    const bool online = reachable_ && reachable_();
     std::lock_guard lock(mutex_);
     if (init_ != InitState::Done) return;
     const Key key{format, adUnit};
@@ -151,11 +153,11 @@ void HouseAdsSdk::createView(AdFormat format, const std::string& adUnit, AdViewP
     View& view = views_[key];
     view.position = position;
     view.size = size;
-    worker_.post(settings_.loadLatency, [this, key] {
+    worker_.post(settings_.loadLatency, [this, key, online] {
         std::lock_guard lock(mutex_);
         auto it = views_.find(key);
         if (it == views_.end()) return;
-        it->second.load = fills() ? Load::Ready : Load::NoFill;
+        it->second.load = fills(online) ? Load::Ready : Load::NoFill;
         payViewIfDue(key.first, key.second, it->second);
     });
 }

@@ -2,7 +2,7 @@
 // The offline ad mediation SDK: it fills every slot with the game's own house ads, drawn by
 // HouseAdsScreen. Its delays (initialisation, loading) and the rewarded video's length run on
 // the SDK clock; fills are decided by a seeded dice against the fill rate, and nothing fills
-// while the internet is unreachable. Notifications come from its own thread (SdkWorker).
+// that was asked for while the internet was unreachable. Notifications come from its own thread (SdkWorker).
 //
 // A full-screen ad (interstitial, rewarded, app-open) stays up until the player closes it:
 // interstitials and app-open ads get their close button after a short delay; a rewarded
@@ -29,7 +29,7 @@ public:
     static constexpr const char* kNetworkName = "House";
     static constexpr float kBannerWidth = 320, kBannerHeight = 50, kMRecWidth = 300, kMRecHeight = 250;
 
-    // `reachable` is asked on the SDK thread when a load is decided.
+    // `reachable` is asked on the calling (main) thread when a load is requested.
     HouseAdsSdk(HouseAdsSettings settings, std::shared_ptr<sdk::SdkClock> clock, std::function<bool()> reachable);
 
     std::string mediationPlatformName() const override { return kPlatformName; }
@@ -103,8 +103,8 @@ private:
     void payViewIfDue(AdFormat format, const std::string& adUnit, View& view);
     // Emits the revenue notification from the SDK thread.
     void postRevenue(AdFormat format, const std::string& adUnit);
-    // SDK thread, mutex_ held: the dice and the network.
-    bool fills();
+    // SDK thread, mutex_ held: the dice, given whether the network was there at the request.
+    bool fills(bool online);
     AdInfo info(AdFormat format, const std::string& adUnit) const;
     double closableAfter(AdFormat format) const;
 

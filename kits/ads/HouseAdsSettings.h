@@ -1,11 +1,10 @@
 #pragma once
 // How the built-in house-ad provider behaves, so that slow starts, failures and empty ad
-// slots can be produced and seen. Read from the "ads" section of the offline SDK settings
-// file; every field has a default that gives a working, quick provider.
+// slots can be produced and seen. Read from the settings under "adSdk." ("adSdk.fillRate",
+// "adSdk.revenue.rewarded", ...); every field has a default that gives a working, quick
+// provider.
 #include <cstdint>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "kits/ads/AdMediation.h"
 
@@ -26,8 +25,8 @@ struct HouseAdsSettings {
 
     double revenueOf(AdFormat format) const { return revenue[static_cast<int>(format)]; }
 
-    // Fields of `section` override the defaults; bad fields are reported (see SettingsReader).
-    static HouseAdsSettings fromJson(const nlohmann::json& section, const std::string& where);
+    // The defaults with the settings' values on top (out-of-range ones are reported).
+    static HouseAdsSettings fromSettings();
 };
 
 }  // namespace bm::ads

@@ -1,21 +1,22 @@
 #include "kits/analytics/LocalAnalytics.h"
 
-#include "kits/sdk/SettingsFile.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "kits/sdk/RangedSetting.h"
 
 namespace bm::analytics {
 
-LocalAnalyticsSettings LocalAnalyticsSettings::fromJson(const nlohmann::json& section, const std::string& where) {
+LocalAnalyticsSettings LocalAnalyticsSettings::fromSettings() {
     LocalAnalyticsSettings s;
-    sdk::SettingsReader r(section, where);
-    std::string status = statusName(s.dependencyStatus);
-    r.read("dependencyStatus", status);
+    const std::string status = Settings::getString("analyticsSdk.dependencyStatus", statusName(s.dependencyStatus));
     if (auto parsed = statusFromName(status))
         s.dependencyStatus = *parsed;
     else
-        r.reject("dependencyStatus (Available, UnavailableMissing, UnavailableUpdateRequired, ...)");
-    r.read("dependencyCheckDelay", s.dependencyCheckDelay, 0, 3600);
-    r.read("collectionEnabled", s.collectionEnabled);
-    r.read("throwOnEvent", s.throwOnEvent);
+        Log::warning("setting analyticsSdk.dependencyStatus = " + status +
+                     " is not a status (Available, UnavailableMissing, UnavailableUpdateRequired, ...); using Available");
+    s.dependencyCheckDelay = sdk::rangedSetting("analyticsSdk.dependencyCheckDelay", s.dependencyCheckDelay, 0, 3600);
+    s.collectionEnabled = Settings::getBool("analyticsSdk.collectionEnabled", s.collectionEnabled);
+    s.throwOnEvent = Settings::getBool("analyticsSdk.throwOnEvent", s.throwOnEvent);
     return s;
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 // The offline analytics SDK: events go to a JSON-lines file in the user data folder and to
 // the run trace as {"type":"analytics","name":N,"params":{...}}; nothing leaves the machine.
-// Events sent while collection is off are dropped, as a real SDK does. Its settings (the
-// "analytics" section of the offline SDK settings file) can make the dependency check fail
-// and make every event throw, so those paths can be seen.
+// Events sent while collection is off are dropped, as a real SDK does. Its settings (under
+// "analyticsSdk.") can make the dependency check fail and make every event throw, so those
+// paths can be seen.
 #include <atomic>
 #include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "kits/analytics/AnalyticsSdk.h"
 #include "kits/sdk/JsonLinesFile.h"
@@ -22,7 +20,8 @@ struct LocalAnalyticsSettings {
     bool collectionEnabled = true;      // before anyone sets it
     bool throwOnEvent = false;          // every logEvent throws AnalyticsError
 
-    static LocalAnalyticsSettings fromJson(const nlohmann::json& section, const std::string& where);
+    // The defaults with the settings' values on top (bad ones are reported).
+    static LocalAnalyticsSettings fromSettings();
 };
 
 class LocalAnalytics final : public AnalyticsSdk {

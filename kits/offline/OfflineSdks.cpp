@@ -5,28 +5,18 @@
 #include "kits/ads/HouseAdsScreen.h"
 #include "kits/sdk/JsonLinesFile.h"
 #include "kits/sdk/SdkFrameDriver.h"
-#include "kits/sdk/SettingsFile.h"
 
 namespace bm {
 
 OfflineSdks::OfflineSdks(Engine& engine, OfflineSdkOptions options) {
-    const std::string folder = options.folder.empty() ? userDataFolder() : options.folder;
-    const std::string settingsPath = folder + "/" + kSettingsFile;
-    recordsPath_ = folder + "/" + kRecordsFile;
+    recordsPath_ = (options.folder.empty() ? userDataFolder() : options.folder) + "/" + kRecordsFile;
     std::function<bool()> internet = options.internet ? options.internet : [] { return Application::internetReachable(); };
 
-    nlohmann::json adsSection, analyticsSection;
-    {
-        sdk::SettingsReader file(sdk::readSettingsFile(settingsPath), settingsPath);
-        adsSection = file.section("ads");
-        analyticsSection = file.section("analytics");
-    }
     clock_ = std::make_shared<sdk::SdkClock>();
     auto records = std::make_shared<sdk::JsonLinesFile>(recordsPath_);
-    ads_ = std::make_shared<ads::HouseAdsSdk>(ads::HouseAdsSettings::fromJson(adsSection, settingsPath + " ads"),
-                                              clock_, std::move(internet));
-    analytics_ = std::make_shared<analytics::LocalAnalytics>(
-        analytics::LocalAnalyticsSettings::fromJson(analyticsSection, settingsPath + " analytics"), clock_, records);
+    ads_ = std::make_shared<ads::HouseAdsSdk>(ads::HouseAdsSettings::fromSettings(), clock_, std::move(internet));
+    analytics_ = std::make_shared<analytics::LocalAnalytics>(analytics::LocalAnalyticsSettings::fromSettings(), clock_,
+                                                             records);
     attribution_ = std::make_shared<attribution::LocalAttribution>(records);
 
     // The driver before the screen: a frame's SDK work is done before its input is read.

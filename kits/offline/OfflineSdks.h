@@ -1,9 +1,9 @@
 #pragma once
-// Our offline ad mediation, analytics and attribution SDKs, set up for one engine: their
-// settings come from offline-sdks.json in the user data folder (sections "ads" and
-// "analytics"; absent: defaults), analytics events and attribution reports go to
-// analytics.jsonl there, the SDK clock moves with the engine's frames and the house ads are
-// drawn on its screen. While this object lives the three are the installed SDKs.
+// Our offline ad mediation, analytics and attribution SDKs, set up for one engine: they take
+// their behaviour from the settings (bm::Settings, keys under "adSdk." and "analyticsSdk."),
+// analytics events and attribution reports go to analytics.jsonl in the user data folder,
+// the SDK clock moves with the engine's frames and the house ads are drawn on its screen.
+// While this object lives the three are the installed SDKs.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,13 +17,12 @@
 namespace bm {
 
 struct OfflineSdkOptions {
-    std::string folder;              // empty: the user data folder
-    std::function<bool()> internet;  // empty: Application::internetReachable
+    std::string folder;              // where analytics.jsonl goes; empty: the user data folder
+    std::function<bool()> internet;  // main thread; empty: Application::internetReachable
 };
 
 class OfflineSdks {
 public:
-    static constexpr const char* kSettingsFile = "offline-sdks.json";
     static constexpr const char* kRecordsFile = "analytics.jsonl";
 
     explicit OfflineSdks(Engine& engine, OfflineSdkOptions options = {});

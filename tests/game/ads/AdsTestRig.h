@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine with the game's offline SDKs installed (settings written to a private
-// folder), a settable UTC clock and network, an in-memory preference store, and the log and
+// A headless engine with the game's offline SDKs installed (their settings loaded from a
+// file in a private folder, where their records go too), a settable UTC clock and network, an in-memory preference store, and the log and
 // trace records of the ads subsystem collected. Frames run at a fixed 1/60 s; the SDK clock
 // moves with them.
 #include <gtest/gtest.h>
@@ -16,9 +16,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/NetworkReachability.h"
+#include "engine/app/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WallClock.h"
 #include "engine/prefs/MemoryPrefStore.h"
@@ -32,14 +33,14 @@ inline constexpr double kDt = 1.0 / 60.0;
 
 // SDK behaviour the ads tests start from: quick, always filled.
 inline nlohmann::json quickSdkSettings() {
-    return {{"ads",
+    return {{"adSdk",
              {{"initDelay", 1.0},
               {"loadLatency", 2.0},
               {"interstitialCloseDelay", 1.0},
               {"appOpenCloseDelay", 0.0},
               {"rewardedLength", 3.0},
               {"revenue", {{"interstitial", 0.004}, {"rewarded", 0.009}}}}},
-            {"analytics", {{"dependencyCheckDelay", 0.1}}}};
+            {"analyticsSdk", {{"dependencyCheckDelay", 0.1}}}};
 }
 
 class AdsTestRig : public testing::Test {
@@ -56,7 +57,7 @@ protected:
     AdsTestRig() {
         Prefs::use(std::make_shared<MemoryPrefStore>());
         WallClock::setSource([this] { return utc; });
-        NetworkReachability::force(true);
+        Application::overrideInternetReachable(true);
         Log::setEcho(false);
         logListener_ = Log::addListener([this](LogLevel, const std::string& text) { logged.push_back(text); });
         traceListener_ = Trace::addListener([this](const nlohmann::json& r) {
@@ -72,19 +73,21 @@ protected:
         Trace::removeListener(traceListener_);
         Log::removeListener(logListener_);
         Log::setEcho(true);
-        NetworkReachability::force(std::nullopt);
+        Application::overrideInternetReachable(std::nullopt);
+        Settings::clear();
         WallClock::setSource({});
         Prefs::use(nullptr);
     }
 
     // Installs the SDKs with these settings (call once, before loading a scene).
     void installSdks(const nlohmann::json& settings = quickSdkSettings()) {
-        writeFile(folder.file(OfflineSdks::kSettingsFile), settings.dump());
+        writeFile(folder.file("settings.json"), settings.dump());
+        Settings::load(folder.file("settings.json"));
         sdks = std::make_unique<OfflineSdks>(engine, OfflineSdkOptions{folder.path().string(), [this] { return online.load(); }});
     }
     void setOnline(bool on) {
         online = on;
-        NetworkReachability::force(on);
+        Application::overrideInternetReachable(on);
     }
     // Adds a scene to the build and makes it live at once.
     void loadScene(std::function<void(Scene&)> builder) {

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(AdsManagerFailureTest, AnSdkThatFailsToInitialiseLeavesTheGamePlayingWithoutAds) {
     nlohmann::json settings = test::quickSdkSettings();
-    settings["ads"]["initFails"] = true;
+    settings["adSdk"]["initFails"] = true;
     installSdks(settings);
     startScene();
     seconds(5);
@@ -108,7 +108,7 @@ TEST_F(AdsManagerFailureTest, WithoutAnSdkEveryCallIsSkipped) {
 
 TEST_F(AdsManagerFailureTest, AnalyticsThatThrowsDoesNotStopTheAttributionReport) {
     nlohmann::json settings = test::quickSdkSettings();
-    settings["analytics"]["throwOnEvent"] = true;
+    settings["analyticsSdk"]["throwOnEvent"] = true;
     installSdks(settings);
     startScene();
     seconds(3.2);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/Ads_Manager.h"
-#include "game/ads/AdsSavedKeys.h"
+#include "game/core/SavedKeys.h"
 #include "kits/ads/HouseAdsScreen.h"
 #include "tests/game/ads/AdsTestRig.h"
 
@@ -248,7 +248,7 @@ TEST_F(AdsManagerTest, OneManagerPerProcessKeptAcrossSceneLoads) {
 }
 
 TEST_F(AdsManagerTest, TheSdkHearsTheRecordedConsentNotABlanketYes) {
-    Prefs::setInt(AdsSavedKeys::ConsentAd, 0);
+    SavedKeys::ConsentAd.set(0);
     start();
     EXPECT_FALSE(sdk().hasUserConsent());
     ads().SetConsent(true);  // the consent screen's accept button
@@ -256,7 +256,7 @@ TEST_F(AdsManagerTest, TheSdkHearsTheRecordedConsentNotABlanketYes) {
 }
 
 TEST_F(AdsManagerTest, AWithdrawnConsentReachesTheSdk) {
-    Prefs::setInt(AdsSavedKeys::ConsentAd, 1);
+    SavedKeys::ConsentAd.set(1);
     start();
     EXPECT_TRUE(sdk().hasUserConsent());
     ads().SetConsent(false);

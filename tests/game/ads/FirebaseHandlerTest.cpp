@@ -85,7 +85,7 @@ TEST_F(FirebaseHandlerTest, EveryOperationSendsOneEventNamedExactlyWithoutParame
 
 TEST_F(FirebaseHandlerTest, OfflineNothingIsSentAndNothingIsLogged) {
     nlohmann::json settings = test::quickSdkSettings();
-    settings["analytics"]["throwOnEvent"] = true;  // would log an error for any attempt
+    settings["analyticsSdk"]["throwOnEvent"] = true;  // would log an error for any attempt
     setOnline(false);
     test::LoopbackHttpServer server(200);
     start(settings, server.address());
@@ -99,7 +99,7 @@ TEST_F(FirebaseHandlerTest, OfflineNothingIsSentAndNothingIsLogged) {
 
 TEST_F(FirebaseHandlerTest, AnSdkErrorIsLoggedForEachEventAndPlayGoesOn) {
     nlohmann::json settings = test::quickSdkSettings();
-    settings["analytics"]["throwOnEvent"] = true;
+    settings["analyticsSdk"]["throwOnEvent"] = true;
     start(settings);
     analytics().SelectedMode("No", 1);
     analytics().buttonlog_event_simple("Exit");
@@ -117,8 +117,8 @@ TEST_F(FirebaseHandlerTest, CollectionIsSwitchedOnOnlyWhenTheDependenciesAreTher
     for (const Case& c : {Case{"Available", true}, Case{"UnavailableMissing", false}}) {
         SCOPED_TRACE(c.status);
         nlohmann::json settings = test::quickSdkSettings();
-        settings["analytics"]["collectionEnabled"] = false;
-        settings["analytics"]["dependencyStatus"] = c.status;
+        settings["analyticsSdk"]["collectionEnabled"] = false;
+        settings["analyticsSdk"]["dependencyStatus"] = c.status;
         if (!sdks) {
             start(settings);
         } else {
