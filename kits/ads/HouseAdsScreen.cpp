@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "kits/ads/SegmentDigits.h"
+#include "engine/ui/RectTransform.h"
 
 namespace bm::ads {
 namespace {
@@ -12,23 +13,73 @@ const Vec4 kWhite{1.f, 1.f, 1.f, 1.f};
 const Vec4 kInk{0.08f, 0.08f, 0.1f, 1.f};
 const Vec4 kAccent{1.f, 0.78f, 0.1f, 1.f};
 
-Vec4 backdrop(AdFormat format) {
+Vec4 backdropColor(AdFormat format) {
     switch (format) {
-        case AdFormat::Rewarded: return {0.28f, 0.1f, 0.42f, 1.f};
+        case AdFormat::Rewarded:
+        case AdFormat::MRec: return {0.28f, 0.1f, 0.42f, 1.f};
         case AdFormat::AppOpen: return {0.05f, 0.33f, 0.36f, 1.f};
         default: return {0.07f, 0.16f, 0.4f, 1.f};
     }
 }
 
-Vec4 inset(Vec4 r, float by) { return {r.x + by, r.y + by, std::max(0.f, r.z - 2 * by), std::max(0.f, r.w - 2 * by)}; }
+GameObject& child(GameObject& parent, const char* name) {
+    GameObject& o = GameObject::create(name);
+    o.transform().setParent(&parent.transform());
+    o.addComponent<RectTransform>();
+    return o;
+}
 
-// The house ad's picture: a poster with bands and the game's accent colour, scaled to `r`.
-void addPoster(UiDrawList& list, Vec4 r, Vec4 base) {
-    list.addRect(r, base);
-    const float band = r.w / 7;
-    for (int i = 1; i < 6; i += 2)
-        list.addRect({r.x, r.y + band * static_cast<float>(i), r.z, band * 0.5f}, base * 0.7f + Vec4(0, 0, 0, 0.3f));
-    list.addRect({r.x + r.z * 0.1f, r.y + r.w * 0.62f, r.z * 0.8f, r.w * 0.16f}, kAccent);
+// A rectangle between two anchor corners of its parent (fractions, y up).
+RectTransform& span(GameObject& o, Vec2 from, Vec2 to) {
+    auto& r = *o.getComponent<RectTransform>();
+    r.stretch();
+    r.anchorMin = from;
+    r.anchorMax = to;
+    return r;
+}
+
+Image& decoration(GameObject& parent, const char* name, Vec2 from, Vec2 to, Vec4 color) {
+    GameObject& o = child(parent, name);
+    span(o, from, to);
+    Image& image = o.addComponent<Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+// The house ad's picture: a poster with bands and the game's accent colour.
+void addPoster(GameObject& parent, Vec2 from, Vec2 to, Vec4 base) {
+    GameObject& poster = child(parent, "Poster");
+    span(poster, from, to);
+    Image& back = poster.addComponent<Image>();
+    back.color = base;
+    back.raycastTarget = false;
+    const Vec4 band = base * 0.7f + Vec4(0, 0, 0, 0.3f);
+    for (float y : {0.2f, 0.48f, 0.76f}) decoration(poster, "Band", {0.f, y}, {1.f, y + 0.08f}, band);
+    decoration(poster, "Accent", {0.1f, 0.22f}, {0.9f, 0.38f}, kAccent);
+}
+
+GameObject& adView(GameObject& root, const char* name, AdFormat format) {
+    GameObject& view = child(root, name);
+    view.addComponent<Image>().color = kInk;
+    addPoster(view, {0.01f, 0.04f}, {0.99f, 0.96f}, backdropColor(format));
+    view.setActive(false);
+    return view;
+}
+
+Text& label(GameObject& parent, const char* name, int size, TextAnchor alignment) {
+    GameObject& o = child(parent, name);
+    o.getComponent<RectTransform>()->stretch();
+    Text& text = o.addComponent<Text>();
+    text.color = kWhite;
+    text.fontSize = size;
+    text.alignment = alignment;
+    text.raycastTarget = false;
+    return text;
+}
+
+void setActive(const Ref<GameObject>& o, bool active) {
+    if (o && o->activeSelf() != active) o->setActive(active);
 }
 
 }  // namespace
@@ -36,76 +87,100 @@ void addPoster(UiDrawList& list, Vec4 r, Vec4 base) {
 HouseAdsScreen::HouseAdsScreen(Engine& engine, std::shared_ptr<HouseAdsSdk> sdk)
     : engine_(engine), sdk_(std::move(sdk)) {}
 
-const UiDrawList* HouseAdsScreen::uiDrawList() const { return list_.batches.empty() ? nullptr : &list_; }
+float HouseAdsScreen::density(Vec2 screen) {
+    if (screen.x <= 0 || screen.y <= 0) screen = {1280.f, 720.f};
+    return std::max(1.f, std::min(screen.x, screen.y) / 360.f);
+}
 
-bool HouseAdsScreen::closePressed(const HouseAdsLayout& layout) {
-    RawInput& input = engine_.input();
-    bool pressed = false;
-    for (const std::string& tap : input.taps())
-        if (tap == kCloseButtonName) pressed = true;
-    if (pressed) input.consumeTap(kCloseButtonName);
-    const Vec4 button = layout.closeButton();
-    if (input.mouseButton(MouseButton::Left).pressed && HouseAdsLayout::contains(button, input.mousePosition()))
-        pressed = true;
-    for (const Touch& t : input.touches())
-        if (t.phase == Touch::Phase::Began && HouseAdsLayout::contains(button, t.position)) pressed = true;
-    return pressed;
+void HouseAdsScreen::build() {
+    GameObject& root = GameObject::create("HouseAds");
+    Canvas& canvas = root.addComponent<Canvas>();
+    canvas.sortOrder = kSortOrder;
+    canvas.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    root_ = &root;
+    canvas_ = &canvas;
+    banner_ = &adView(root, "HouseAdBanner", AdFormat::Banner);
+    mrec_ = &adView(root, "HouseAdMRec", AdFormat::MRec);
+
+    GameObject& full = child(root, "HouseAdFullscreen");
+    full.getComponent<RectTransform>()->stretch();
+    backdrop_ = &full.addComponent<Image>();  // catches the pointer: nothing below is pressed
+    addPoster(full, {0.2f, 0.26f}, {0.8f, 0.82f}, {0.35f, 0.4f, 0.6f, 1.f});
+    GameObject& badge = child(full, "Badge");
+    badge.getComponent<RectTransform>()->place({0.f, 1.f}, {16.f, -12.f}, {220.f, 40.f});
+    badge_ = &label(badge, "Text", 22, TextAnchor::UpperLeft);
+
+    GameObject& bar = child(full, "Progress");
+    span(bar, {0.f, 0.f}, {1.f, 0.f}).sizeDelta = {0.f, 8.f};
+    bar.getComponent<RectTransform>()->pivot = {0.5f, 0.f};
+    bar.addComponent<Image>().color = kInk;
+    Image& fill = decoration(bar, "Fill", {0.f, 0.f}, {1.f, 1.f}, kAccent);
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    progressBar_ = &bar;
+    progress_ = &fill;
+
+    GameObject& close = child(full, kCloseButtonName);
+    close.getComponent<RectTransform>()->place({1.f, 1.f}, {-12.f, -12.f}, {40.f, 40.f});
+    close.addComponent<Image>().color = kInk;
+    Button& button = close.addComponent<Button>();
+    button.onClick.addListener([sdk = sdk_] { sdk->closeFullscreen(); });
+    close_ = &button;
+    closeLabel_ = &label(close, "Text", 24, TextAnchor::MiddleCenter);
+
+    full.setActive(false);
+    fullscreen_ = &full;
+    dontDestroyOnLoad(root);
 }
 
 void HouseAdsScreen::beginFrame() {
-    const HouseAdsLayout layout(engine_.input().screenSize());
-    auto ad = sdk_->fullscreen();
-    if (ad && closePressed(layout) && sdk_->closeFullscreen()) ad.reset();
+    const auto views = sdk_->visibleViews();
+    const auto ad = sdk_->fullscreen();
+    if (!root_ && views.empty() && !ad) return;  // no ad yet: no objects
+    if (!root_) build();
 
-    list_.clear();
-    for (const auto& view : sdk_->visibleViews()) drawView(layout, view);
-    if (ad) drawFullscreen(layout, *ad);
+    const Vec2 screen = engine_.input().screenSize();
+    const float d = density(screen);
+    canvas_->scaleFactor = d;
+    const Vec2 canvasSize = (screen.x > 0 && screen.y > 0 ? screen : Vec2(1280.f, 720.f)) / d;
+    auto find = [&](AdFormat format) -> std::optional<HouseAdsSdk::ViewOnScreen> {
+        for (const auto& v : views)
+            if (v.format == format) return v;
+        return std::nullopt;
+    };
+    place(banner_, find(AdFormat::Banner), canvasSize);
+    place(mrec_, find(AdFormat::MRec), canvasSize);
+    show(ad);
 }
 
-void HouseAdsScreen::drawView(const HouseAdsLayout& layout, const HouseAdsSdk::ViewOnScreen& view) {
-    const Vec4 r = layout.viewRect(view.position, view.size);
-    const float edge = 2.f * layout.density();
-    list_.addRect(r, kInk);
-    addPoster(list_, inset(r, edge), view.format == AdFormat::MRec ? backdrop(AdFormat::Rewarded) : backdrop(AdFormat::Interstitial));
+void HouseAdsScreen::place(const Ref<GameObject>& view, const std::optional<HouseAdsSdk::ViewOnScreen>& shown,
+                           Vec2 canvasSize) {
+    setActive(view, shown.has_value());
+    if (!shown || !view) return;
+    // The position enum runs row by row from the top left: columns and rows at 0, 0.5 and 1.
+    const int p = static_cast<int>(shown->position);
+    const Vec2 anchor{0.5f * static_cast<float>(p % 3), 1.f - 0.5f * static_cast<float>(p / 3)};
+    view->getComponent<RectTransform>()->place(anchor, {0.f, 0.f}, glm::min(shown->size, canvasSize));
 }
 
-void HouseAdsScreen::drawFullscreen(const HouseAdsLayout& layout, const HouseAdsSdk::FullscreenOnScreen& ad) {
-    const Vec2 s = layout.screen();
-    const float d = layout.density();
-    list_.addRect({0, 0, s.x, s.y}, backdrop(ad.format));
-    addPoster(list_, {s.x * 0.2f, s.y * 0.18f, s.x * 0.6f, s.y * 0.56f}, backdrop(ad.format) * 1.6f + Vec4(0, 0, 0, -0.6f));
+void HouseAdsScreen::show(const std::optional<HouseAdsSdk::FullscreenOnScreen>& ad) {
+    setActive(fullscreen_, ad.has_value());
+    if (!ad || !fullscreen_) return;
+    backdrop_->color = backdropColor(ad->format);
 
-    if (ad.format == AdFormat::Rewarded) {
-        // Progress along the bottom and the seconds left, top left; a tick once it has paid.
-        const float done = ad.length > 0 ? static_cast<float>(std::clamp(ad.elapsed / ad.length, 0.0, 1.0)) : 1.f;
-        const Vec4 track{0, s.y - 10 * d, s.x, 10 * d};
-        list_.addRect(track, kInk);
-        list_.addRect({track.x, track.y, track.z * done, track.w}, kAccent);
-        const Vec2 at{16 * d, 12 * d};
-        if (ad.rewardEarned) {
-            addStroke(list_, at + Vec2(0, 20 * d), at + Vec2(12 * d, 32 * d), 6 * d, kAccent);
-            addStroke(list_, at + Vec2(12 * d, 32 * d), at + Vec2(36 * d, 4 * d), 6 * d, kAccent);
-        } else {
-            addSegmentNumber(list_, static_cast<int>(std::ceil(ad.length - ad.elapsed)), at, 36 * d, kWhite);
-        }
+    const bool rewarded = ad->format == AdFormat::Rewarded;
+    setActive(progressBar_, rewarded);
+    std::string badge = "Ad";
+    if (rewarded) {
+        progress_->setFillAmount(ad->length > 0 ? static_cast<float>(std::clamp(ad->elapsed / ad->length, 0.0, 1.0)) : 1.f);
+        badge = ad->rewardEarned ? "Reward earned"
+                                 : "Reward in " + std::to_string(static_cast<int>(std::ceil(ad->length - ad->elapsed)));
     }
-    drawCloseButton(layout, ad);
-}
+    badge_->text = badge;
 
-void HouseAdsScreen::drawCloseButton(const HouseAdsLayout& layout, const HouseAdsSdk::FullscreenOnScreen& ad) {
-    const Vec4 b = layout.closeButton();
-    const float d = layout.density();
-    list_.addRect(b, kInk);
-    const double wait = ad.closableAfter - ad.elapsed;
-    if (wait > 0) {
-        // Not yet: the seconds until the button appears, in its place.
-        const float h = b.w * 0.6f;
-        addSegmentNumber(list_, static_cast<int>(std::ceil(wait)), {b.x + b.z * 0.32f, b.y + b.w * 0.2f}, h, kWhite);
-        return;
-    }
-    const Vec4 x = inset(b, b.z * 0.25f);
-    addStroke(list_, {x.x, x.y}, {x.x + x.z, x.y + x.w}, 4 * d, kWhite);
-    addStroke(list_, {x.x + x.z, x.y}, {x.x, x.y + x.w}, 4 * d, kWhite);
+    // Until it may be closed, the button shows the seconds left instead of its cross.
+    const double wait = ad->closableAfter - ad->elapsed;
+    closeLabel_->text = wait > 0 ? std::to_string(static_cast<int>(std::ceil(wait))) : "X";
+    close_->interactable = wait <= 0;
 }
 
 }  // namespace bm::ads

@@ -1,6 +1,11 @@
 #include "kits/ads/HouseAdsSdk.h"
 
 namespace bm::ads {
+namespace {
+
+const Reward kReward{"reward", 1};
+
+}  // namespace
 
 HouseAdsSdk::HouseAdsSdk(HouseAdsSettings settings, std::shared_ptr<sdk::SdkClock> clock,
                          std::function<bool()> reachable)
@@ -113,7 +118,7 @@ void HouseAdsSdk::showAd(AdFormat format, const std::string& adUnit) {
             showing_->rewardEarned = true;
             earned.emplace(showing_->adUnit, info(AdFormat::Rewarded, showing_->adUnit));
         }
-        rewardReceived.emit(earned->first, Reward{"reward", 1}, earned->second);
+        rewardReceived.emit(earned->first, kReward, earned->second);
     });
 }
 
@@ -131,9 +136,14 @@ bool HouseAdsSdk::closeFullscreen() {
     const Showing closed = *showing_;
     showing_.reset();
     if (closed.format == AdFormat::AppOpen) return true;
-    worker_.post(0, [this, closed] {
+    // Closed in the very frame the video ended, before the reward task ran: still watched.
+    const bool unpaidButWatched = closed.format == AdFormat::Rewarded && !closed.rewardEarned &&
+                                  worker_.clock().now() - closed.shownAt >= settings_.rewardedLength;
+    worker_.post(0, [this, closed, unpaidButWatched] {
+        const AdInfo impression = info(closed.format, closed.adUnit);
+        if (unpaidButWatched) rewardReceived.emit(closed.adUnit, kReward, impression);
         auto& hidden = closed.format == AdFormat::Rewarded ? rewardedHidden : interstitialHidden;
-        hidden.emit(closed.adUnit, info(closed.format, closed.adUnit));
+        hidden.emit(closed.adUnit, impression);
     });
     return true;
 }

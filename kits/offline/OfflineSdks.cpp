@@ -19,7 +19,7 @@ OfflineSdks::OfflineSdks(Engine& engine, OfflineSdkOptions options) {
                                                              records);
     attribution_ = std::make_shared<attribution::LocalAttribution>(records);
 
-    // The driver before the screen: a frame's SDK work is done before its input is read.
+    // The driver before the screen: what the SDKs did in a frame is on the screen that frame.
     engine.addSystem<sdk::SdkFrameDriver>(engine, clock_);
     engine.addSystem<ads::HouseAdsScreen>(engine, ads_);
 

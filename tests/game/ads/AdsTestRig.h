@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -55,6 +56,8 @@ protected:
     std::unique_ptr<OfflineSdks> sdks;
 
     AdsTestRig() {
+        installEngineSystems(engine);
+        engine.input().setScreenSize({1280, 720});
         Prefs::use(std::make_shared<MemoryPrefStore>());
         WallClock::setSource([this] { return utc; });
         Application::overrideInternetReachable(true);

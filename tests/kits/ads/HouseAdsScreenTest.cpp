@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
-#include "kits/ads/HouseAdsLayout.h"
+#include "engine/app/EngineSetup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "kits/ads/HouseAdsScreen.h"
 #include "kits/sdk/SdkFrameDriver.h"
+#include "tests/support/UiScene.h"
 
 using namespace bm;
 using namespace bm::ads;
@@ -14,11 +16,13 @@ namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 
+// The house ads over a game scene with one button of its own, on a 1280 x 720 screen
+// (2 pixels per density-independent pixel).
 struct HouseAdsScreenTest : testing::Test {
     Engine engine;
     std::shared_ptr<sdk::SdkClock> clock = std::make_shared<sdk::SdkClock>();
     std::shared_ptr<HouseAdsSdk> sdk;
-    HouseAdsScreen* screen = nullptr;
+    int gameClicks = 0;
 
     void SetUp() override {
         HouseAdsSettings s;
@@ -29,108 +33,129 @@ struct HouseAdsScreenTest : testing::Test {
         s.rewardedLength = 5.0;
         sdk = std::make_shared<HouseAdsSdk>(s, clock, [] { return true; });
         sdk->setSdkKey("key");
+        installEngineSystems(engine);
         engine.addSystem<sdk::SdkFrameDriver>(engine, clock);
-        screen = &engine.addSystem<HouseAdsScreen>(engine, sdk);
+        engine.addSystem<HouseAdsScreen>(engine, sdk);
         engine.input().setScreenSize({1280, 720});
+        engine.scenes().addToBuild("Game", [this](Scene& s) {
+            GameObject& canvas = test::uiCanvas(s, "Hud");
+            test::uiButton(s, "GameButton", canvas, {1100, 560}, {180, 160}, &gameClicks);  // under the close button
+        });
+        engine.scenes().loadScene(0);
         sdk->initializeSdk();
         seconds(0.6);
     }
-    void seconds(double s) { engine.run(static_cast<int>(std::lround(s / kDt)), kDt); }
+    void seconds(double s) { engine.run(std::max(1, static_cast<int>(std::lround(s / kDt))), kDt); }
     void showLoaded(AdFormat format) {
         sdk->loadAd(format, "u");
         seconds(1.1);
         sdk->showAd(format, "u");
+        seconds(kDt);
         ASSERT_TRUE(sdk->fullscreen());
     }
-    // Bounding box (x, y, w, h) of everything drawn this frame.
-    Vec4 drawnBounds() const {
-        const UiDrawList* list = screen->uiDrawList();
-        if (!list) return Vec4(0.f);
-        Vec2 lo(1e9f), hi(-1e9f);
-        for (const UiVertex& v : list->vertices) {
-            lo = glm::min(lo, v.position);
-            hi = glm::max(hi, v.position);
-        }
-        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    static GameObject* shown(const char* name) {
+        GameObject* o = GameObject::find(name);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    static UiRect rectOf(const char* name) { return GameObject::find(name)->getComponent<RectTransform>()->screenRect(); }
+    static Vec2 closeButtonCentre() { return rectOf(HouseAdsScreen::kCloseButtonName).center(); }
+    static std::string text(const char* path) { return GameObject::find(path)->getComponent<Text>()->text; }
+    void click(Vec2 at) {
+        engine.input().mouseMotion(at, {1, 0});
+        engine.input().mouseButtonEvent(MouseButton::Left, true);
+        engine.input().mouseButtonEvent(MouseButton::Left, false);
+        seconds(kDt);
     }
 };
 
 }  // namespace
 
-TEST(HouseAdsLayout, PlacesViewsAtTheirPositionsInsideTheScreen) {
-    const HouseAdsLayout layout({1280, 720});  // 2 pixels per dp
+TEST_F(HouseAdsScreenTest, ViewsSitAtTheirPositionsAndGoWhenHidden) {
+    EXPECT_EQ(GameObject::find("HouseAds"), nullptr) << "no ad shown yet: nothing made";
     struct Case {
         AdViewPosition position;
-        Vec2 sizeDp;
-        Vec4 rect;
+        bool banner;
+        UiRect rect;
     };
     const Case cases[] = {
-        {AdViewPosition::TopLeft, {300, 50}, {0, 0, 600, 100}},
-        {AdViewPosition::TopRight, {300, 50}, {680, 0, 600, 100}},
-        {AdViewPosition::BottomLeft, {300, 250}, {0, 220, 600, 500}},
-        {AdViewPosition::Centered, {300, 250}, {340, 110, 600, 500}},
-        {AdViewPosition::BottomCenter, {1000, 50}, {0, 620, 1280, 100}},  // wider than the screen
+        {AdViewPosition::TopLeft, true, {0, 0, 600, 100}},  // width 300 dp after setBannerWidth
+        {AdViewPosition::TopRight, true, {680, 0, 600, 100}},
+        {AdViewPosition::BottomLeft, false, {0, 220, 600, 500}},
+        {AdViewPosition::Centered, false, {340, 110, 600, 500}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(positionName(c.position));
-        EXPECT_EQ(layout.viewRect(c.position, c.sizeDp), c.rect);
+        if (c.banner) {
+            sdk->createBanner("b", c.position);
+            sdk->showBanner("b");
+            sdk->setBannerWidth("b", 300);
+        } else {
+            sdk->createMRec("m", c.position);
+            sdk->showMRec("m");
+        }
+        seconds(1.1);
+        const char* name = c.banner ? "HouseAdBanner" : "HouseAdMRec";
+        ASSERT_TRUE(shown(name));
+        EXPECT_EQ(rectOf(name), c.rect);
+        c.banner ? sdk->hideBanner("b") : sdk->hideMRec("m");
+        seconds(kDt);
+        EXPECT_FALSE(shown(name));
     }
-    EXPECT_EQ(HouseAdsLayout({0, 0}).screen(), Vec2(1280, 720)) << "no screen size yet: a default one";
-}
-
-TEST_F(HouseAdsScreenTest, BannerIsDrawnWhereItWasPlacedAndGoesWhenHidden) {
-    EXPECT_EQ(screen->uiDrawList(), nullptr);
-    sdk->createBanner("b", AdViewPosition::TopLeft);
-    sdk->showBanner("b");
-    sdk->setBannerWidth("b", 300);
-    seconds(1.1);
-    EXPECT_EQ(drawnBounds(), Vec4(0, 0, 600, 100));
-    sdk->hideBanner("b");
-    seconds(kDt);
-    EXPECT_EQ(screen->uiDrawList(), nullptr);
 }
 
 TEST_F(HouseAdsScreenTest, CloseButtonWorksByTapClickOrTouchOnceItHasAppeared) {
-    const HouseAdsLayout layout({1280, 720});
-    const Vec2 onButton{layout.closeButton().x + 5, layout.closeButton().y + 5};
     struct Press {
         const char* name;
-        std::function<void(RawInput&)> press;
+        std::function<void()> press;
     };
     const Press presses[] = {
-        {"tap", [](RawInput& in) { in.queueTap(HouseAdsScreen::kCloseButtonName); }},
-        {"click", [&](RawInput& in) {
-             in.mouseMotion(onButton, {0, 0});
-             in.mouseButtonEvent(MouseButton::Left, true);
+        {"tap", [this] { engine.input().queueTap(HouseAdsScreen::kCloseButtonName); seconds(kDt); }},
+        {"click", [this] { click(closeButtonCentre()); }},
+        {"touch", [this] {
+             engine.input().touchEvent(7, closeButtonCentre(), Touch::Phase::Began);
+             seconds(kDt);
+             engine.input().touchEvent(7, closeButtonCentre(), Touch::Phase::Ended);
+             seconds(kDt);
          }},
-        {"touch", [&](RawInput& in) { in.touchEvent(7, onButton, Touch::Phase::Began); }},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.name);
         showLoaded(AdFormat::AppOpen);
         seconds(1.0);
-        p.press(engine.input());
-        seconds(kDt);
-        EXPECT_TRUE(sdk->fullscreen()) << "no close button yet";
-        EXPECT_EQ(drawnBounds(), Vec4(0, 0, 1280, 720));
-        engine.input().mouseButtonEvent(MouseButton::Left, false);
-        engine.input().touchEvent(7, onButton, Touch::Phase::Ended);
+        EXPECT_EQ(text("HouseAds/HouseAdFullscreen/AdCloseButton/Text"), "2") << "seconds until it can be closed";
+        p.press();
+        EXPECT_TRUE(sdk->fullscreen()) << "not closable yet";
         seconds(2.1);
-        p.press(engine.input());
-        seconds(kDt);
+        EXPECT_EQ(text("HouseAds/HouseAdFullscreen/AdCloseButton/Text"), "X");
+        p.press();
         EXPECT_FALSE(sdk->fullscreen());
-        EXPECT_EQ(screen->uiDrawList(), nullptr);
-        engine.input().mouseButtonEvent(MouseButton::Left, false);
-        engine.input().touchEvent(7, onButton, Touch::Phase::Ended);
-        seconds(kDt);
+        EXPECT_FALSE(shown("HouseAdFullscreen"));
     }
+    EXPECT_EQ(gameClicks, 0) << "the game's button under the close button was never pressed";
 }
 
-TEST_F(HouseAdsScreenTest, RewardedVideoCountsDownTheSecondsLeft) {
+TEST_F(HouseAdsScreenTest, AFullScreenAdKeepsThePointerFromTheGameBelow) {
+    const Vec2 onGameButton = rectOf("GameButton").center() + Vec2(0, 60);  // below the close button
+    click(onGameButton);
+    EXPECT_EQ(gameClicks, 1);
+    showLoaded(AdFormat::Interstitial);
+    click(onGameButton);
+    EXPECT_EQ(gameClicks, 1);
+    seconds(3.0);
+    click(closeButtonCentre());
+    EXPECT_FALSE(sdk->fullscreen());
+    click(onGameButton);
+    EXPECT_EQ(gameClicks, 2);
+}
+
+TEST_F(HouseAdsScreenTest, RewardedVideoCountsDownToItsReward) {
     showLoaded(AdFormat::Rewarded);
-    seconds(0.5);  // 5 s left: the digit 5 has five segments
-    const size_t atFive = screen->uiDrawList()->vertices.size();
-    seconds(1.0);  // 4 s left: four segments
-    const size_t atFour = screen->uiDrawList()->vertices.size();
-    EXPECT_EQ(atFive - atFour, 4u) << "one quad fewer";
+    const char* badge = "HouseAds/HouseAdFullscreen/Badge/Text";
+    EXPECT_EQ(text(badge), "Reward in 5");
+    seconds(1.0);
+    EXPECT_EQ(text(badge), "Reward in 4");
+    EXPECT_NEAR(GameObject::find("Fill")->getComponent<Image>()->fillAmount(), 0.2f, 0.01f);
+    EXPECT_EQ(text("HouseAds/HouseAdFullscreen/AdCloseButton/Text"), "X") << "a rewarded video may be left at any time";
+    seconds(4.1);
+    EXPECT_EQ(text(badge), "Reward earned");
 }
