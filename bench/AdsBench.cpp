@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/ads/Ads_Manager.h"
@@ -52,6 +53,8 @@ void BM_FrameWithAdsOnScreen(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     {
         Engine engine;
+        installEngineSystems(engine);  // headless: the UI lays out and builds its draw list, nothing is drawn
+        engine.input().setScreenSize({1280, 720});
         OfflineSdks sdks(engine, {folder.string(), [] { return true; }});
         engine.scenes().addToBuild("Ads", [](Scene& s) { s.createGameObject("Ads_Manager").addComponent<Ads_Manager>(); });
         engine.scenes().loadScene(0);
