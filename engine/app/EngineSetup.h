@@ -12,4 +12,11 @@ struct EngineSetupOptions {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
 
+// The layers above the engine (the kits' input and vehicle systems) cannot be named here; they
+// add an installer instead, usually from a static initialiser in the file that defines their
+// system. installEngineSystems() runs the installers after the engine's own systems, in the
+// order they were added. Returns true, so it can initialise a static.
+using SystemInstaller = void (*)(Engine& engine, const EngineSetupOptions& options);
+bool addSystemInstaller(SystemInstaller installer);
+
 }  // namespace bm
