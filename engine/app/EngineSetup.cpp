@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/app/GlWindow.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace bm {
 namespace {
@@ -17,7 +20,17 @@ std::vector<SystemInstaller>& installers() {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Each subsystem adds its line here, in frame order.
+
+    // The kits' systems: after the engine's own input routing (the UI hands pointers to the
+    // on-screen controls before the touch input merges them), before rendering.
     for (SystemInstaller install : installers()) install(engine, options);
+
+    // Rendering draws the screen draw lists built before its render(): keep it after every
+    // system that builds one.
+    std::unique_ptr<RenderBackend> backend;
+    if (GlWindow* w = options.window)
+        backend = std::make_unique<GlRenderer>([w] { return w->drawableSize(); }, w->desktopGl());
+    engine.addSystem<RenderSystem>(std::move(backend));
 }
 
 bool addSystemInstaller(SystemInstaller installer) {

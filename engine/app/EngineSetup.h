@@ -5,17 +5,20 @@
 namespace bm {
 
 class Engine;
+class GlWindow;
 
 struct EngineSetupOptions {
-    bool headless = true;  // null renderer and audio device
+    bool headless = true;  // null audio device
+    // The GL surface to draw into (current on this thread); null: the null renderer.
+    GlWindow* window = nullptr;
 };
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
 
 // The layers above the engine (the kits' input and vehicle systems) cannot be named here; they
 // add an installer instead, usually from a static initialiser in the file that defines their
-// system. installEngineSystems() runs the installers after the engine's own systems, in the
-// order they were added. Returns true, so it can initialise a static.
+// system. installEngineSystems() runs the installers, in the order they were added, after the
+// engine's input routing and before rendering. Returns true, so it can initialise a static.
 using SystemInstaller = void (*)(Engine& engine, const EngineSetupOptions& options);
 bool addSystemInstaller(SystemInstaller installer);
 

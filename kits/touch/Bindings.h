@@ -9,9 +9,8 @@
 //                   {"mouse": "X", "scale": 0.05, "while": "mouse:Right"}
 //                       mouse movement in pixels this frame times scale, only while the
 //                       "while" button source is held (no "while": always)
-// Pads: every connected pad counts. Screen y grows downwards and a pad's stick y grows towards
-// the player, so the defaults give "Vertical" and "Mouse Y" a negative scale to make up
-// positive.
+// Pads: every connected pad counts; sticks read right and up positive. The mouse moves in
+// screen pixels, y down, so the default "Mouse Y" has a negative scale to make up positive.
 #include <map>
 #include <optional>
 #include <string>

@@ -12,13 +12,13 @@ namespace {
 constexpr std::string_view kDefaults = R"json({
   "axes": {
     "Horizontal":     [{"negative": "A", "positive": "D"}, {"pad": "LeftX"}],
-    "Vertical":       [{"negative": "S", "positive": "W"}, {"pad": "LeftY", "scale": -1}],
+    "Vertical":       [{"negative": "S", "positive": "W"}, {"pad": "LeftY"}],
     "HCrawlJoystick": [{"negative": "A", "positive": "D"}, {"negative": "Left", "positive": "Right"},
                        {"pad": "LeftX"}],
     "VCrawlJoystick": [{"negative": "S", "positive": "W"}, {"negative": "Down", "positive": "Up"},
-                       {"pad": "LeftY", "scale": -1}],
+                       {"pad": "LeftY"}],
     "Mouse X":        [{"mouse": "X", "scale": 0.1, "while": "mouse:Right"}, {"pad": "RightX"}],
-    "Mouse Y":        [{"mouse": "Y", "scale": -0.1, "while": "mouse:Right"}, {"pad": "RightY", "scale": -1}]
+    "Mouse Y":        [{"mouse": "Y", "scale": -0.1, "while": "mouse:Right"}, {"pad": "RightY"}]
   },
   "buttons": {
     "Jump":         ["Space", "pad:A"],

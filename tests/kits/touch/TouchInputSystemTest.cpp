@@ -35,7 +35,8 @@ TEST_F(TouchInputTest, KeysPadAndScriptFeedTheSameAxisAndTheStrongestWins) {
     struct Case {
         const char* name;
         std::function<void(RawInput&)> input;
-        float horizontal;
+        float value;
+        const char* axis = "Horizontal";
     };
     const std::vector<Case> cases = {
         {"key D", [](RawInput& r) { r.keyEvent(Key::D, true); }, 1.f},
@@ -51,13 +52,16 @@ TEST_F(TouchInputTest, KeysPadAndScriptFeedTheSameAxisAndTheStrongestWins) {
              r.namedAxis("Horizontal", -0.9f);
              r.keyEvent(Key::D, true);
          }, 1.f},
+        {"stick up walks forward", [](RawInput& r) { r.padAxisEvent(0, PadAxis::LeftY, 1.f); }, 1.f, "Vertical"},
+        {"right stick up looks up", [](RawInput& r) { r.padAxisEvent(0, PadAxis::RightY, 1.f); }, 1.f, "Mouse Y"},
+        {"key S walks back and crawls back", [](RawInput& r) { r.keyEvent(Key::S, true); }, -1.f, "VCrawlJoystick"},
     };
     for (const Case& c : cases) {
         Engine fresh;
         fresh.addSystem<TouchInputSystem>(fresh, defaultBindings());
         c.input(fresh.input());
         fresh.frame(kDt);
-        EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), c.horizontal) << c.name;
+        EXPECT_FLOAT_EQ(Input::getAxis(c.axis), c.value) << c.name;
     }
 }
 
