@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/app/GlWindow.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace bm {
 namespace {
@@ -21,8 +23,14 @@ std::vector<SystemInstaller>& installers() {
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Each subsystem adds its line here, in frame order.
 
-    // The kits' systems: after the engine's own input routing (the UI hands pointers to the
-    // on-screen controls before the touch input merges them), before rendering.
+    // The UI routes input first thing in the frame and builds its draw list in render(), so
+    // it comes before the renderer, which draws the list after the 3D scene.
+    engine.addSystem<UiSystem>(engine);
+    // Headless runs have no sound card: the null device keeps the same bookkeeping.
+    engine.addSystem<AudioSystem>(engine, !options.headless);
+
+    // The kits' systems: after the UI (it hands pointers to the on-screen controls before the
+    // touch input merges them), before rendering.
     for (SystemInstaller install : installers()) install(engine, options);
 
     // Rendering draws the screen draw lists built before its render(): keep it after every
