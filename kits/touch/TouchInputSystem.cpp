@@ -49,6 +49,8 @@ void TouchInputSystem::setBindings(const Bindings& bindings) {
 
 void TouchInputSystem::beginFrame() {
     const RawInput& input = engine_.input();
+    // Before the on-screen controls feed: they show this frame's opacity.
+    fade_.update(input, static_cast<float>(engine_.clock().unscaledDeltaTime()));
     controls_.beginFrame();
     for (const auto& [id, source] : buttonSources_) {
         const ButtonState s = source.read(input);
@@ -59,7 +61,6 @@ void TouchInputSystem::beginFrame() {
     for (const auto& [name, value] : input.namedAxes()) controls_.feedAxis(controls_.intern(name), value);
     for (VirtualSource* source : virtualSources_) source->feed(input, controls_);
     controls_.endFrame(tapHoldFrames_);
-    fade_.update(input, static_cast<float>(engine_.clock().unscaledDeltaTime()));
 }
 
 void TouchInputSystem::attach(VirtualSource& source) {
