@@ -23,6 +23,9 @@ void OnScreenControl::onDisable() {
 }
 
 void OnScreenControl::feed(const RawInput&, ControlTable& controls) {
+    // The UI stops sending a pointer's moves and release to a control that stopped taking
+    // input: let go now, or a finger on it when it was switched off would hold it for good.
+    if (!interactable) release();
     feedControls(controls);
     if (const TouchInputSystem* system = TouchInputSystem::current()) applyFade(system->fade().opacity());
 }

@@ -4,7 +4,8 @@
 // it (every finger and the mouse separately) at the start of the frame; the touch input then
 // merges what it reports, so a press is seen by the game in the frame it happens.
 //
-// It feeds only while it is shown; hiding it lets go of its fingers and resets it. Its graphics
+// It feeds only while it is shown; hiding it, or making it not interactable, lets go of its
+// fingers and resets it. Its graphics
 // (and its children's) follow the on-screen fade (OnScreenFade.h). The arrows and d-pad drive
 // the game, not the focus: on-screen controls are left out of focus moves.
 #include "engine/ui/Selectable.h"

@@ -112,6 +112,25 @@ TEST(TouchButtons, TwoFingersOnOneButtonAreOnePressAndAQuickTapIsSeen) {
     EXPECT_EQ(Hud::seen("Jump"), "R");
 }
 
+TEST(TouchButtons, AButtonSwitchedOffUnderAFingerLetsGo) {
+    Hud hud;
+    const Vec2 jump = Hud::centre(*hud.jump);
+    hud.touch(1, jump);
+    hud.frame();
+    hud.jump->interactable = false;
+    hud.touch(1, jump + Vec2(5, 0), Phase::Moved);
+    hud.frame();
+    EXPECT_EQ(Hud::seen("Jump"), "R");
+    hud.jump->interactable = true;
+    hud.touch(1, jump, Phase::Moved);  // the finger is no longer the button's
+    hud.frame();
+    EXPECT_EQ(Hud::seen("Jump"), "");
+    hud.touch(1, jump, Phase::Ended);
+    hud.touch(2, jump);  // a new one is
+    hud.frame();
+    EXPECT_EQ(Hud::seen("Jump"), "PH");
+}
+
 TEST(TouchButtons, TheMouseWorksThemTooAndTheArrowsNeverFocusThem) {
     Hud hud;
     hud.input().mouseMotion(Hud::centre(*hud.punch), Vec2(1, 0));
