@@ -1,5 +1,6 @@
 #include "engine/app/EngineSetup.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/app/GlWindow.h"
@@ -12,7 +13,7 @@
 namespace bm {
 namespace {
 
-// A function-local static: installers are added from other files' static initialisers.
+// A function-local static, so it exists whenever the first installer is added.
 std::vector<SystemInstaller>& installers() {
     static std::vector<SystemInstaller> list;
     return list;
@@ -42,7 +43,8 @@ void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
 }
 
 bool addSystemInstaller(SystemInstaller installer) {
-    installers().push_back(installer);
+    auto& list = installers();
+    if (std::find(list.begin(), list.end(), installer) == list.end()) list.push_back(installer);
     return true;
 }
 

@@ -15,10 +15,10 @@ struct EngineSetupOptions {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
 
-// The layers above the engine (the kits' input and vehicle systems) cannot be named here; they
-// add an installer instead, usually from a static initialiser in the file that defines their
-// system. installEngineSystems() runs the installers, in the order they were added, after the
-// engine's input routing and before rendering. Returns true, so it can initialise a static.
+// The layers above the engine (the kits' input and vehicle systems) cannot be named here; the
+// game registers their installers before it makes an engine. installEngineSystems() runs them,
+// in the order they were added, after the engine's input routing and before rendering. Adding
+// the same installer twice has no effect. Returns true.
 using SystemInstaller = void (*)(Engine& engine, const EngineSetupOptions& options);
 bool addSystemInstaller(SystemInstaller installer);
 

@@ -12,16 +12,16 @@
 namespace bm::touch {
 namespace {
 
-void installTouchInput(Engine& engine, const EngineSetupOptions& options) {
+void installTouchInputSystem(Engine& engine, const EngineSetupOptions& options) {
     const std::string file =
         Settings::getString("touch.bindingsFile", options.headless ? "" : userDataFolder() + "/bindings.json");
     engine.addSystem<TouchInputSystem>(engine, file.empty() ? defaultBindings()
                                                             : loadBindingsFile(file, defaultBindings()));
 }
 
-[[maybe_unused]] const bool installed = addSystemInstaller(&installTouchInput);
-
 }  // namespace
+
+void useTouchInput() { addSystemInstaller(&installTouchInputSystem); }
 
 TouchInputSystem::TouchInputSystem(Engine& engine, const Bindings& bindings) : engine_(engine) {
     tapHoldFrames_ = std::max(static_cast<int>(Settings::getNumber("touch.tapHoldFrames", 1)), 1);

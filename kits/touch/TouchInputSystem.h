@@ -21,6 +21,10 @@
 
 namespace bm::touch {
 
+// Makes installEngineSystems() add the touch input to every engine made afterwards (the game
+// calls it once before it creates its engine).
+void useTouchInput();
+
 class VirtualSource;
 
 class TouchInputSystem : public EngineSystem {
