@@ -10,11 +10,13 @@
 #include "engine/app/EngineSetup.h"
 #include "engine/app/GlWindow.h"
 #include "engine/app/HeadlessPlatform.h"
+#include "engine/app/Network.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/app/Script.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
@@ -26,6 +28,7 @@ namespace bm {
 namespace {
 
 Application* currentApp = nullptr;
+std::optional<bool> reachableOverride;
 // A headless run with neither --frames nor a quit in its script stops after this many frames.
 constexpr long long kDefaultHeadlessFrames = 600;
 
@@ -38,10 +41,12 @@ double wallSeconds() {
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
     currentApp = this;
+    reachableOverride = options_.online;
     if (!options_.tracePath.empty() && !Trace::open(options_.tracePath, &error_)) return;
 
     Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
                                                                              : options_.prefsPath));
+    Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json" : options_.settingsPath);
     Random::initState(options_.seed);
     engine_ = std::make_unique<Engine>();
     // The platform comes first: whether there is GL decides which renderer is installed.
@@ -106,22 +111,42 @@ void Application::quit() {
 }
 
 bool Application::openURL(const std::string& address) {
-    if (!currentApp || !currentApp->platform_) return false;
-    // Links come from settings, but a link is handed to the desktop, which would also run a
-    // file or a program's own scheme: only web and store pages go out.
-    const std::string lower = [&] {
-        std::string l = address.substr(0, address.find(':') + 1);
-        for (char& c : l) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return l;
-    }();
-    const bool allowed = lower == "https:" || lower == "http:" || lower == "market:" || lower == "mailto:";
-    if (!allowed || address.find_first_of("\r\n") != std::string::npos) {
-        Log::warning("not opening '" + address + "': only http, https, market and mailto links are opened");
+    // Only web addresses: the platform hands the text to the system's opener, which would
+    // also run file: and custom schemes.
+    if (!isWebAddress(address)) {
+        Log::warning("not opening '" + address + "': only web, store and mail links are opened");
         return false;
     }
+    // Without a running application (scenario tests) links are recorded like a headless run's.
+    if (!currentApp || !currentApp->platform_) return HeadlessPlatform().openURL(address);
     return currentApp->platform_->openURL(address);
 }
 
+bool Application::isWebAddress(const std::string& address) {
+    // Web pages, store pages (market: on phones) and mail; no spaces, quotes or control
+    // characters that a desktop opener could split into arguments.
+    std::string scheme = address.substr(0, address.find(':') + 1);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "https:" && scheme != "http:" && scheme != "market:" && scheme != "mailto:") return false;
+    for (unsigned char c : address)
+        if (c <= ' ' || c == '"' || c == '\\' || c >= 0x7f) return false;
+    return address.size() > scheme.size();
+}
+
+bool Application::internetReachable() {
+    if (reachableOverride) return *reachableOverride;
+    static long long checkedFrame = -1;
+    static bool reachable = false;
+    Engine* engine = Engine::tryCurrent();
+    const long long frame = engine ? engine->clock().frameCount() : -2;
+    if (frame != checkedFrame || frame == -2) {
+        reachable = nonLoopbackInterfaceUp();
+        checkedFrame = frame;
+    }
+    return reachable;
+}
+
+void Application::overrideInternetReachable(std::optional<bool> reachable) { reachableOverride = reachable; }
 int Application::qualityLevel() { return QualitySettings::level(); }
 void Application::setQualityLevel(int level) { QualitySettings::setLevel(level); }
 int Application::qualityLevelCount() { return QualitySettings::levelCount(); }

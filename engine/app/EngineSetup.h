@@ -15,4 +15,11 @@ struct EngineSetupOptions {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
 
+// The layers above the engine (the kits' input and vehicle systems) cannot be named here; they
+// add an installer instead, usually from a static initialiser in the file that defines their
+// system. installEngineSystems() runs the installers, in the order they were added, after the
+// engine's input routing and before rendering. Returns true, so it can initialise a static.
+using SystemInstaller = void (*)(Engine& engine, const EngineSetupOptions& options);
+bool addSystemInstaller(SystemInstaller installer);
+
 }  // namespace bm

@@ -36,8 +36,8 @@ struct ScreenshotGlTest : testing::Test {
 
 TEST_F(ScreenshotGlTest, WritesAPngOfTheRightSize) {
     const fs::path last = dir / "last.png", third = dir / "third.png";
-    ASSERT_EQ(run("--frames 5 --screenshot \"" + last.string() + "\""), 0);
-    ASSERT_EQ(run("--frames 5 --screenshot \"" + third.string() + "\" --at 2"), 0);
+    ASSERT_EQ(run("--scene Sandbox --frames 5 --screenshot \"" + last.string() + "\""), 0);
+    ASSERT_EQ(run("--scene Sandbox --frames 5 --screenshot \"" + third.string() + "\" --at 2"), 0);
     for (const fs::path& p : {last, third}) {
         int w = 0, h = 0;
         ASSERT_TRUE(bm::pngSize(p.string(), w, h)) << p;
