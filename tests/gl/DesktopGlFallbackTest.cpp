@@ -32,7 +32,7 @@ TEST(DesktopGlFallbackTest, DrawsTheSameScene) {
         });
         engine.scenes().loadScene(0);
         engine.frame(1.0 / 60.0);
-        const Image image = engine.system<RenderSystem>()->backend()->readPixels();
+        const FramePixels image = engine.system<RenderSystem>()->backend()->readPixels();
         const uint8_t* centre = &image.rgba[(60 * 160 + 80) * 4];
         EXPECT_GT(centre[0], 60);  // lit by the ambient light alone: a dark red
         EXPECT_LT(centre[1], 10);

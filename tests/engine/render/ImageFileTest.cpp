@@ -11,7 +11,7 @@ using namespace bm;
 TEST(ImageFileTest, PngRoundTripAndUnreadableFiles) {
     const auto dir = std::filesystem::path(testing::TempDir()) / ("bm-png-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    Image img{3, 2, {}};
+    FramePixels img{3, 2, {}};
     for (int i = 0; i < 6; ++i) img.rgba.insert(img.rgba.end(), {uint8_t(i * 40), uint8_t(255 - i * 40), 7, 255});
     const std::string path = (dir / "small.png").string();
     ASSERT_TRUE(writePng(path, img));
@@ -30,6 +30,6 @@ TEST(ImageFileTest, PngRoundTripAndUnreadableFiles) {
         EXPECT_FALSE(loadTexture((dir / name).string(), &error)) << name;
         EXPECT_NE(error.find(name), std::string::npos) << error;
     }
-    EXPECT_FALSE(writePng((dir / "x.png").string(), Image{2, 2, {1, 2, 3}}, &error));  // pixels missing
+    EXPECT_FALSE(writePng((dir / "x.png").string(), FramePixels{2, 2, {1, 2, 3}}, &error));  // pixels missing
     std::filesystem::remove_all(dir);
 }
