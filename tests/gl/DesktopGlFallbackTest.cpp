@@ -9,10 +9,7 @@ using namespace bm;
 
 TEST(DesktopGlFallbackTest, DrawsTheSameScene) {
     Log::setEcho(false);
-    GlWindowDef def;
-    def.width = 160;
-    def.height = 120;
-    def.offscreen = true;
+    GlWindowDef def = test::offscreenDef(160, 120);
     def.desktopGlOnly = true;
     std::string error;
     auto window = GlWindow::open(def, &error);

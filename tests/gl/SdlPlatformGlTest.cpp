@@ -30,12 +30,8 @@ SDL_Event ofType(Uint32 type) {
 
 TEST(SdlPlatformGlTest, WindowAndApplicationEventsReachTheGame) {
     Log::setEcho(false);
-    GlWindowDef def;
-    def.width = 160;
-    def.height = 120;
-    def.offscreen = true;
     std::string error;
-    auto platform = SdlPlatform::open(def, &error);
+    auto platform = SdlPlatform::open(test::offscreenDef(160, 120), &error);
     ASSERT_TRUE(platform) << error;
     Engine engine;
     Notes* notes = nullptr;
