@@ -72,7 +72,7 @@ std::shared_ptr<Font> Font::firstAvailable(const std::vector<std::string>& paths
     return builtin();
 }
 
-std::shared_ptr<Font> Font::defaultFont() {
+const std::shared_ptr<Font>& Font::defaultFont() {
     static const std::shared_ptr<Font> font = firstAvailable(defaultFontPaths());
     return font;
 }

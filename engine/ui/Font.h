@@ -25,7 +25,7 @@ public:
     Font(std::string name, std::unique_ptr<FontFace> face, bool builtin);
 
     // Shared by every text that names no font. Looked up once.
-    static std::shared_ptr<Font> defaultFont();
+    static const std::shared_ptr<Font>& defaultFont();
     // The first of `paths` that holds a usable font, else the built-in face (logged once).
     static std::shared_ptr<Font> firstAvailable(const std::vector<std::string>& paths);
     // Null when the file cannot be read or is not a font.
