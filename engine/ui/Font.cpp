@@ -33,8 +33,11 @@ std::string findUnder(const std::filesystem::path& root) {
 
 }  // namespace
 
-Font::Font(std::string name, std::unique_ptr<FontFace> face, bool builtin)
-    : name_(std::move(name)), face_(std::move(face)), builtin_(builtin) {}
+Font::Font(std::string name, std::unique_ptr<FontFace> face, bool builtin, int atlasMaxSize)
+    : name_(std::move(name)),
+      face_(std::move(face)),
+      builtin_(builtin),
+      atlas_(std::min(512, atlasMaxSize), atlasMaxSize) {}
 
 std::vector<std::string> Font::defaultFontPaths() {
     std::vector<std::string> paths;
@@ -63,7 +66,9 @@ std::shared_ptr<Font> Font::fromFile(const std::string& path) {
     return std::make_shared<Font>(std::filesystem::path(path).stem().string(), std::move(face), false);
 }
 
-std::shared_ptr<Font> Font::builtin() { return std::make_shared<Font>("builtin", makeBuiltinFace(), true); }
+std::shared_ptr<Font> Font::builtin(int atlasMaxSize) {
+    return std::make_shared<Font>("builtin", makeBuiltinFace(), true, atlasMaxSize);
+}
 
 std::shared_ptr<Font> Font::firstAvailable(const std::vector<std::string>& paths) {
     for (const std::string& p : paths)
