@@ -8,9 +8,7 @@
 
 namespace bm {
 
-// Named apart from the UI's Image component: two classes of one name in one namespace
-// share inline members at link time (the UI Image was destroyed with this one's destructor).
-struct PixelImage {
+struct FramePixels {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows from the top
 };
@@ -22,7 +20,7 @@ public:
     virtual Vec2 size() const = 0;
     virtual void draw(const RenderFrame& frame, RenderStats& stats) = 0;
     // The picture just drawn (before it is shown).
-    virtual PixelImage readPixels() = 0;
+    virtual FramePixels readPixels() = 0;
 };
 
 }  // namespace bm

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiComponent.h"
 
 namespace bm {
 
@@ -14,7 +15,7 @@ struct PointerEvent {
     Vec2 delta{0.f};     // since the previous event of this pointer
 };
 
-class Selectable : public Behaviour {
+class Selectable : public Behaviour, public UiComponent {
 public:
     struct Colors {
         Vec4 normal{1.f};
@@ -25,6 +26,9 @@ public:
     };
 
     bool interactable = true;
+    // False: the arrows and d-pad never move the focus to it (on-screen game controls, whose
+    // keys and pad buttons drive the game instead).
+    bool navigable = true;
     // The graphic that shows the state; null: the first graphic on this object.
     Ref<Graphic> targetGraphic;
     Colors colors;
@@ -51,6 +55,12 @@ public:
     // An arrow or d-pad direction while focused (x right, y down); true when the control used
     // it (a slider moves its value) so the focus stays.
     virtual bool onMove(Vec2 /*direction*/) { return false; }
+    // Just before the UI is drawn: bring child graphics in line with the state (a slider's
+    // fill and handle).
+    virtual void updateVisuals() {}
+
+    UiComponent* asUiComponent() override { return this; }
+    Selectable* asSelectable() override { return this; }
 
     void onEnable() override;
     void onDisable() override;
@@ -64,6 +74,7 @@ private:
     bool hovered_ = false;
     bool pressed_ = false;
     bool focused_ = false;
+    mutable Ref<Graphic> ownGraphic_;  // the object's graphic, found once
 };
 
 }  // namespace bm
