@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsSettings.h"
 #include "kits/analytics/AnalyticsSdk.h"
-#include "kits/sdk/HttpProbe.h"
+#include "kits/sdk/HttpGet.h"
 #include "kits/sdk/MainThreadQueue.h"
 
 class FirebaseHandler : public bm::Behaviour {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "kits/sdk/HttpProbe.h"
+#include "kits/sdk/HttpGet.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 using namespace bm;
 using namespace bm::sdk;
 
-TEST(HttpProbe, ParsesPlainHttpAddressesAndRefusesAnythingElse) {
+TEST(HttpGet, ParsesPlainHttpAddressesAndRefusesAnythingElse) {
     struct Case {
         const char* address;
         bool ok;
@@ -35,7 +35,7 @@ TEST(HttpProbe, ParsesPlainHttpAddressesAndRefusesAnythingElse) {
     }
 }
 
-TEST(HttpProbe, ReportsTheStatusOfARealAnswer) {
+TEST(HttpGet, ReportsTheStatusOfARealAnswer) {
     for (int status : {200, 404}) {
         test::LoopbackHttpServer server(status);
         HttpGet get = HttpGet::start(server.address("/probe"), 5.0);
@@ -46,7 +46,7 @@ TEST(HttpProbe, ReportsTheStatusOfARealAnswer) {
     }
 }
 
-TEST(HttpProbe, NoAnswerIsAFailureNotAHang) {
+TEST(HttpGet, NoAnswerIsAFailureNotAHang) {
     test::LoopbackHttpServer silent(0);
     HttpGet unanswered = HttpGet::start(silent.address(), 0.2);
     int closedPort = 0;

@@ -1,4 +1,4 @@
-#include "kits/sdk/HttpProbe.h"
+#include "kits/sdk/HttpGet.h"
 
 #include <fcntl.h>
 #include <netdb.h>
