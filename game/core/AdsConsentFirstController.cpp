@@ -25,6 +25,7 @@ void AdsConsentFirstController::setActive(const Ref<GameObject>& object, bool ac
 }
 
 void AdsConsentFirstController::start() {
+    mediation = findObjectOfType<Ads_Manager>();
     SavedKeys::Flag.set(0);  // the main menu asks for the language again after every start-up
     setActive(consentad_untickpanel, false);
     setActive(UserSplash, true);
@@ -77,5 +78,6 @@ void AdsConsentFirstController::WaitForMainMenu() { startSequence(waitForMainMen
 
 Sequence AdsConsentFirstController::waitForMainMenuSequence() {
     co_await waitSeconds(1);
+    if (mediation) mediation->HideRectBanner();
     SceneManager::load(SceneNames::AfterConsent);
 }
