@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -184,11 +185,19 @@ void NavCrowd::tick(float dt, const std::vector<NavMeshAgent*>& agents) {
             if (a->crowdIndex_ < 0) continue;
         }
         const dtCrowdAgent* ag = m.crowd->getAgent(a->crowdIndex_);
-        // Within the stopping distance (or stopped) the agent brakes and keeps its path.
-        bool hold = a->isStopped;
-        if (!hold && a->stoppingDistance > 0.f && ag->targetState == DT_CROWDAGENT_TARGET_VALID)
-            hold = m.remaining(*ag, false) <= a->stoppingDistance;
-        const dtCrowdAgentParams wanted = m.paramsFor(*a, hold ? 0.f : a->speed);
+        // Stopped agents brake and keep their path. Near the stopping distance the speed
+        // follows the braking curve v = sqrt(2 a d), so the agent comes to rest at that
+        // distance instead of overshooting it by v^2 / 2a.
+        float maxSpeed = a->isStopped ? 0.f : a->speed;
+        if (maxSpeed > 0.f && a->stoppingDistance > 0.f && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+            const float accel = std::max(a->acceleration, 0.f);
+            const float brakingDistance = a->speed * a->speed / (2.f * std::max(accel, 1e-3f));
+            float left = m.remaining(*ag, false);
+            if (left <= a->stoppingDistance + brakingDistance) left = m.remaining(*ag, true);
+            const float room = left - a->stoppingDistance;
+            maxSpeed = room <= 0.f ? 0.f : std::min(maxSpeed, std::sqrt(2.f * accel * room));
+        }
+        const dtCrowdAgentParams wanted = m.paramsFor(*a, maxSpeed);
         const dtCrowdAgentParams& now = ag->params;
         if (wanted.radius != now.radius || wanted.height != now.height ||
             wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed ||

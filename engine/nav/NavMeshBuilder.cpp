@@ -146,8 +146,14 @@ std::vector<unsigned char> TileJob::build(int tx, int tz, int& polys) const {
     params.tileX = tx;
     params.tileY = tz;
     params.tileLayer = 0;
+    // The rasteriser gives a flat triangle a span one cell tall, so every surface comes out a
+    // cell above its floor; lowering the tile by that cell puts agents' feet on the ground.
+    // (Floors at whole cells above the grid, which starts at a whole cell, come out exact.)
     rcVcopy(params.bmin, pmesh->bmin);
     rcVcopy(params.bmax, pmesh->bmax);
+    params.bmin[1] -= cfg.ch;
+    params.bmax[1] -= cfg.ch;
+    for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= cfg.ch;
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
@@ -180,12 +186,14 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
 
     TileJob job(input, s);
     input.bounds(job.worldMin, job.worldMax);
+    const float cellHeight = std::max(s.cellHeight, 0.01f);
+    job.worldMin.y = std::floor(job.worldMin.y / cellHeight) * cellHeight;
     // Room above the highest surface for the agent to stand on it.
     job.worldMax.y += s.agentHeight;
 
     rcConfig& cfg = job.base;
     cfg.cs = std::max(s.cellSize, 0.01f);
-    cfg.ch = std::max(s.cellHeight, 0.01f);
+    cfg.ch = cellHeight;
     cfg.walkableSlopeAngle = s.agentSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));

@@ -137,7 +137,7 @@ TEST_F(NavMeshQueryTest, TriangulationCoversTheWalkableWorld) {
     // From the west edge (less the agent radius) to the island's far edge, all on the ground.
     EXPECT_NEAR(min.x, -19.5f, 0.7f);
     EXPECT_NEAR(max.x, 64.5f, 0.7f);
-    EXPECT_NEAR(max.y, 0.f, 0.3f);
+    EXPECT_NEAR(max.y, 0.f, 0.05f) << "surfaces lie on the floors, not a voxel above";
     EXPECT_NE(std::find(t.areas.begin(), t.areas.end(), kStripArea), t.areas.end());
     EXPECT_NE(std::find(t.areas.begin(), t.areas.end(), 0), t.areas.end());
 }
