@@ -5,6 +5,8 @@
 //
 // A triangle faces up when cross(b - a, c - a).y > 0; only up-facing triangles no steeper
 // than the agent's slope can be walked on. The helpers below emit boxes wound that way.
+// Where surfaces of different areas lie within the climb height of each other (a slab on a
+// ground plane), the higher area wins.
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +24,8 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;   // highest step an agent walks up, metres
     float agentSlope = 45.f;   // steepest walkable slope, degrees
     float cellSize = 0.3f;     // horizontal voxel size, metres
-    float cellHeight = 0.2f;   // vertical voxel size, metres
-    int tileCells = 128;       // tile edge in cells (38.4 m at the default cell size)
+    float cellHeight = 0.1f;   // vertical voxel size, metres
+    int tileCells = 256;       // tile edge in cells (76.8 m at the default cell size)
     int threads = 0;           // 0 = one per core, at most 8
 };
 
