@@ -1,14 +1,34 @@
 #include "engine/app/EngineSetup.h"
 
+#include "engine/app/GlWindow.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace bm {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Each subsystem adds its line here, in frame order.
-    // Agents move first in the animate phase, so animators see this frame's positions.
+
+    // The UI routes input first thing in the frame and builds its draw list in render(), so
+    // it comes before the renderer, which draws the list after the 3D scene.
+    engine.addSystem<UiSystem>(engine);
+    // Headless runs have no sound card: the null device keeps the same bookkeeping.
+    engine.addSystem<AudioSystem>(engine, !options.headless);
+
+    // Agents move in the animate phase: keep this before the animators, so they see this
+    // frame's positions.
     engine.addSystem<NavigationSystem>(NavigationOptions{{}, options.navCacheFolder});
+
+    // Rendering draws the screen draw lists built before its render(): keep it after every
+    // system that builds one.
+    std::unique_ptr<RenderBackend> backend;
+    if (GlWindow* w = options.window)
+        backend = std::make_unique<GlRenderer>([w] { return w->drawableSize(); }, w->desktopGl());
+    engine.addSystem<RenderSystem>(std::move(backend));
 }
 
 }  // namespace bm

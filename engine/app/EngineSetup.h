@@ -7,9 +7,12 @@
 namespace bm {
 
 class Engine;
+class GlWindow;
 
 struct EngineSetupOptions {
-    bool headless = true;  // null renderer and audio device
+    bool headless = true;  // null audio device
+    // The GL surface to draw into (current on this thread); null: the null renderer.
+    GlWindow* window = nullptr;
     // Built navigation meshes; empty = the user data folder's "navcache", "-" = no cache.
     std::string navCacheFolder;
 };
