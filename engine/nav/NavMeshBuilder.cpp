@@ -56,6 +56,7 @@ struct TileJob {
 
     TileJob(const NavMeshInput& in, const NavMeshBuildSettings& s) : input(in), settings(s) {}
 
+    // A tile's Detour data; `polys` is its polygon count, negated when there were too many.
     std::vector<unsigned char> build(int tx, int tz, int& polys) const;
 };
 
@@ -119,8 +120,7 @@ std::vector<unsigned char> TileJob::build(int tx, int tz, int& polys) const {
         return {};
     if (pmesh->npolys == 0 || pmesh->nverts >= 0xffff) return {};
     if (pmesh->npolys > maxPolysPerTile) {
-        Log::warning(str("navigation tile ", tx, ",", tz, " has ", pmesh->npolys, " polygons, more than ",
-                         maxPolysPerTile, "; it is left out"));
+        polys = -pmesh->npolys;  // reported by the caller: workers do not log
         return {};
     }
     // A polygon's flag bit is its area, so a query's area mask is Detour's include filter.
@@ -255,6 +255,9 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
     out.maxTiles = tileCount;
     out.maxPolysPerTile = job.maxPolysPerTile;
     for (size_t i = 0; i < blobs.size(); ++i) {
+        if (polys[i] < 0)
+            Log::warning(str("navigation tile ", static_cast<int>(i) % job.tilesX, ",", static_cast<int>(i) / job.tilesX,
+                             " has ", -polys[i], " polygons, more than ", job.maxPolysPerTile, "; it is left out"));
         if (blobs[i].empty()) continue;
         out.polygonCount += polys[i];
         out.tiles.push_back(std::move(blobs[i]));
