@@ -22,7 +22,7 @@ std::shared_ptr<Texture> loadTexture(const std::string& path, std::string* error
     return t;
 }
 
-bool writePng(const std::string& path, const Image& image, std::string* error) {
+bool writePng(const std::string& path, const FramePixels& image, std::string* error) {
     const size_t expected = static_cast<size_t>(image.width) * image.height * 4;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
         if (error) *error = "no picture to write to " + path;

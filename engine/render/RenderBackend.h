@@ -8,7 +8,7 @@
 
 namespace bm {
 
-struct Image {
+struct FramePixels {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // rows from the top
 };
@@ -20,7 +20,7 @@ public:
     virtual Vec2 size() const = 0;
     virtual void draw(const RenderFrame& frame, RenderStats& stats) = 0;
     // The picture just drawn (before it is shown).
-    virtual Image readPixels() = 0;
+    virtual FramePixels readPixels() = 0;
 };
 
 }  // namespace bm

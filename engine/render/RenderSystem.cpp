@@ -165,7 +165,7 @@ bool RenderSystem::captureNow(const std::string& path, std::string* error) {
 }
 
 bool RenderSystem::writeCapture(const std::string& path, std::string* error) {
-    const Image image = backend_->readPixels();
+    const FramePixels image = backend_->readPixels();
     std::string why;
     if (!writePng(path, image, &why)) {
         if (error) *error = why;

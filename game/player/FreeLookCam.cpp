@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/Camera.h"
-#include "game/player/LookAxes.h"
+#include "kits/touch/Input.h"
 
 using bm::Mathf;
 using bm::Quaternion;
@@ -47,8 +47,8 @@ void FreeLookCam::followTarget(float deltaTime) {
 void FreeLookCam::handleRotationMovement() {
     if (bm::Time::timeScale() <= 0.f) return;
 
-    x = lookAxis("Mouse X");
-    if (!laserlock) y = lookAxis("Mouse Y");
+    x = bm::touch::Input::getAxis("Mouse X");
+    if (!laserlock) y = bm::touch::Input::getAxis("Mouse Y");
 
     m_LookAngle += x * m_TurnSpeed;
     m_TransformTargetRot = Quaternion::euler(0.f, m_LookAngle, 0.f);

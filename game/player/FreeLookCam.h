@@ -1,7 +1,8 @@
 #pragma once
 // The player camera rig: the rig follows the hero, its pivot child tilts, the camera sits in
-// the pivot. Dragging the look axes turns it; five flags let other components turn and pitch
-// the hero with it (swinging, aiming, the laser) or turn the view aside (first look).
+// the pivot. Dragging the look axes ("Mouse X", "Mouse Y" of the touch controls) turns it;
+// five flags let other components turn and pitch the hero with it (swinging, aiming, the
+// laser) or turn the view aside (first look).
 //
 // Follow runs at the rig's update moment (m_UpdateType); look runs in update(), and does
 // nothing while the time scale is 0.

@@ -30,7 +30,7 @@ struct GlSceneTest : testing::Test {
     static void TearDownTestSuite() { window.reset(); }
 
     std::unique_ptr<Engine> engine;
-    Image image;
+    FramePixels image;
 
     void SetUp() override {
         ASSERT_TRUE(window);

@@ -227,8 +227,8 @@ void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawI
     stats.triangles += count / 3;
 }
 
-Image GlRenderer::readPixels() {
-    Image img;
+FramePixels GlRenderer::readPixels() {
+    FramePixels img;
     const Vec2 size = drawableSize_();
     img.width = static_cast<int>(size.x);
     img.height = static_cast<int>(size.y);

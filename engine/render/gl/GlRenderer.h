@@ -22,7 +22,7 @@ public:
 
     Vec2 size() const override { return drawableSize_(); }
     void draw(const RenderFrame& frame, RenderStats& stats) override;
-    Image readPixels() override;
+    FramePixels readPixels() override;
 
 private:
     struct Surface {

@@ -3,6 +3,8 @@
 #include "content/scenes/PlayerCameraRig.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Cursor.h"
+#include "kits/touch/DefaultBindings.h"
+#include "kits/touch/TouchInputSystem.h"
 
 using namespace bm;
 
@@ -20,12 +22,14 @@ struct FreeLookCamTest : testing::Test {
     FreeLookCam* cam = nullptr;
 
     void SetUp() override {
+        engine.addSystem<touch::TouchInputSystem>(engine, touch::defaultBindings());
         engine.scenes().addToBuild("Rig", [this](Scene& s) {
             hero = &s.createGameObject("Hero");
             cam = &content::addFreeLookCameraRig(s, hero->transform());
         });
         engine.scenes().loadScene(0);
     }
+    // The look axes as a script sets them.
     void look(float x, float y, int frames = 1) {
         engine.input().namedAxis("Mouse X", x);
         engine.input().namedAxis("Mouse Y", y);
