@@ -8,9 +8,11 @@
 // transform; with updateRotation it turns the transform towards its velocity at angularSpeed.
 //
 // Placement: an agent joins the mesh at its transform's position when the mesh exists and
-// the object is close enough to it (within twice its radius sideways, its height up and
-// down); until then isOnNavMesh() is false and it retries every frame. Moving the transform
-// from outside (or warp()) puts the agent where the transform is.
+// the object is close enough to it (the box the path queries match points in: twice the
+// mesh's agent radius, at least 1 m, sideways; its agent height, at least 2 m, up and down);
+// until then isOnNavMesh() is false and it retries every frame, logging the fault once.
+// Moving the transform from outside puts the agent where the transform is, keeping its
+// destination; warp() does the same and drops the path.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/nav/NavMeshInput.h"

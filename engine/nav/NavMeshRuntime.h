@@ -23,8 +23,9 @@ public:
     bool empty() const;
     int polygonCount() const;
 
-    // Points are matched to the mesh within the agent's radius sideways and its height up
-    // and down. True when a complete or partial path was found.
+    // Points are matched to the mesh within twice the build's agent radius (at least 1 m)
+    // sideways and its agent height (at least 2 m) up and down. True when a complete or
+    // partial path was found.
     bool calculatePath(Vec3 from, Vec3 to, int areaMask, NavMeshPath& path) const;
     // The nearest point of the mesh within `maxDistance` of `source`, in the areas of the mask.
     bool samplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, int areaMask) const;
