@@ -68,6 +68,17 @@ void NavMeshInput::addQuad(Vec3 center, Vec2 size, int area) {
     addTriangle(a, c, d, area);
 }
 
+void NavMeshInput::addObstacleBox(Vec3 center, Vec3 size, const Mat4& localToWorld) {
+    Vec3 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = center + size * 0.5f * Vec3(i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f);
+        const Vec3 p = place(localToWorld, corner);
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    addObstacle(min, max);
+}
+
 void NavMeshInput::bounds(Vec3& min, Vec3& max) const {
     min = Vec3(std::numeric_limits<float>::max());
     max = Vec3(std::numeric_limits<float>::lowest());

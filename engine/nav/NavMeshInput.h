@@ -53,6 +53,8 @@ struct NavMeshInput {
     // A horizontal rectangle facing up (a ground plane, a sidewalk).
     void addQuad(Vec3 center, Vec2 size, int area = 0);
     void addObstacle(Vec3 min, Vec3 max) { obstacles.push_back({min, max}); }
+    // The world bounds of a placed box as an obstacle.
+    void addObstacleBox(Vec3 center, Vec3 size, const Mat4& localToWorld);
 
     // Bounds of every position (min > max when empty).
     void bounds(Vec3& min, Vec3& max) const;

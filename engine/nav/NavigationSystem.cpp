@@ -13,6 +13,9 @@
 #include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PrefsPath.h"
 
 namespace bm {
@@ -48,11 +51,21 @@ std::string NavigationSystem::cachePath(const std::string& cacheName) const {
     return folder + "/" + fileNameFor(cacheName) + ".navmesh";
 }
 
-NavMeshInput NavigationSystem::collect(Scene& scene) {
+NavMeshInput NavigationSystem::collect(Scene& scene) const {
     NavMeshInput input;
     for (const auto& object : scene.objects()) {
         if (!object || !object->activeInHierarchy() || object->isTemplate()) continue;
         for (NavMeshSurface* surface : object->getComponents<NavMeshSurface>()) surface->collect(input);
+        if (!options_.solidLayers || !((static_cast<unsigned>(options_.solidLayers) >> object->layer()) & 1u))
+            continue;
+        for (BoxCollider* box : object->getComponents<BoxCollider>())
+            if (box->inWorld() && !box->isTrigger() && !box->getComponentInParent<Rigidbody>())
+                input.addObstacleBox(box->center(), box->size(), box->transform().localToWorldMatrix());
+    }
+    Engine* engine = Engine::tryCurrent();
+    if (PhysicsSystem* physics = engine ? engine->system<PhysicsSystem>() : nullptr) {
+        const TriangleMesh geometry = physics->world().staticGeometry(options_.colliderLayers);
+        input.addMesh(geometry.positions, geometry.indices, Mat4(1.f));
     }
     return input;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The engine's navigation: builds the scene's navigation mesh when a scene goes live (from
-// every active NavMeshSurface), keeps the built mesh in a cache file per scene, answers the
+// every active NavMeshSurface and the static colliders of the physics world), keeps the built mesh in a cache file per scene, answers the
 // NavMesh queries and moves the NavMeshAgents once a frame in the animate phase.
 //
 // Every build or cache load writes the trace record
@@ -23,6 +23,11 @@ struct NavigationOptions {
     NavMeshBuildSettings build;
     // Where built meshes are kept; empty = "<user data folder>/navcache". "-" keeps none.
     std::string cacheFolder;
+    // Static solid colliders on these layers are walkable geometry (area 0).
+    int colliderLayers = -1;
+    // Static box colliders on these layers are closed volumes (buildings): their inside and
+    // roof are cut out of the mesh.
+    int solidLayers = 0;
 };
 
 class NavigationSystem final : public EngineSystem {
@@ -40,8 +45,9 @@ public:
     // Builds (or loads from the cache entry `cacheName`) the mesh for this input and makes
     // it the current one. An empty cacheName skips the cache. Returns the polygon count.
     int build(const NavMeshInput& input, const std::string& cacheName = {});
-    // The input a scene gives: every active NavMeshSurface in it.
-    static NavMeshInput collect(Scene& scene);
+    // The input a scene gives: every active NavMeshSurface in it, then the physics world's
+    // static geometry (when the engine has physics).
+    NavMeshInput collect(Scene& scene) const;
 
     const NavMeshRuntime& mesh() const { return mesh_; }
     NavCrowd& crowd() { return crowd_; }

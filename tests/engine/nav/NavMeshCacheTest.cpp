@@ -52,7 +52,7 @@ TEST_F(NavMeshCacheTest, SecondLoadComesFromTheCacheWithTheSameMesh) {
 
 TEST_F(NavMeshCacheTest, ChangedGeometryOrSettingsRebuild) {
     NavWorldEngine world(folder.path().string());
-    NavMeshInput input = NavigationSystem::collect(world.engine.scenes().activeScene());
+    NavMeshInput input = world.nav->collect(world.engine.scenes().activeScene());
     ASSERT_EQ(world.nav->lastCacheResult(), Result::Missing);
     world.nav->build(input, "NavWorld");
     EXPECT_EQ(world.nav->lastCacheResult(), Result::Loaded);
