@@ -1,12 +1,13 @@
 #include "engine/app/EngineSetup.h"
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 
 namespace bm {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Each subsystem adds its line here, in frame order.
-    (void)engine;
+    engine.addSystem<AnimatorSystem>();
     (void)options;
 }
 
