@@ -42,6 +42,9 @@ const char* appUsage() {
            "  --script FILE        timed input script\n"
            "  --trace FILE         write the JSON-lines trace\n"
            "  --trace-frames       add a frame-cost record per frame to the trace\n"
+           "  --online, --offline  what the game is told about internet reachability\n"
+           "                       (default: online when a non-loopback interface is up)\n"
+           "  --settings FILE      settings overrides (default: settings.json in the user data folder)\n"
            "  --help               this text\n";
 }
 
@@ -77,10 +80,13 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
         {"--prefs", [&](const std::string& v) { o.prefsPath = v; return std::string(); }},
         {"--script", [&](const std::string& v) { o.scriptPath = v; return std::string(); }},
         {"--trace", [&](const std::string& v) { o.tracePath = v; return std::string(); }},
+        {"--settings", [&](const std::string& v) { o.settingsPath = v; return std::string(); }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--headless", [&] { o.headless = true; }},
         {"--trace-frames", [&] { o.traceFrames = true; }},
+        {"--online", [&] { o.online = true; }},
+        {"--offline", [&] { o.online = false; }},
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
     };

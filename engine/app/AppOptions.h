@@ -15,7 +15,9 @@ struct AppOptions {
     std::string prefsPath;         // empty: the user data folder
     std::string scriptPath;
     std::string tracePath;
+    std::string settingsPath;      // empty: settings.json in the user data folder
     bool traceFrames = false;
+    std::optional<bool> online;    // --online / --offline; unset: ask the device
     bool help = false;
 };
 

@@ -8,10 +8,12 @@
 
 #include "engine/app/EngineSetup.h"
 #include "engine/app/HeadlessPlatform.h"
+#include "engine/app/Network.h"
 #include "engine/app/Script.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
@@ -21,6 +23,7 @@ namespace bm {
 namespace {
 
 Application* currentApp = nullptr;
+std::optional<bool> reachableOverride;
 // A headless run with neither --frames nor a quit in its script stops after this many frames.
 constexpr long long kDefaultHeadlessFrames = 600;
 
@@ -33,10 +36,12 @@ double wallSeconds() {
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
     currentApp = this;
+    reachableOverride = options_.online;
     if (!options_.tracePath.empty() && !Trace::open(options_.tracePath, &error_)) return;
 
     Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
                                                                              : options_.prefsPath));
+    Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json" : options_.settingsPath);
     Random::initState(options_.seed);
     engine_ = std::make_unique<Engine>();
     installEngineSystems(*engine_, {.headless = options_.headless});
@@ -78,9 +83,39 @@ void Application::quit() {
 }
 
 bool Application::openURL(const std::string& address) {
-    if (!currentApp || !currentApp->platform_) return false;
+    // Only web addresses: the platform hands the text to the system's opener, which would
+    // also run file: and custom schemes.
+    if (!isWebAddress(address)) {
+        Log::warning("not opening '" + address + "': only http and https addresses are opened");
+        return false;
+    }
+    // Without a running application (scenario tests) links are recorded like a headless run's.
+    if (!currentApp || !currentApp->platform_) return HeadlessPlatform().openURL(address);
     return currentApp->platform_->openURL(address);
 }
+
+bool Application::isWebAddress(const std::string& address) {
+    auto starts = [&](const char* p) { return address.rfind(p, 0) == 0; };
+    if (!starts("https://") && !starts("http://")) return false;
+    for (unsigned char c : address)
+        if (c <= ' ' || c == '"' || c == '\\' || c >= 0x7f) return false;
+    return address.size() > 8;
+}
+
+bool Application::internetReachable() {
+    if (reachableOverride) return *reachableOverride;
+    static long long checkedFrame = -1;
+    static bool reachable = false;
+    Engine* engine = Engine::tryCurrent();
+    const long long frame = engine ? engine->clock().frameCount() : -2;
+    if (frame != checkedFrame || frame == -2) {
+        reachable = nonLoopbackInterfaceUp();
+        checkedFrame = frame;
+    }
+    return reachable;
+}
+
+void Application::overrideInternetReachable(std::optional<bool> reachable) { reachableOverride = reachable; }
 
 bool Application::hasWindow() { return currentApp && currentApp->platform_ && currentApp->platform_->hasWindow(); }
 

@@ -7,6 +7,7 @@
 //
 // Components reach the device through the static facade (quit, openURL, ...).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/AppOptions.h"
@@ -36,8 +37,15 @@ public:
     static Application* current();
     // --- for components ---
     static void quit();
+    // Opens an http(s) address in the device's browser; anything else is refused and logged.
     static bool openURL(const std::string& address);
+    static bool isWebAddress(const std::string& address);
     static bool hasWindow();
+    // Whether the internet is thought reachable: --online/--offline, a test's override, or a
+    // non-loopback interface being up (checked at most once a frame).
+    static bool internetReachable();
+    // Tests and tools: force the answer (nullopt: ask the device again).
+    static void overrideInternetReachable(std::optional<bool> reachable);
 
 private:
     void frameLoop();

@@ -58,9 +58,10 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() { skip_ |= kSkipUpdate; }
-    virtual void fixedUpdate() { skip_ |= kSkipFixedUpdate; }
-    virtual void lateUpdate() { skip_ |= kSkipLateUpdate; }
+    virtual void update() { skipPhase(kSkipUpdate); }
+    virtual void fixedUpdate() { skipPhase(kSkipFixedUpdate); }
+    virtual void lateUpdate() { skipPhase(kSkipLateUpdate); }
+    // Not a dispatch phase: the bit only tells the animator that nobody took the motion over.
     virtual void onAnimatorMove() { skip_ |= kSkipAnimatorMove; }
     virtual void onAnimatorIK(int /*layer*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
@@ -146,6 +147,7 @@ private:
         std::function<bool(Behaviour&, const std::any&)> call;
     };
 
+    void skipPhase(unsigned char bit);
     void scheduleCall(const MethodKey& key, std::function<void()> fn, float delay, float every);
     void cancelCalls(const MethodKey* key);
     bool hasCalls(const MethodKey* key) const;
@@ -160,6 +162,7 @@ private:
     unsigned char skip_ = 0;
     unsigned char errorLogged_ = 0;
     int slot_ = -1;  // index in the engine's behaviour list
+    int phaseSlot_[3] = {-1, -1, -1};  // indices in its fixed, update and late lists
     std::vector<MessageHandler> handlers_;
 };
 

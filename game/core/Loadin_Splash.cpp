@@ -1,0 +1,12 @@
+#include "game/core/Loadin_Splash.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/core/SceneNames.h"
+
+void Loadin_Splash::onEnable() { startSequence(splash()); }
+
+bm::Sequence Loadin_Splash::splash() {
+    co_await bm::waitSeconds(13);
+    co_await bm::waitSeconds(2);
+    bm::SceneManager::loadAsync(std::string(SceneNames::MainMenu));
+}
