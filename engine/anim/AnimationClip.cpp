@@ -24,7 +24,7 @@ Quat BoneCurve::sample(float t) const {
     auto prev = next - 1;
     const float span = next->time - prev->time;
     const float u = span > 0.f ? (t - prev->time) / span : 1.f;
-    return Quaternion::slerp(prev->rotation, next->rotation, u);
+    return Quaternion::lerp(prev->rotation, next->rotation, u);
 }
 
 RootKey AnimationClip::sampleRoot(float t) const {

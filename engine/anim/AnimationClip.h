@@ -42,7 +42,8 @@ struct BoneCurve {
     std::string bone;
     std::vector<BoneKey> keys;  // sorted by time
 
-    // Spherical interpolation between the neighbouring keys; held flat outside them.
+    // Interpolates the neighbouring keys along the shortest arc (normalised lerp); held flat
+    // outside them.
     Quat sample(float t) const;
 };
 

@@ -317,15 +317,23 @@ void Animator::writePose() {
             fadingPose_ = restPose_;
             sample(playback.previous(), playback.previousTime(), fadingPose_);
             const float w = playback.weight();
+            // Normalised lerp: the same arc as slerp, paced slightly differently on wide blends,
+            // at a fraction of the cost.
             for (size_t b = 0; b < layerPose_.size(); ++b)
-                layerPose_[b] = Quaternion::slerp(fadingPose_[b], layerPose_[b], w);
+                if (touched_[b]) layerPose_[b] = Quaternion::lerp(fadingPose_[b], layerPose_[b], w);
         }
         const float weight = li == 0 ? 1.f : layerWeights_[li];
-        for (size_t b = 0; b < pose_.size(); ++b)
-            if (touched_[b]) pose_[b] = li == 0 ? layerPose_[b] : Quaternion::slerp(pose_[b], layerPose_[b], weight);
+        if (weight <= 0.f) continue;
+        for (size_t b = 0; b < pose_.size(); ++b) {
+            if (!touched_[b]) continue;
+            pose_[b] = weight >= 1.f ? layerPose_[b] : Quaternion::lerp(pose_[b], layerPose_[b], weight);
+        }
     }
-    for (size_t b = 0; b < bones_.size(); ++b)
-        if (Transform* t = bones_[b].get()) t->setLocalRotation(pose_[b]);
+    for (size_t b = 0; b < bones_.size(); ++b) {
+        // Unchanged bones keep their cached world matrices.
+        Transform* t = bones_[b].get();
+        if (t && t->localRotation() != pose_[b]) t->setLocalRotation(pose_[b]);
+    }
 }
 
 // --- IK ---------------------------------------------------------------------------------
