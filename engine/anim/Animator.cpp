@@ -129,24 +129,19 @@ bool Animator::getTrigger(const std::string& name) const {
 
 // --- states -----------------------------------------------------------------------------
 
-void Animator::play(const std::string& state, int layer, std::optional<float> normalizedTime) {
-    if (layerIndex(layer, "play") < 0) return;
+int Animator::stateIndexFor(const std::string& state, int layer, const char* use) const {
+    if (layerIndex(layer, use) < 0) return -1;
     const int s = controller_->stateIndex(state, layer);
-    if (s < 0) {
-        report("play names no state \"" + state + "\" on layer " + std::to_string(layer));
-        return;
-    }
-    layers_[layer].play(s, normalizedTime);
+    if (s < 0) report(std::string(use) + " names no state \"" + state + "\" on layer " + std::to_string(layer));
+    return s;
+}
+
+void Animator::play(const std::string& state, int layer, std::optional<float> normalizedTime) {
+    if (const int s = stateIndexFor(state, layer, "play"); s >= 0) layers_[layer].play(s, normalizedTime);
 }
 
 void Animator::crossFade(const std::string& state, float fadeSeconds, int layer) {
-    if (layerIndex(layer, "crossFade") < 0) return;
-    const int s = controller_->stateIndex(state, layer);
-    if (s < 0) {
-        report("crossFade names no state \"" + state + "\" on layer " + std::to_string(layer));
-        return;
-    }
-    layers_[layer].crossFade(s, fadeSeconds);
+    if (const int s = stateIndexFor(state, layer, "crossFade"); s >= 0) layers_[layer].crossFade(s, fadeSeconds);
 }
 
 const std::string& Animator::currentStateName(int layer) const {

@@ -114,6 +114,7 @@ private:
     // Index of a parameter of the given type, or -1 after logging once.
     int parameter(const std::string& name, AnimatorParameterType type, const char* use) const;
     int layerIndex(int layer, const char* use) const;
+    int stateIndexFor(const std::string& state, int layer, const char* use) const;
     void report(const std::string& text) const;
 
     void collectEvents(int layer, const StateStep& step);
