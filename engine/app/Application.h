@@ -37,7 +37,8 @@ public:
     static Application* current();
     // --- for components ---
     static void quit();
-    // Opens an http(s) address in the device's browser; anything else is refused and logged.
+    // Opens a web, store or mail address in the device's browser or store; anything else is
+    // refused and logged.
     static bool openURL(const std::string& address);
     static bool isWebAddress(const std::string& address);
     static bool hasWindow();
@@ -46,10 +47,20 @@ public:
     static bool internetReachable();
     // Tests and tools: force the answer (nullopt: ask the device again).
     static void overrideInternetReachable(std::optional<bool> reachable);
+    // Graphics quality, 0 (fastest) to qualityLevelCount() - 1; see QualitySettings.
+    static int qualityLevel();
+    static void setQualityLevel(int level);
+    static int qualityLevelCount();
+    // The drawable's size in pixels (headless: the size screenshots are drawn at).
+    static int screenWidth();
+    static int screenHeight();
 
 private:
     void frameLoop();
     bool loadStartScene();
+    std::unique_ptr<Platform> makePlatform();
+    // Writes the --screenshot picture if the loop has not; false with error_ set on failure.
+    bool finishScreenshot();
 
     AppOptions options_;
     std::string error_;

@@ -1,14 +1,32 @@
 #include "engine/app/EngineSetup.h"
 
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/app/GlWindow.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace bm {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Each subsystem adds its line here, in frame order.
+
+    // The UI routes input first thing in the frame and builds its draw list in render(), so
+    // it comes before the renderer, which draws the list after the 3D scene.
+    engine.addSystem<UiSystem>(engine);
+    // Animators advance in the animation phase, after the frame's scheduled calls.
     engine.addSystem<AnimatorSystem>();
-    (void)options;
+    // Headless runs have no sound card: the null device keeps the same bookkeeping.
+    engine.addSystem<AudioSystem>(engine, !options.headless);
+
+    // Rendering draws the screen draw lists built before its render(): keep it after every
+    // system that builds one.
+    std::unique_ptr<RenderBackend> backend;
+    if (GlWindow* w = options.window)
+        backend = std::make_unique<GlRenderer>([w] { return w->drawableSize(); }, w->desktopGl());
+    engine.addSystem<RenderSystem>(std::move(backend));
 }
 
 }  // namespace bm

@@ -5,9 +5,12 @@
 namespace bm {
 
 class Engine;
+class GlWindow;
 
 struct EngineSetupOptions {
-    bool headless = true;  // null renderer and audio device
+    bool headless = true;  // null audio device
+    // The GL surface to draw into (current on this thread); null: the null renderer.
+    GlWindow* window = nullptr;
 };
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});

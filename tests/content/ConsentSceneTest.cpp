@@ -4,6 +4,7 @@
 
 #include "content/RegisterScenes.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -13,6 +14,7 @@
 #include "game/core/GameLinks.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
+#include "engine/ui/UiSystem.h"
 
 using namespace bm;
 
@@ -46,6 +48,7 @@ struct ConsentSceneTest : testing::Test {
         engine.reset();
         records.clear();
         engine = std::make_unique<Engine>();
+        installEngineSystems(*engine);
         content::registerScenes(engine->scenes());
         engine->scenes().loadScene(0);
     }
@@ -77,9 +80,10 @@ TEST_F(ConsentSceneTest, FirstStartAsksAndWaitsForTheAnswer) {
     seconds(30);
     EXPECT_EQ(menuLoadedAt(), -1);  // still waiting for the player
 
-    gate().On_tickbutton();
+    // The player's taps, by the buttons' names.
+    EXPECT_TRUE(ui::press("On_tickbutton"));
     EXPECT_TRUE(panel("consenttad_tickpanel")->activeSelf());
-    gate().Okbutton();  // at 30.15 s
+    EXPECT_TRUE(ui::press("Okbutton"));  // at 30.15 s
     EXPECT_TRUE(panel("UserSplash")->activeSelf());
     EXPECT_EQ(SavedKeys::ConsentAd.get(), 1);
     seconds(16);
