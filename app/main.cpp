@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/RegisterScenes.h"
+#include "content/RegisterSystems.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/PrefsTool.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         std::fputs(bm::appUsage(), stdout);
         return 0;
     }
+    content::registerGameSystems();
     bm::Application app(std::move(parsed.options));
     if (app.error().empty()) content::registerScenes(app.engine().scenes());
     return app.run();

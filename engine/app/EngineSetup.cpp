@@ -1,5 +1,8 @@
 #include "engine/app/EngineSetup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/app/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
@@ -9,6 +12,15 @@
 #include "engine/ui/UiSystem.h"
 
 namespace bm {
+namespace {
+
+// A function-local static, so it exists whenever the first installer is added.
+std::vector<SystemInstaller>& installers() {
+    static std::vector<SystemInstaller> list;
+    return list;
+}
+
+}  // namespace
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Each subsystem adds its line here, in frame order.
@@ -21,12 +33,22 @@ void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Headless runs have no sound card: the null device keeps the same bookkeeping.
     engine.addSystem<AudioSystem>(engine, !options.headless);
 
+    // The kits' systems: after the UI (it hands pointers to the on-screen controls before the
+    // touch input merges them), before rendering.
+    for (SystemInstaller install : installers()) install(engine, options);
+
     // Rendering draws the screen draw lists built before its render(): keep it after every
     // system that builds one.
     std::unique_ptr<RenderBackend> backend;
     if (GlWindow* w = options.window)
         backend = std::make_unique<GlRenderer>([w] { return w->drawableSize(); }, w->desktopGl());
     engine.addSystem<RenderSystem>(std::move(backend));
+}
+
+bool addSystemInstaller(SystemInstaller installer) {
+    auto& list = installers();
+    if (std::find(list.begin(), list.end(), installer) == list.end()) list.push_back(installer);
+    return true;
 }
 
 }  // namespace bm

@@ -15,4 +15,11 @@ struct EngineSetupOptions {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
 
+// The layers above the engine (the kits' input and vehicle systems) cannot be named here; the
+// game registers their installers before it makes an engine. installEngineSystems() runs them,
+// in the order they were added, after the engine's input routing and before rendering. Adding
+// the same installer twice has no effect. Returns true.
+using SystemInstaller = void (*)(Engine& engine, const EngineSetupOptions& options);
+bool addSystemInstaller(SystemInstaller installer);
+
 }  // namespace bm

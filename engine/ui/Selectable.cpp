@@ -6,7 +6,11 @@
 namespace bm {
 
 Selectable::Selectable(const Selectable& other)
-    : Behaviour(other), interactable(other.interactable), targetGraphic(other.targetGraphic), colors(other.colors) {}
+    : Behaviour(other),
+      interactable(other.interactable),
+      navigable(other.navigable),
+      targetGraphic(other.targetGraphic),
+      colors(other.colors) {}
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;

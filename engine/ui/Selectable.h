@@ -25,6 +25,9 @@ public:
     };
 
     bool interactable = true;
+    // False: the arrows and d-pad never move the focus to it (on-screen game controls, whose
+    // keys and pad buttons drive the game instead).
+    bool navigable = true;
     // The graphic that shows the state; null: the first graphic on this object.
     Ref<Graphic> targetGraphic;
     Colors colors;

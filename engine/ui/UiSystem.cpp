@@ -200,7 +200,7 @@ std::vector<Selectable*> UiSystem::reachableControls() {
         for (Selectable* s : n.object->getComponents<Selectable>()) {
             // Only what a pointer at its centre would reach: a control under an open popup
             // is out of the way of the arrows too.
-            if (s->isInteractable() && tree_.controlAt(n.placement.screen.center()) == s) out.push_back(s);
+            if (s->navigable && s->isInteractable() && tree_.controlAt(n.placement.screen.center()) == s) out.push_back(s);
         }
     }
     return out;
