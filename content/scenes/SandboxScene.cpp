@@ -41,7 +41,7 @@ void buildSandboxScene(bm::Scene& scene) {
     addMesh(ground, bm::MeshShapes::plane({100.f, 100.f}), bm::Material::make(bm::ShaderKind::Standard, {0.45f, 0.47f, 0.45f, 1.f}),
             true);
 
-    // A row of crates to the horizon, and one red one in front that spins.
+    // Two rows of crates to the horizon (static scenery), a red box and a ball in front.
     auto crate = bm::Material::make(bm::ShaderKind::Standard, {0.72f, 0.55f, 0.32f, 1.f});
     auto box = bm::MeshShapes::box();
     for (int i = 0; i < 12; ++i) {

@@ -55,6 +55,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     installEngineSystems(*engine_, {.headless = options_.headless, .window = platform_->glWindow()});
     if (RenderSystem* r = engine_->system<RenderSystem>()) {
         r->setTraceFrames(options_.traceFrames);
+        r->setDrawEveryFrame(platform_->hasWindow());
         if (!options_.screenshotPath.empty() && options_.screenshotFrame)
             r->captureAtFrame(*options_.screenshotFrame, options_.screenshotPath);
     }

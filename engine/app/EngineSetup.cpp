@@ -7,6 +7,7 @@
 #include "engine/app/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
@@ -24,6 +25,9 @@ std::vector<SystemInstaller>& installers() {
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // Each subsystem adds its line here, in frame order.
+
+    // Physics steps in the fixed steps, right after every fixedUpdate().
+    engine.addSystem<PhysicsSystem>();
 
     // The UI routes input first thing in the frame and builds its draw list in render(), so
     // it comes before the renderer, which draws the list after the 3D scene.

@@ -42,6 +42,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowDef& def, std::string* er
     const ContextKind kinds[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, false}, {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, true}};
     std::string why;
     for (const ContextKind& k : kinds) {
+        if (def.desktopGlOnly && !k.desktop) continue;
         requestAttributes(k);
         w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
                                       def.height, flags);

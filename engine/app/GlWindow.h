@@ -19,6 +19,8 @@ struct GlWindowDef {
     bool vsync = true;
     // Use SDL's offscreen driver (no display needed); must be chosen before SDL video starts.
     bool offscreen = false;
+    // Skip OpenGL ES and take the desktop GL 3.3 fallback at once (tests of the fallback).
+    bool desktopGlOnly = false;
 };
 
 class GlWindow {

@@ -72,6 +72,8 @@ public:
     virtual void onCollisionExit(const Collision& /*collision*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // The object or one of its ancestors got a new parent (enabled or not, once awake).
+    virtual void onTransformParentChanged() {}
     // The application went to the background (true) or came back (false).
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}

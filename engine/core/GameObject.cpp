@@ -41,7 +41,10 @@ void GameObject::setActive(bool active) {
     Lifecycle::refresh(*this);
 }
 
-void GameObject::onParentChanged() { Lifecycle::refresh(*this); }
+void GameObject::onParentChanged() {
+    Lifecycle::refresh(*this);
+    Lifecycle::notifyParentChanged(*this);
+}
 
 Component& GameObject::attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
     component->owner_ = this;

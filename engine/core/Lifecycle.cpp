@@ -79,6 +79,16 @@ void Lifecycle::refresh(GameObject& o) {
         if (GameObject* child = c.get()) refresh(*child);
 }
 
+void Lifecycle::notifyParentChanged(GameObject& o) {
+    for (Ref<Behaviour>& ref : behavioursOf(o))
+        if (Behaviour* b = ref.get(); b && b->awoken_ && !b->destroyed_)
+            Engine::guarded(*b, "onTransformParentChanged", [&] { b->onTransformParentChanged(); });
+    std::vector<Ref<GameObject>> children;
+    for (Transform* c : o.transform().children()) children.emplace_back(&c->gameObject());
+    for (Ref<GameObject>& c : children)
+        if (GameObject* child = c.get()) notifyParentChanged(*child);
+}
+
 void Lifecycle::destroyComponent(Component& c) {
     Engine& engine = Engine::current();
     if (Behaviour* b = c.asBehaviour()) {

@@ -18,6 +18,8 @@ public:
     // onDisable runs if it was enabled.
     static void deactivate(Behaviour& b, bool objectWentInactive);
     static void updateRunnable(Behaviour& b);
+    // onTransformParentChanged() on every awake behaviour of the object and its subtree.
+    static void notifyParentChanged(GameObject& object);
     // Frees a component now: onDisable, onDestroy, scheduled calls and sequences gone.
     static void destroyComponent(Component& c);
     // Frees an object and its subtree now.

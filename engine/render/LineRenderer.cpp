@@ -1,6 +1,5 @@
 #include "engine/render/LineRenderer.h"
 
-#include "engine/render/FrameCollector.h"
 #include "engine/render/Ribbon.h"
 
 namespace bm {
@@ -27,7 +26,7 @@ std::vector<Vec3> LineRenderer::worldPositions() const {
     return out;
 }
 
-void LineRenderer::collect(FrameCollector& out, const CameraView& view) {
+void LineRenderer::collect(FrameCollector& out, const CameraView&) {
     const std::vector<Vec3> world = worldPositions();
     if (world.size() < 2) return;
     float total = 0.f;
@@ -42,16 +41,7 @@ void LineRenderer::collect(FrameCollector& out, const CameraView& view) {
         const float u = textureMode == LineTextureMode::Tile ? along / std::max(startWidth, 1e-3f) : t;
         points.push_back({world[i], width, glm::mix(startColor, endColor, t), u});
     }
-    Bounds b;
-    b.min = b.max = world[0];
-    for (const Vec3& p : world) b.encapsulate(p);
-    const float pad = std::max(startWidth, endWidth);
-    b.min -= Vec3(pad);
-    b.max += Vec3(pad);
-    if (!out.visible(b)) return;
-    Mesh& mesh = out.scratchMesh();
-    buildRibbon(points, view.position, mesh);
-    out.add(*this, mesh, Mat4(1.f), nullptr, true);
+    collectRibbon(out, *this, points);
 }
 
 }  // namespace bm

@@ -109,12 +109,12 @@ const RenderFrame& RenderSystem::buildFrame() {
             if (!(cam->cullingMask & (1u << (r->gameObject().layer() & 31)))) continue;
             r->collect(collect, v);
         }
-        // Batches first (already in the list's front), then grouped by shader and material
-        // so state changes are few; transparent geometry far to near.
+        // Batches first (already at the front), then grouped by shader so programs change
+        // seldom. Otherwise the order of the scene, not of addresses, so that pictures of the
+        // same run are the same to the pixel. Transparent geometry far to near.
         std::stable_sort(v.opaque.begin(), v.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
             if ((a.batch != nullptr) != (b.batch != nullptr)) return a.batch != nullptr;
-            if (a.material->shader != b.material->shader) return a.material->shader < b.material->shader;
-            return a.material < b.material;
+            return a.material->shader < b.material->shader;
         });
         std::stable_sort(v.transparent.begin(), v.transparent.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -138,11 +138,13 @@ void RenderSystem::draw() {
 
 void RenderSystem::render() {
     if (!backend_) return;
+    const bool captureDue = !captureDone_ && captureFrame_ >= 0 && Time::frameCount() == captureFrame_;
+    if (!drawEveryFrame_ && !captureDue && !traceFrames_) return;
     draw();
     if (traceFrames_)
         Trace::write({{"type", "render"}, {"drawCalls", stats_.drawCalls}, {"triangles", stats_.triangles},
                       {"ms", stats_.ms}});
-    if (!captureDone_ && captureFrame_ >= 0 && Time::frameCount() == captureFrame_) {
+    if (captureDue) {
         captureDone_ = true;
         writeCapture(capturePath_, &captureError_);
     }

@@ -52,6 +52,9 @@ public:
 
     // --- --trace-frames and --screenshot ---
     void setTraceFrames(bool on) { traceFrames_ = on; }
+    // Off: render() draws only a frame that is to be captured (headless pictures: nobody sees
+    // the others, and the software rasteriser is the slowest part of such a run).
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     // Writes a PNG of the frame drawn while Time.frameCount is `frame`.
     void captureAtFrame(long long frame, std::string path);
     bool captureDone() const { return captureDone_; }
@@ -74,6 +77,7 @@ private:
     size_t scratchUsed_ = 0;
     RenderStats stats_;
     bool traceFrames_ = false;
+    bool drawEveryFrame_ = true;
     long long captureFrame_ = -1;
     std::string capturePath_;
     bool captureDone_ = false;

@@ -23,12 +23,24 @@ public:
     void setMaterial(std::shared_ptr<Material> m);
     // The material for sub-mesh i: the last one repeats when there are fewer materials.
     const Material* materialFor(size_t i) const;
+    // This renderer's own copy of the material in `slot`, made on first use: changing it
+    // changes this object alone. Null when the slot is empty.
+    std::shared_ptr<Material> instanceMaterial(size_t slot = 0);
 
     // Adds this renderer's geometry for one camera.
     virtual void collect(FrameCollector& out, const CameraView& view) = 0;
 
     void onEnable() override;
     void onDisable() override;
+
+protected:
+    Renderer() = default;
+    // A copy shares the original's materials, its instances included, until it makes its own.
+    Renderer(const Renderer& other) : Behaviour(other), materials(other.materials), castShadows(other.castShadows),
+                                      receiveShadows(other.receiveShadows) {}
+
+private:
+    std::vector<std::weak_ptr<Material>> instances_;  // the materials this renderer made for itself
 };
 
 }  // namespace bm

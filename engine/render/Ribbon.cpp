@@ -1,5 +1,9 @@
 #include "engine/render/Ribbon.h"
 
+#include <algorithm>
+
+#include "engine/render/FrameCollector.h"
+
 namespace bm {
 
 void buildRibbon(const std::vector<RibbonPoint>& points, Vec3 cameraPosition, Mesh& out) {
@@ -28,6 +32,23 @@ void buildRibbon(const std::vector<RibbonPoint>& points, Vec3 cameraPosition, Me
         out.indices.insert(out.indices.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
     }
     out.touch();
+}
+
+void collectRibbon(FrameCollector& out, const Renderer& renderer, const std::vector<RibbonPoint>& points) {
+    if (points.size() < 2) return;
+    Bounds b;
+    b.min = b.max = points[0].position;
+    float pad = 0.f;
+    for (const RibbonPoint& p : points) {
+        b.encapsulate(p.position);
+        pad = std::max(pad, p.width);
+    }
+    b.min -= Vec3(pad);
+    b.max += Vec3(pad);
+    if (!out.visible(b)) return;
+    Mesh& mesh = out.scratchMesh();
+    buildRibbon(points, out.view().position, mesh);
+    out.add(renderer, mesh, Mat4(1.f), nullptr, true);
 }
 
 }  // namespace bm

@@ -7,6 +7,9 @@
 
 namespace bm {
 
+class FrameCollector;
+class Renderer;
+
 struct RibbonPoint {
     Vec3 position;
     float width;
@@ -16,5 +19,7 @@ struct RibbonPoint {
 
 // Appends the strip to `out` (two corners a point, two triangles a segment).
 void buildRibbon(const std::vector<RibbonPoint>& points, Vec3 cameraPosition, Mesh& out);
+// Adds the renderer's strip to the collector's view unless it is out of sight.
+void collectRibbon(FrameCollector& out, const Renderer& renderer, const std::vector<RibbonPoint>& points);
 
 }  // namespace bm

@@ -14,17 +14,21 @@
 
 namespace bm::test {
 
+inline GlWindowDef offscreenDef(int width, int height) {
+    GlWindowDef def;
+    def.width = width;
+    def.height = height;
+    def.offscreen = true;
+    return def;
+}
+
 struct GlSceneTest : testing::Test {
     static constexpr int kWidth = 320, kHeight = 240;
     static inline std::unique_ptr<GlWindow> window;
 
     static void SetUpTestSuite() {
-        GlWindowDef def;
-        def.width = kWidth;
-        def.height = kHeight;
-        def.offscreen = true;
         std::string error;
-        window = GlWindow::open(def, &error);
+        window = GlWindow::open(offscreenDef(kWidth, kHeight), &error);
         ASSERT_TRUE(window) << error;
     }
     static void TearDownTestSuite() { window.reset(); }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/render/ImageFile.h"
@@ -46,6 +48,25 @@ TEST_F(ScreenshotGlTest, WritesAPngOfTheRightSize) {
         // Something was drawn: the top row (sky) differs from the bottom row (ground).
         EXPECT_NE(texture->pixel(640, 0), texture->pixel(640, 719));
     }
+}
+
+TEST_F(ScreenshotGlTest, TraceFramesRecordsDrawCallsOfEachFrame) {
+    const fs::path trace = dir / "trace.jsonl";
+    ASSERT_EQ(run("--frames 4 --trace-frames --trace \"" + trace.string() + "\" --screenshot \"" +
+                  (dir / "x.png").string() + "\""),
+              0);
+    std::ifstream in(trace);
+    std::string line;
+    int records = 0;
+    while (std::getline(in, line)) {
+        const auto r = nlohmann::json::parse(line);
+        if (r["type"] != "render") continue;
+        ++records;
+        EXPECT_GT(r["drawCalls"].get<int>(), 0);
+        EXPECT_GT(r["triangles"].get<long long>(), 0);
+        EXPECT_GE(r["ms"].get<double>(), 0.0);
+    }
+    EXPECT_EQ(records, 4);  // one a frame; drawing the final picture again is not a frame
 }
 
 TEST_F(ScreenshotGlTest, FailuresExitNonZeroWithAMessage) {

@@ -1,8 +1,10 @@
 #include "engine/render/Camera.h"
 
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ExpectNear.h"
 
 using namespace bm;
+using bm::test::expectNear;
 
 namespace {
 
@@ -17,12 +19,6 @@ struct CameraTest : test::RenderSceneTest {
         });
     }
 };
-
-void expectNear(Vec3 a, Vec3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 }  // namespace
 

@@ -77,6 +77,19 @@ TEST_F(FrameBuildTest, StaticRenderersShareOneBatchPerMeshAndMaterial) {
     EXPECT_EQ(batchedInstances(view()), 98);  // one disabled, one gone
 }
 
+TEST_F(FrameBuildTest, InstanceMaterialsBelongToOneRendererEvenAfterCopying) {
+    MeshRenderer* a = nullptr;
+    load([&](Scene& s) { a = &addBox(s, {0.f, 0.f, 10.f}, concrete, false); });
+    auto mine = a->instanceMaterial();
+    mine->setColor({1.f, 0.f, 0.f, 0.5f});  // a fade of this object alone
+    EXPECT_EQ(concrete->color(), Vec4(0.6f, 0.6f, 0.6f, 1.f));
+    EXPECT_EQ(a->instanceMaterial(), mine);  // made once
+    MeshRenderer& b = instantiate(*a);
+    EXPECT_EQ(b.material(), mine);  // a copy starts with what the original shows...
+    EXPECT_NE(b.instanceMaterial(), mine);  // ...and makes its own on first use
+    EXPECT_EQ(b.material()->color(), Vec4(1.f, 0.f, 0.f, 0.5f));
+}
+
 TEST_F(FrameBuildTest, CullingByFrustumLayerAndQualityDistance) {
     load([&](Scene& s) {
         addCamera(s);

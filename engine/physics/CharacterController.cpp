@@ -1,0 +1,57 @@
+#include "engine/physics/CharacterController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/CharacterMover.h"
+#include "engine/physics/internal/WorldImpl.h"
+
+namespace bm {
+
+void CharacterController::setCenter(Vec3 c) {
+    center_ = c;
+    shapeChanged();
+}
+
+void CharacterController::setRadius(float r) {
+    radius_ = r;
+    shapeChanged();
+}
+
+void CharacterController::setHeight(float h) {
+    height_ = h;
+    shapeChanged();
+}
+
+ColliderShape CharacterController::shape() const {
+    ColliderShape s;
+    s.type = ColliderShape::Type::Capsule;
+    s.center = center_;
+    s.radius = radius_;
+    s.height = height_;
+    s.axis = 1;
+    return s;
+}
+
+uint32_t CharacterController::move(Vec3 motion) {
+    if (!proxy() || !detail::isFinite(motion)) {
+        if (!moveRefusedLogged_) {
+            moveRefusedLogged_ = true;
+            Log::warning("CharacterController of " + gameObject().name() +
+                         (proxy() ? " got a non-finite motion" : " is disabled or inactive") + "; it does not move");
+        }
+        return CollisionNone;
+    }
+    if (glm::length(motion) < minMoveDistance) {
+        velocity_ = Vec3(0.f);
+        return flags_;
+    }
+    detail::ColliderProxy& p = *proxy();
+    Vec3 moved;
+    flags_ = detail::CharacterMover::move(*p.world, p, *this, motion, moved);
+    const float dt = Time::deltaTime();
+    velocity_ = dt > 0.f ? moved / dt : Vec3(0.f);
+    return flags_;
+}
+
+}  // namespace bm

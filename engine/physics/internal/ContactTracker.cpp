@@ -1,0 +1,175 @@
+#include "engine/physics/internal/ContactTracker.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/internal/WorldImpl.h"
+
+namespace bm::detail {
+namespace {
+
+// Resting contacts hover about zero; a pair counts as touching within this gap so a body at
+// rest does not flicker between enter and exit.
+constexpr float kTouchSlop = 0.01f;
+
+bool moving(const ColliderProxy& p) { return p.body || p.role == Role::Character; }
+bool dynamicBody(const ColliderProxy& p) { return p.body && !p.body->rb->isKinematic(); }
+
+// Velocity of a collider's material at a world point, as it was before the step.
+Vec3 velocityAt(const ColliderProxy& p, Vec3 point) {
+    if (p.body) {
+        const Vec3 centre = toVec(p.body->body->getCenterOfMassPosition());
+        return p.body->linearBeforeStep + glm::cross(p.body->angularBeforeStep, point - centre);
+    }
+    if (p.role == Role::Character) return static_cast<const CharacterController*>(p.collider)->velocity();
+    return Vec3(0.f);
+}
+
+}  // namespace
+
+ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& p) {
+    return {Ref<Collider>(p.collider), Ref<Rigidbody>(p.body ? p.body->rb : nullptr)};
+}
+
+void ContactTracker::collect(WorldImpl& world) {
+    for (Pair& p : pairs_) p.seen = false;
+    std::vector<Event> found;  // this step's touching pairs, in Bullet's manifold order
+    std::unordered_map<Key, size_t, KeyHash> foundIndex;
+    btDispatcher& dispatcher = *world.bt().getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < m.getNumContacts(); ++j) {
+            const btManifoldPoint& pt = m.getContactPoint(j);
+            ColliderProxy* c0 = WorldImpl::colliderAt(m.getBody0(), pt.m_index0);
+            ColliderProxy* c1 = WorldImpl::colliderAt(m.getBody1(), pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool trigger = c0->role == Role::Trigger || c1->role == Role::Trigger;
+            if (pt.getDistance() >= (trigger ? 0.f : kTouchSlop)) continue;
+            if (trigger ? !(moving(*c0) || moving(*c1)) : !(dynamicBody(*c0) || dynamicBody(*c1))) continue;
+            if (!world.interact(*c0, *c1)) continue;
+            const bool swapped = c0->id > c1->id;
+            const ColliderProxy& a = swapped ? *c1 : *c0;
+            const ColliderProxy& b = swapped ? *c0 : *c1;
+            const Key key{a.id, b.id};
+            auto [slot, inserted] = foundIndex.try_emplace(key, found.size());
+            if (inserted) found.push_back({trigger ? Kind::TriggerStay : Kind::CollisionStay, key, sideOf(a), sideOf(b)});
+            if (trigger) continue;
+            Event& e = found[slot->second];
+            // Bullet's normal points from body 1 to body 0; events keep it from b to a.
+            const Vec3 normal = toVec(pt.m_normalWorldOnB) * (swapped ? -1.f : 1.f);
+            const Vec3 point = 0.5f * (toVec(pt.getPositionWorldOnA()) + toVec(pt.getPositionWorldOnB()));
+            if (inserted) e.relativeVelocity = velocityAt(b, point) - velocityAt(a, point);
+            e.impulse += normal * pt.getAppliedImpulse();
+            e.contacts.push_back({point, normal, pt.getDistance()});
+        }
+    }
+
+    std::vector<Event> ended;
+    for (Event& e : found) {
+        auto it = index_.find(e.key);
+        if (it != index_.end() && pairs_[it->second].trigger == (e.kind == Kind::TriggerStay)) {
+            pairs_[it->second].seen = true;
+            continue;
+        }
+        if (it != index_.end()) {  // the trigger flag changed while touching: a new pair
+            ended.push_back({pairs_[it->second].trigger ? Kind::TriggerExit : Kind::CollisionExit, e.key,
+                             pairs_[it->second].a, pairs_[it->second].b});
+            pairs_[it->second] = {e.key, e.a, e.b, e.kind == Kind::TriggerStay, true};
+        } else {
+            index_.emplace(e.key, pairs_.size());
+            pairs_.push_back({e.key, e.a, e.b, e.kind == Kind::TriggerStay, true});
+        }
+        e.kind = e.kind == Kind::TriggerStay ? Kind::TriggerEnter : Kind::CollisionEnter;
+    }
+    bool removed = false;
+    for (const Pair& p : pairs_) {
+        if (p.seen) continue;
+        ended.push_back({p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p.key, p.a, p.b});
+        removed = true;
+    }
+    if (removed) {
+        std::erase_if(pairs_, [](const Pair& p) { return !p.seen; });
+        reindex();
+    }
+    for (Event& e : ended) queue_.push_back(std::move(e));
+    for (Event& e : found) queue_.push_back(std::move(e));
+}
+
+void ContactTracker::reindex() {
+    index_.clear();
+    for (size_t i = 0; i < pairs_.size(); ++i) index_.emplace(pairs_[i].key, i);
+}
+
+void ContactTracker::colliderLeft(ColliderProxy& proxy) {
+    const auto before = pairs_.size();
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.key.a != proxy.id && p.key.b != proxy.id) return false;
+        queue_.push_back({p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p.key, p.a, p.b});
+        const Side& other = p.key.a == proxy.id ? p.b : p.a;
+        if (Rigidbody* rb = other.body.get()) rb->wakeUp();
+        return true;
+    });
+    if (pairs_.size() != before) reindex();
+}
+
+void ContactTracker::wakePartners(const ColliderProxy& proxy) const {
+    for (const Pair& p : pairs_) {
+        if (p.key.a != proxy.id && p.key.b != proxy.id) continue;
+        const Side& other = p.key.a == proxy.id ? p.b : p.a;
+        if (Rigidbody* rb = other.body.get()) rb->wakeUp();
+    }
+}
+
+void ContactTracker::dispatch() {
+    std::vector<Event> events;
+    events.swap(queue_);
+    for (const Event& e : events) {
+        deliver(e, e.a, e.b, true);
+        deliver(e, e.b, e.a, false);
+    }
+}
+
+void ContactTracker::deliver(const Event& e, const Side& self, const Side& other, bool selfIsA) {
+    Collider* me = self.collider.get();
+    Collider* them = other.collider.get();
+    if (!me || !them) return;  // destroyed since: nothing to name
+    std::function<void(Behaviour&)> call;
+    const char* phase = "";
+    Collision collision;
+    switch (e.kind) {
+        case Kind::TriggerEnter: phase = "onTriggerEnter"; call = [them](Behaviour& b) { b.onTriggerEnter(*them); }; break;
+        case Kind::TriggerStay: phase = "onTriggerStay"; call = [them](Behaviour& b) { b.onTriggerStay(*them); }; break;
+        case Kind::TriggerExit: phase = "onTriggerExit"; call = [them](Behaviour& b) { b.onTriggerExit(*them); }; break;
+        case Kind::CollisionEnter:
+        case Kind::CollisionStay:
+        case Kind::CollisionExit: {
+            collision.collider = them;
+            collision.rigidbody = other.body.get();
+            collision.gameObject = &them->gameObject();
+            collision.transform = &them->transform();
+            const float sign = selfIsA ? 1.f : -1.f;
+            collision.relativeVelocity = sign * e.relativeVelocity;
+            collision.impulse = sign * e.impulse;
+            for (const Contact& c : e.contacts) collision.contacts.push_back({c.point, sign * c.normal, c.separation, me, them});
+            if (e.kind == Kind::CollisionEnter) {
+                phase = "onCollisionEnter";
+                call = [&collision](Behaviour& b) { b.onCollisionEnter(collision); };
+            } else if (e.kind == Kind::CollisionStay) {
+                phase = "onCollisionStay";
+                call = [&collision](Behaviour& b) { b.onCollisionStay(collision); };
+            } else {
+                phase = "onCollisionExit";
+                call = [&collision](Behaviour& b) { b.onCollisionExit(collision); };
+            }
+            break;
+        }
+    }
+    GameObject& object = me->gameObject();
+    Engine::forEachBehaviour(object, call, phase);
+    // A callback may have destroyed nothing yet (destruction waits for the frame's end),
+    // but it may have removed the body from its collider: use the body named at the step.
+    if (Rigidbody* body = self.body.get(); body && &body->gameObject() != &object)
+        Engine::forEachBehaviour(body->gameObject(), call, phase);
+}
+
+}  // namespace bm::detail

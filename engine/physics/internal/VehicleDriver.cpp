@@ -1,0 +1,135 @@
+#include "engine/physics/internal/VehicleDriver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/RaycastVehicle.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/WorldImpl.h"
+#include "engine/physics/internal/WorldQueries.h"
+
+namespace bm::detail {
+namespace {
+
+// Bullet's wheel frame: hanging down, the axle pointing left so that its forward is +z.
+const btVector3 kWheelDown(0, -1, 0);
+const btVector3 kWheelAxle(-1, 0, 0);
+
+float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+
+void copySettings(const WheelSettings& s, const BodyProxy& chassis, btWheelInfo& w) {
+    w.m_chassisConnectionPointCS = toBt(s.connectionPoint - chassis.com);
+    w.m_wheelsRadius = std::max(finiteOr(s.radius, 0.35f), 0.01f);
+    w.m_suspensionRestLength1 = std::max(finiteOr(s.suspensionRestLength, 0.3f), 0.f);
+    w.m_maxSuspensionTravelCm = std::max(finiteOr(s.maxSuspensionTravel, 0.25f), 0.f) * 100.f;
+    w.m_suspensionStiffness = std::max(finiteOr(s.suspensionStiffness, 20.f), 0.f);
+    w.m_wheelsDampingCompression = std::max(finiteOr(s.dampingCompression, 2.3f), 0.f);
+    w.m_wheelsDampingRelaxation = std::max(finiteOr(s.dampingRelaxation, 4.4f), 0.f);
+    w.m_maxSuspensionForce = std::max(finiteOr(s.maxSuspensionForce, 60000.f), 0.f);
+    w.m_frictionSlip = std::max(finiteOr(s.friction, 10.5f), 0.f);
+    w.m_rollInfluence = finiteOr(s.rollInfluence, 0.1f);
+}
+
+}  // namespace
+
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+    QueryFilter filter{~0, false, nullptr, &chassis_, chassis_.rb->gameObject().layer()};
+    RaycastHit hit;
+    const Vec3 a = toVec(from), b = toVec(to);
+    if (!WorldQueries::raycast(world_, a, b, filter, &hit)) {
+        hits_.push_back(nullptr);
+        return nullptr;
+    }
+    hits_.push_back(WorldImpl::proxyOf(*hit.collider));
+    result.m_hitPointInWorld = toBt(hit.point);
+    result.m_hitNormalInWorld = toBt(hit.normal);
+    const float length = glm::length(b - a);
+    result.m_distFraction = length > 0.f ? hit.distance / length : 0.f;
+    return hit.collider;  // Bullet only tests it for null
+}
+
+float VehicleDriver::bulletSteering(float degrees) { return degrees * kDeg2Rad; }
+
+void VehicleDriver::build(WorldImpl& world, VehicleProxy& v) {
+    v.raycaster = std::make_unique<VehicleRaycaster>(world, *v.body);
+    v.bt = std::make_unique<btRaycastVehicle>(v.tuning, v.body->body.get(), v.raycaster.get());
+    v.bt->setCoordinateSystem(0, 1, 2);
+    for (const Wheel& wheel : v.vehicle->wheels) {
+        btWheelInfo& w = v.bt->addWheel(toBt(wheel.settings.connectionPoint - v.body->com), kWheelDown, kWheelAxle,
+                                        wheel.settings.suspensionRestLength, wheel.settings.radius, v.tuning, false);
+        copySettings(wheel.settings, *v.body, w);
+    }
+    world.bt().addAction(v.bt.get());
+}
+
+void VehicleDriver::destroy(WorldImpl& world, VehicleProxy& v) {
+    if (v.bt) world.bt().removeAction(v.bt.get());
+    v.bt.reset();
+    v.raycaster.reset();
+}
+
+void VehicleDriver::beforeStep(VehicleProxy& v, float dt) {
+    if (!v.bt) return;
+    auto& wheels = v.vehicle->wheels;
+    if (static_cast<int>(wheels.size()) != v.bt->getNumWheels()) {
+        WorldImpl& world = *v.world;
+        destroy(world, v);
+        build(world, v);
+    }
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const Wheel& wheel = wheels[i];
+        btWheelInfo& w = v.bt->getWheelInfo(index);
+        copySettings(wheel.settings, *v.body, w);
+        v.bt->setSteeringValue(bulletSteering(finiteOr(wheel.steerAngle, 0.f)), index);
+        const float brake = std::max(finiteOr(wheel.brakeTorque, 0.f), 0.f);
+        if (brake > 0.f) {
+            // Bullet ignores the brake while a wheel drives; a braking wheel gets no drive. Its
+            // brake is the most rolling impulse the wheel may take in one step.
+            v.bt->applyEngineForce(0.f, index);
+            v.bt->setBrake(brake / w.m_wheelsRadius * dt, index);
+        } else {
+            v.bt->applyEngineForce(finiteOr(wheel.motorTorque, 0.f) / w.m_wheelsRadius, index);
+            v.bt->setBrake(0.f, index);
+        }
+    }
+    v.raycaster->beginStep();
+}
+
+void VehicleDriver::afterStep(VehicleProxy& v, float dt) {
+    if (!v.bt) return;
+    const btRigidBody& body = *v.body->body;
+    const Quat chassis = v.body->objectPose().rotation;
+    auto& wheels = v.vehicle->wheels;
+    for (size_t i = 0; i < wheels.size() && static_cast<int>(i) < v.bt->getNumWheels(); ++i) {
+        const int index = static_cast<int>(i);
+        v.bt->updateWheelTransform(index, false);
+        const btWheelInfo& w = v.bt->getWheelInfo(index);
+        Wheel& wheel = wheels[i];
+        WheelState& s = wheel.state;
+        s.position = toVec(w.m_worldTransform.getOrigin());
+        s.grounded = w.m_raycastInfo.m_isInContact;
+        s.contactPoint = toVec(w.m_raycastInfo.m_contactPointWS);
+        s.contactNormal = s.grounded ? toVec(w.m_raycastInfo.m_contactNormalWS) : Vec3(0.f);
+        const ColliderProxy* ground = s.grounded ? v.raycaster->groundOf(i) : nullptr;
+        s.groundCollider = ground ? ground->collider : nullptr;
+        s.suspensionLength = w.m_raycastInfo.m_suspensionLength;
+        s.suspensionForce = s.grounded ? w.m_wheelsSuspensionForce : 0.f;
+        s.grip = w.m_skidInfo;
+        const Quat steer = Quaternion::angleAxis(finiteOr(wheel.steerAngle, 0.f), Vector3::up);
+        const Vec3 rolling = chassis * steer * Vector3::forward;
+        const btVector3 at = toBt(s.position) - body.getCenterOfMassPosition();
+        // Our own spin, in our frame: rolling forward turns the wheel's top forward.
+        float spinRate = s.rpm * 2.f * kPi / 60.f;
+        if (s.grounded)
+            spinRate = glm::dot(toVec(body.getVelocityInLocalPoint(at)), rolling) / w.m_wheelsRadius;
+        else
+            spinRate *= 0.99f;
+        s.rpm = spinRate * 60.f / (2.f * kPi);
+        s.spinDegrees = Mathf::repeat(s.spinDegrees + spinRate * dt * kRad2Deg, 360.f);
+        s.rotation = chassis * steer * Quaternion::angleAxis(s.spinDegrees, Vector3::right);
+    }
+}
+
+}  // namespace bm::detail
