@@ -1,6 +1,7 @@
 #include "content/RegisterScenes.h"
 
 #include "content/scenes/ConsentScene.h"
+#include "content/scenes/HeroTestScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "game/core/SceneNames.h"
@@ -11,6 +12,7 @@ void registerScenes(bm::SceneManager& scenes) {
     scenes.addToBuild(std::string(SceneNames::ConsentSplash), buildConsentScene);
     scenes.addToBuild(std::string(SceneNames::MainMenu), buildMainMenuScene);
     scenes.addToBuild("Sandbox", buildSandboxScene);
+    scenes.addToBuild("HeroTest", buildHeroTestScene);
 }
 
 }  // namespace content

@@ -132,9 +132,8 @@ HeroClips makeHeroClips() {
                     hold(B::RightLowerLeg, {90, 0, 0}), hold(B::LeftLowerLeg, {90, 0, 0})};
     add(crawl);
 
-    // Knocked out on the back, and falling forward dead.
+    // Knocked out on the back, and falling forward dead; both fall where the hero stands.
     auto knockout = makeClip("KB_MidKO_Back", 1.2f, false);
-    knockout->rootCurve = glide(-1.f);
     knockout->bones = {keyed(B::Hips, {{0.f, {0, 0, 0}}, {0.6f, {-85, 0, 0}}, {1.f, {-90, 0, 0}}}),
                        hold(B::RightUpperArm, {0, 0, 80}), hold(B::LeftUpperArm, {0, 0, -80})};
     add(knockout);

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace bm {
 namespace {
@@ -216,16 +217,28 @@ void Animator::computeRootMotion() {
     }
     const Quat rotation = transform().rotation();
     deltaPosition_ = rotation * d.position;
-    deltaRotation_ = glm::normalize(rotation * yawRotation(d.yaw) * glm::inverse(rotation));
+    // No turn is exactly no turn: a rotation rebuilt from itself every frame would drift.
+    deltaRotation_ = d.yaw == 0.f ? Quaternion::identity
+                                  : glm::normalize(rotation * yawRotation(d.yaw) * glm::inverse(rotation));
 }
 
 void Animator::applyBuiltinRootMotion() {
     Transform& t = transform();
+    Rigidbody* body = getComponent<Rigidbody>();
+    if (body && body->inWorld() && !body->isKinematic()) {
+        // A moving body takes the motion as its velocity: moved by hand it would teleport and
+        // keep falling under gravity in between, so the animated path would sag away.
+        if (lastDeltaTime_ > 0.f) body->setVelocity(deltaPosition_ / lastDeltaTime_);
+        if (deltaRotation_ != Quaternion::identity) t.setRotation(glm::normalize(deltaRotation_ * t.rotation()));
+        return;
+    }
+    if (deltaPosition_ == Vector3::zero && deltaRotation_ == Quaternion::identity) return;
     t.setPositionAndRotation(t.position() + deltaPosition_, glm::normalize(deltaRotation_ * t.rotation()));
 }
 
 void Animator::advance(float deltaTime) {
     if (!controller_) return;
+    lastDeltaTime_ = deltaTime;
     const float seconds = deltaTime * speed;
     const auto& declared = controller_->parameters();
     for (size_t i = 0; i < layers_.size(); ++i) {

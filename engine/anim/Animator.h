@@ -87,7 +87,8 @@ public:
     Vec3 deltaPosition() const { return deltaPosition_; }
     Quat deltaRotation() const { return deltaRotation_; }
     // Moves the object by the last update's delta whatever applyRootMotion says (for an
-    // onAnimatorMove that wants the animation's own motion).
+    // onAnimatorMove that wants the animation's own motion). A non-kinematic rigid body on the
+    // object gets the motion as its velocity (delta / frame time) instead of a teleport.
     void applyBuiltinRootMotion();
 
     // --- IK (set inside onAnimatorIK; weights are cleared before every IK pass) ---
@@ -129,6 +130,7 @@ private:
     std::vector<LayerPlayback> layers_;
     std::vector<float> layerWeights_;
 
+    float lastDeltaTime_ = 0.f;
     Vec3 deltaPosition_{0.f};
     Quat deltaRotation_ = Quaternion::identity;
     std::array<IKGoal, 4> goals_{};
