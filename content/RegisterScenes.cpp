@@ -2,6 +2,7 @@
 
 #include "content/scenes/ConsentScene.h"
 #include "content/scenes/GuidanceTestScene.h"
+#include "content/scenes/HeroTestScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "game/core/SceneNames.h"
@@ -13,6 +14,7 @@ void registerScenes(bm::SceneManager& scenes) {
     scenes.addToBuild(std::string(SceneNames::MainMenu), buildMainMenuScene);
     scenes.addToBuild("Sandbox", buildSandboxScene);
     scenes.addToBuild("GuidanceTest", buildGuidanceTestScene);
+    scenes.addToBuild("HeroTest", buildHeroTestScene);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/app/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -32,6 +33,8 @@ void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // The UI routes input first thing in the frame and builds its draw list in render(), so
     // it comes before the renderer, which draws the list after the 3D scene.
     engine.addSystem<UiSystem>(engine);
+    // Animators advance in the animation phase, after the frame's scheduled calls.
+    engine.addSystem<AnimatorSystem>();
     // Headless runs have no sound card: the null device keeps the same bookkeeping.
     engine.addSystem<AudioSystem>(engine, !options.headless);
 

@@ -225,7 +225,9 @@ void Engine::run(int frames, double dt) {
 }
 
 void Engine::queueDestroy(GameObject* object, Component* component, double delay) {
-    destroyQueue_.push_back({Ref<GameObject>(object), Ref<Component>(component), clock_.time() + delay});
+    // Measured on the frame's clock, which the end of the frame reads: inside a fixed step
+    // time() is the step's clock, ahead of the frame's, and would push the removal a frame on.
+    destroyQueue_.push_back({Ref<GameObject>(object), Ref<Component>(component), clock_.frameTime() + delay});
     // Outside a frame a destroy takes effect at once, unless it comes from a callback (an
     // awake() during a scene load): then at the end of the next frame.
     if (!inFrame_ && callbackDepth_ == 0 && delay <= 0) flushDestroyed();

@@ -196,6 +196,26 @@ TEST_F(LifecycleTest, SelfDestroyInAwakeDuringALoadOutsideAFrameWaitsForTheFrame
     EXPECT_EQ(log.of("Copy").back(), "onDestroy");
 }
 
+TEST_F(LifecycleTest, DestroyFromAFixedStepTakesEffectAtEndOfThatFrame) {
+    // The fixed-step clock runs ahead of the frame's clock inside the steps; the end of the
+    // frame must still count a destruction asked for there as due.
+    struct Killer : Behaviour {
+        Ref<GameObject> target;
+        void fixedUpdate() override {
+            if (target) destroy(*target);
+        }
+    };
+    GameObject* doomed = nullptr;
+    load([&](Scene& s) {
+        doomed = &s.createGameObject("Doomed");
+        s.createGameObject("Killer").addComponent<Killer>().target = doomed;
+    });
+    engine.frame(kDt);  // starts the killer
+    Ref<GameObject> watch = doomed;
+    engine.frame(0.06);  // three fixed steps
+    EXPECT_FALSE(watch);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
     GameObject* o = nullptr;
     load([&](Scene& s) { o = &s.createGameObject("O"); });
