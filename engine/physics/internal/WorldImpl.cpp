@@ -496,7 +496,7 @@ void WorldImpl::createVehicle(VehicleProxy& v) {
 }
 
 void WorldImpl::destroyVehicle(VehicleProxy& v) {
-    VehicleDriver::destroy(*this, v);
+    VehicleDriver::destroy(v);
     if (v.body) {
         v.body->isChassis = false;
         if (!v.body->rb->isKinematic_) v.body->body->forceActivationState(ACTIVE_TAG);
