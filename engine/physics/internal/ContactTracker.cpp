@@ -195,8 +195,8 @@ void ContactTracker::deliver(const Event& e, const Side& self, const Side& other
     }
     GameObject& object = me->gameObject();
     Engine::forEachBehaviour(object, call, phase);
-    // A callback may have destroyed nothing yet (destruction waits for the frame's end),
-    // but it may have removed the body from its collider: use the body named at the step.
+    // A collider on a child of its body: the body's object hears too. It is the body the
+    // pair had when the step found it, even if a callback has changed that since.
     if (Rigidbody* body = self.body.get(); body && &body->gameObject() != &object)
         Engine::forEachBehaviour(body->gameObject(), call, phase);
 }

@@ -91,6 +91,22 @@ TEST_F(RaycastTest, IgnoreRaycastLayerIsOutOfTheDefaultMask) {
     EXPECT_EQ(hit.collider->gameObject().name(), "Shy");
 }
 
+TEST_F(RaycastTest, CodeMovesAndRescalesCountAfterASync) {
+    frames(1);
+    GameObject& tall = *GameObject::find("Tall");
+    tall.transform().setLocalScale(Vec3(1, 2, 1));
+    tall.transform().setPosition(Vec3(30, 0, 0));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({20, 10, 0}, {0, -1, 0}, hit, 100, Physics::kAllLayers));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Tall");  // as of the last step
+    Physics::syncTransforms();
+    ASSERT_TRUE(Physics::raycast({30, 10, 0}, {0, -1, 0}, hit, 100, Physics::kAllLayers));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Tall");
+    EXPECT_NEAR(hit.point.y, 1.f, 1e-4f);
+    ASSERT_TRUE(Physics::raycast({20, 10, 0}, {0, -1, 0}, hit, 100, Physics::kAllLayers));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
+}
+
 TEST_F(RaycastTest, SphereCastSkipsWhatItStartsIn) {
     RaycastHit hit;
     // From inside the crate, sweeping back: the crate does not count, the far wall does.

@@ -135,6 +135,12 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndItsMoves) {
     EXPECT_NEAR(pusher.transform().position().z, 2.5f, 1e-4f);
     EXPECT_GT(ball.transform().position().z, 3.2f);
     EXPECT_GT(ball.velocity().z, 1.f);
+
+    // Let go: it falls under gravity like any body.
+    pusher.transform().setPosition(Vec3(-20, 5, 0));
+    pusher.setIsKinematic(false);
+    frames(80);
+    EXPECT_NEAR(pusher.transform().position().y, 0.5f, 0.05f);
 }
 
 TEST_F(RigidbodyTest, InstantiatedBodiesAreIndependent) {
