@@ -1,10 +1,15 @@
 #include "content/RegisterScenes.h"
 
+#include "content/scenes/ConsentScene.h"
+#include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SandboxScene.h"
+#include "game/core/SceneNames.h"
 
 namespace content {
 
 void registerScenes(bm::SceneManager& scenes) {
+    scenes.addToBuild(std::string(SceneNames::ConsentSplash), buildConsentScene);
+    scenes.addToBuild(std::string(SceneNames::MainMenu), buildMainMenuScene);
     scenes.addToBuild("Sandbox", buildSandboxScene);
 }
 

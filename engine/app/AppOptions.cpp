@@ -42,6 +42,11 @@ const char* appUsage() {
            "  --script FILE        timed input script\n"
            "  --trace FILE         write the JSON-lines trace\n"
            "  --trace-frames       add a frame-cost record per frame to the trace\n"
+           "  --online, --offline  what the game is told about internet reachability\n"
+           "                       (default: online when a non-loopback interface is up)\n"
+           "  --settings FILE      settings overrides (default: settings.json in the user data folder)\n"
+           "  --screenshot FILE    write a PNG of a frame (headless: drawn offscreen)\n"
+           "  --at N               the frame to capture, counted from 0 (default: the last)\n"
            "  --help               this text\n";
 }
 
@@ -77,10 +82,21 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
         {"--prefs", [&](const std::string& v) { o.prefsPath = v; return std::string(); }},
         {"--script", [&](const std::string& v) { o.scriptPath = v; return std::string(); }},
         {"--trace", [&](const std::string& v) { o.tracePath = v; return std::string(); }},
+        {"--settings", [&](const std::string& v) { o.settingsPath = v; return std::string(); }},
+        {"--screenshot", [&](const std::string& v) { o.screenshotPath = v; return std::string(); }},
+        {"--at",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!parseInteger(v, n) || n < 0) return "--at needs a frame number >= 0, not '" + v + "'";
+             o.screenshotFrame = n;
+             return std::string();
+         }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--headless", [&] { o.headless = true; }},
         {"--trace-frames", [&] { o.traceFrames = true; }},
+        {"--online", [&] { o.online = true; }},
+        {"--offline", [&] { o.online = false; }},
         {"--help", [&] { o.help = true; }},
         {"-h", [&] { o.help = true; }},
     };
@@ -102,6 +118,10 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
         r.error = v->second(args[++i]);
         if (!r.error.empty()) return r;
     }
+    if (o.screenshotFrame && o.screenshotPath.empty()) r.error = "--at needs --screenshot FILE";
+    else if (!o.screenshotPath.empty() && o.frames && o.screenshotFrame && *o.screenshotFrame >= *o.frames)
+        r.error = "--at " + std::to_string(*o.screenshotFrame) + " is past the last frame of --frames " +
+                  std::to_string(*o.frames);
     return r;
 }
 

@@ -15,7 +15,11 @@ struct AppOptions {
     std::string prefsPath;         // empty: the user data folder
     std::string scriptPath;
     std::string tracePath;
+    std::string settingsPath;      // empty: settings.json in the user data folder
     bool traceFrames = false;
+    std::optional<bool> online;    // --online / --offline; unset: ask the device
+    std::string screenshotPath;        // write a PNG of one frame
+    std::optional<long long> screenshotFrame;  // counted from 0; empty: the last frame
     bool help = false;
 };
 

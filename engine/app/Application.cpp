@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -7,20 +8,27 @@
 #include <sstream>
 
 #include "engine/app/EngineSetup.h"
+#include "engine/app/GlWindow.h"
 #include "engine/app/HeadlessPlatform.h"
+#include "engine/app/Network.h"
+#include "engine/app/SdlPlatform.h"
 #include "engine/app/Script.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
 
 namespace bm {
 namespace {
 
 Application* currentApp = nullptr;
+std::optional<bool> reachableOverride;
 // A headless run with neither --frames nor a quit in its script stops after this many frames.
 constexpr long long kDefaultHeadlessFrames = 600;
 
@@ -33,13 +41,24 @@ double wallSeconds() {
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
     currentApp = this;
+    reachableOverride = options_.online;
     if (!options_.tracePath.empty() && !Trace::open(options_.tracePath, &error_)) return;
 
     Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
                                                                              : options_.prefsPath));
+    Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json" : options_.settingsPath);
     Random::initState(options_.seed);
     engine_ = std::make_unique<Engine>();
-    installEngineSystems(*engine_, {.headless = options_.headless});
+    // The platform comes first: whether there is GL decides which renderer is installed.
+    platform_ = makePlatform();
+    if (!platform_) return;
+    installEngineSystems(*engine_, {.headless = options_.headless, .window = platform_->glWindow()});
+    if (RenderSystem* r = engine_->system<RenderSystem>()) {
+        r->setTraceFrames(options_.traceFrames);
+        r->setDrawEveryFrame(platform_->hasWindow());
+        if (!options_.screenshotPath.empty() && options_.screenshotFrame)
+            r->captureAtFrame(*options_.screenshotFrame, options_.screenshotPath);
+    }
 
     if (!options_.scriptPath.empty()) {
         std::ifstream in(options_.scriptPath);
@@ -56,12 +75,26 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
         }
         script_ = &engine_->addSystem<ScriptPlayer>(std::move(parsed.actions));
     }
+}
 
+std::unique_ptr<Platform> Application::makePlatform() {
+    GlWindowDef def;
     if (!options_.headless) {
-        std::fprintf(stderr, "bruskman: this build has no window yet; running headless\n");
+        std::string why;
+        if (auto window = SdlPlatform::open(def, &why)) return window;
+        std::fprintf(stderr, "bruskman: no display to open a window on (%s); running headless\n", why.c_str());
         options_.headless = true;
     }
-    platform_ = std::make_unique<HeadlessPlatform>();
+    if (options_.screenshotPath.empty()) return std::make_unique<HeadlessPlatform>();
+    // Pictures without a display: an invisible EGL surface drawn by the software renderer.
+    def.offscreen = true;
+    std::string why;
+    auto surface = GlWindow::open(def, &why);
+    if (!surface) {
+        error_ = "cannot draw the screenshot without a display: " + why;
+        return nullptr;
+    }
+    return std::make_unique<HeadlessPlatform>(std::move(surface));
 }
 
 Application::~Application() {
@@ -78,9 +111,63 @@ void Application::quit() {
 }
 
 bool Application::openURL(const std::string& address) {
-    if (!currentApp || !currentApp->platform_) return false;
+    // Only web addresses: the platform hands the text to the system's opener, which would
+    // also run file: and custom schemes.
+    if (!isWebAddress(address)) {
+        Log::warning("not opening '" + address + "': only web, store and mail links are opened");
+        return false;
+    }
+    // Without a running application (scenario tests) links are recorded like a headless run's.
+    if (!currentApp || !currentApp->platform_) return HeadlessPlatform().openURL(address);
     return currentApp->platform_->openURL(address);
 }
+
+bool Application::isWebAddress(const std::string& address) {
+    // Web pages, store pages (market: on phones) and mail; no spaces, quotes or control
+    // characters that a desktop opener could split into arguments.
+    std::string scheme = address.substr(0, address.find(':') + 1);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "https:" && scheme != "http:" && scheme != "market:" && scheme != "mailto:") return false;
+    for (unsigned char c : address)
+        if (c <= ' ' || c == '"' || c == '\\' || c >= 0x7f) return false;
+    return address.size() > scheme.size();
+}
+
+bool Application::internetReachable() {
+    if (reachableOverride) return *reachableOverride;
+    static long long checkedFrame = -1;
+    static bool reachable = false;
+    Engine* engine = Engine::tryCurrent();
+    const long long frame = engine ? engine->clock().frameCount() : -2;
+    if (frame != checkedFrame || frame == -2) {
+        reachable = nonLoopbackInterfaceUp();
+        checkedFrame = frame;
+    }
+    return reachable;
+}
+
+void Application::overrideInternetReachable(std::optional<bool> reachable) { reachableOverride = reachable; }
+
+bool Application::developmentBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+int Application::qualityLevel() { return QualitySettings::level(); }
+void Application::setQualityLevel(int level) { QualitySettings::setLevel(level); }
+int Application::qualityLevelCount() { return QualitySettings::levelCount(); }
+
+static Vec2 currentScreenSize() {
+    if (RenderSystem* r = RenderSystem::find()) return r->screenSize();
+    if (Engine* e = Engine::tryCurrent()) return e->input().screenSize();
+    return {1280.f, 720.f};
+}
+
+int Application::screenWidth() { return static_cast<int>(currentScreenSize().x); }
+int Application::screenHeight() { return static_cast<int>(currentScreenSize().y); }
 
 bool Application::hasWindow() { return currentApp && currentApp->platform_ && currentApp->platform_->hasWindow(); }
 
@@ -136,7 +223,31 @@ int Application::run() {
     frameLoop();
     engine_->notifyQuit();
     writeSnapshot(script_ ? script_->snapshotNames() : std::vector<std::string>{});
+    if (!finishScreenshot()) {
+        std::fprintf(stderr, "bruskman: %s\n", error_.c_str());
+        return 1;
+    }
     return 0;
+}
+
+bool Application::finishScreenshot() {
+    if (options_.screenshotPath.empty()) return true;
+    RenderSystem* r = engine_->system<RenderSystem>();
+    if (!r || !r->hasBackend()) {
+        error_ = "nothing was drawn, so there is no screenshot";
+        return false;
+    }
+    if (options_.screenshotFrame) {
+        if (!r->captureDone()) {
+            error_ = "frame " + std::to_string(*options_.screenshotFrame) + " was never drawn (the run ended after " +
+                     std::to_string(engine_->clock().frameCount()) + " frames)";
+            return false;
+        }
+        error_ = r->captureError();
+        return error_.empty();
+    }
+    // The last frame: draw the final state once more and keep it.
+    return r->captureNow(options_.screenshotPath, &error_);
 }
 
 }  // namespace bm

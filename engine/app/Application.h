@@ -7,6 +7,7 @@
 //
 // Components reach the device through the static facade (quit, openURL, ...).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/app/AppOptions.h"
@@ -36,12 +37,32 @@ public:
     static Application* current();
     // --- for components ---
     static void quit();
+    // Opens a web, store or mail address in the device's browser or store; anything else is
+    // refused and logged.
     static bool openURL(const std::string& address);
+    static bool isWebAddress(const std::string& address);
     static bool hasWindow();
+    // Whether the internet is thought reachable: --online/--offline, a test's override, or a
+    // non-loopback interface being up (checked at most once a frame).
+    static bool internetReachable();
+    // Tests and tools: force the answer (nullopt: ask the device again).
+    static void overrideInternetReachable(std::optional<bool> reachable);
+    // Development builds keep the log on; release builds (the ones players get) switch it off.
+    static bool developmentBuild();
+    // Graphics quality, 0 (fastest) to qualityLevelCount() - 1; see QualitySettings.
+    static int qualityLevel();
+    static void setQualityLevel(int level);
+    static int qualityLevelCount();
+    // The drawable's size in pixels (headless: the size screenshots are drawn at).
+    static int screenWidth();
+    static int screenHeight();
 
 private:
     void frameLoop();
     bool loadStartScene();
+    std::unique_ptr<Platform> makePlatform();
+    // Writes the --screenshot picture if the loop has not; false with error_ set on failure.
+    bool finishScreenshot();
 
     AppOptions options_;
     std::string error_;

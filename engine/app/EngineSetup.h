@@ -5,11 +5,21 @@
 namespace bm {
 
 class Engine;
+class GlWindow;
 
 struct EngineSetupOptions {
-    bool headless = true;  // null renderer and audio device
+    bool headless = true;  // null audio device
+    // The GL surface to draw into (current on this thread); null: the null renderer.
+    GlWindow* window = nullptr;
 };
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
+
+// The layers above the engine (the kits' input and vehicle systems) cannot be named here; the
+// game registers their installers before it makes an engine. installEngineSystems() runs them,
+// in the order they were added, after the engine's input routing and before rendering. Adding
+// the same installer twice has no effect. Returns true.
+using SystemInstaller = void (*)(Engine& engine, const EngineSetupOptions& options);
+bool addSystemInstaller(SystemInstaller installer);
 
 }  // namespace bm

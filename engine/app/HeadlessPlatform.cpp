@@ -3,10 +3,16 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
 namespace bm {
+
+bool HeadlessPlatform::pumpEvents(Engine& engine) {
+    if (offscreen_) engine.input().setScreenSize(offscreen_->drawableSize());
+    return true;
+}
 
 double HeadlessPlatform::seconds() const {
     using namespace std::chrono;

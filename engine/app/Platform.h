@@ -7,6 +7,7 @@
 namespace bm {
 
 class Engine;
+class GlWindow;
 class RawInput;
 
 class Platform {
@@ -23,6 +24,8 @@ public:
     virtual double seconds() const = 0;
     // Opens an address in the device's browser or store; true when it was handed on.
     virtual bool openURL(const std::string& address) = 0;
+    // The GL surface the renderer draws into; null: nothing is drawn.
+    virtual GlWindow* glWindow() { return nullptr; }
 };
 
 }  // namespace bm

@@ -25,6 +25,12 @@ void Behaviour::setEnabled(bool on) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
+void Behaviour::skipPhase(unsigned char bit) {
+    if (skip_ & bit) return;
+    skip_ |= bit;
+    if (Engine* e = Engine::tryCurrent()) e->skipPhase(*this, bit);
+}
+
 void Behaviour::scheduleCall(const MethodKey& key, std::function<void()> fn, float delay, float every) {
     Engine::current().scheduler().schedule(*this, key, std::move(fn), delay, every);
 }

@@ -55,9 +55,9 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() { skip_ |= kSkipUpdate; }
-    virtual void fixedUpdate() { skip_ |= kSkipFixedUpdate; }
-    virtual void lateUpdate() { skip_ |= kSkipLateUpdate; }
+    virtual void update() { skipPhase(kSkipUpdate); }
+    virtual void fixedUpdate() { skipPhase(kSkipFixedUpdate); }
+    virtual void lateUpdate() { skipPhase(kSkipLateUpdate); }
     virtual void onAnimatorMove() {}
     virtual void onAnimatorIK(int /*layer*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
@@ -144,6 +144,7 @@ private:
         std::function<bool(Behaviour&, const std::any&)> call;
     };
 
+    void skipPhase(unsigned char bit);
     void scheduleCall(const MethodKey& key, std::function<void()> fn, float delay, float every);
     void cancelCalls(const MethodKey* key);
     bool hasCalls(const MethodKey* key) const;
@@ -158,6 +159,7 @@ private:
     unsigned char skip_ = 0;
     unsigned char errorLogged_ = 0;
     int slot_ = -1;  // index in the engine's behaviour list
+    int phaseSlot_[3] = {-1, -1, -1};  // indices in its fixed, update and late lists
     std::vector<MessageHandler> handlers_;
 };
 

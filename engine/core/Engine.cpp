@@ -51,6 +51,13 @@ void Engine::reportException(Behaviour& b, const char* phase, const char* what) 
 }
 
 void Engine::guarded(Behaviour& b, const char* phase, const std::function<void()>& fn) {
+    // While a callback runs, the caller still holds the behaviour and its object: a destroy()
+    // from inside must wait (see queueDestroy).
+    struct Depth {
+        Engine* engine = tryCurrent();
+        Depth() { if (engine) ++engine->callbackDepth_; }
+        ~Depth() { if (engine) --engine->callbackDepth_; }
+    } depth;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -69,6 +76,11 @@ void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behav
 void Engine::registerBehaviour(Behaviour& b) {
     b.slot_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&b);
+    for (int p = 0; p < kPhaseCount; ++p) {
+        b.phaseSlot_[p] = static_cast<int>(phases_[p].size());
+        phases_[p].push_back({&b, 0});
+    }
+    syncSlot(b);
 }
 
 void Engine::unregisterBehaviour(Behaviour& b) {
@@ -77,12 +89,45 @@ void Engine::unregisterBehaviour(Behaviour& b) {
         ++nullSlots_;
     }
     b.slot_ = -1;
+    for (int p = 0; p < kPhaseCount; ++p) dropFromPhase(b, p);
     std::erase(startQueue_, &b);
+}
+
+void Engine::dropFromPhase(Behaviour& b, int phase) {
+    const int i = b.phaseSlot_[phase];
+    b.phaseSlot_[phase] = -1;
+    if (i < 0 || i >= static_cast<int>(phases_[phase].size()) || phases_[phase][i].behaviour != &b) return;
+    phases_[phase][i] = {nullptr, 0};
+    ++phaseNulls_[phase];
+}
+
+void Engine::syncSlot(Behaviour& b) {
+    const auto flags = static_cast<unsigned char>((b.runnable_ ? kRunnable : 0) | (b.started_ ? kStarted : 0));
+    for (int p = 0; p < kPhaseCount; ++p) {
+        const int i = b.phaseSlot_[p];
+        if (i >= 0 && i < static_cast<int>(phases_[p].size()) && phases_[p][i].behaviour == &b)
+            phases_[p][i].flags = flags;
+    }
+}
+
+void Engine::skipPhase(Behaviour& b, unsigned char skipBit) {
+    if (skipBit == Behaviour::kSkipFixedUpdate) dropFromPhase(b, kFixedPhase);
+    if (skipBit == Behaviour::kSkipUpdate) dropFromPhase(b, kUpdatePhase);
+    if (skipBit == Behaviour::kSkipLateUpdate) dropFromPhase(b, kLatePhase);
 }
 
 size_t Engine::behaviourCount() const { return behaviours_.size() - nullSlots_; }
 
+void Engine::compactPhase(int phase) {
+    if (phaseNulls_[phase] == 0) return;
+    auto& list = phases_[phase];
+    std::erase_if(list, [](const Slot& s) { return s.behaviour == nullptr; });
+    for (size_t i = 0; i < list.size(); ++i) list[i].behaviour->phaseSlot_[phase] = static_cast<int>(i);
+    phaseNulls_[phase] = 0;
+}
+
 void Engine::compactBehaviours() {
+    for (int p = 0; p < kPhaseCount; ++p) compactPhase(p);
     if (nullSlots_ == 0) return;
     std::erase(behaviours_, nullptr);
     for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = static_cast<int>(i);
@@ -106,21 +151,25 @@ void Engine::runStarts() {
         b->startQueued_ = false;
         if (b->started_ || !b->runnable_) continue;  // onEnable queues it again later
         b->started_ = true;
+        syncSlot(*b);
         guarded(*b, "start", [&] { b->start(); });
     }
 }
 
 template <class Fn>
-void Engine::dispatch(unsigned char skipBit, const char* phase, Fn&& call) {
-    // Index loop over a growing list: behaviours added during the pass have not started
-    // and are skipped by the started_ check; removals only null a slot.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->runnable_ || !b->started_ || (b->skip_ & skipBit)) continue;
+void Engine::dispatch(int phase, const char* name, Fn&& call) {
+    // Index loop over a list that may grow during the pass: behaviours added meanwhile have
+    // not started and are skipped by the flags; removals only null a slot.
+    constexpr unsigned char want = kRunnable | kStarted;
+    auto& list = phases_[phase];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Slot slot = list[i];
+        if (slot.flags != want) continue;
+        Behaviour* b = slot.behaviour;
         try {
             call(*b);
         } catch (const std::exception& e) {
-            reportException(*b, phase, e.what());
+            reportException(*b, name, e.what());
         }
     }
 }
@@ -140,14 +189,14 @@ void Engine::frame(double dt) {
     // 2. fixed steps
     for (int i = 0; i < steps; ++i) {
         clock_.beginFixedStep();
-        dispatch(Behaviour::kSkipFixedUpdate, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
+        dispatch(kFixedPhase, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
         for (auto& s : systems_) s->fixedStep(Clock::kFixedDeltaTime);
         clock_.endFixedStep();
     }
 
     // 3. start, update
     runStarts();
-    dispatch(Behaviour::kSkipUpdate, "update", [](Behaviour& b) { b.update(); });
+    dispatch(kUpdatePhase, "update", [](Behaviour& b) { b.update(); });
 
     // 4. scheduled calls, sequences
     scheduler_.runDue();
@@ -157,7 +206,7 @@ void Engine::frame(double dt) {
     for (auto& s : systems_) s->animate(clock_.deltaTime());
 
     // 6. late update
-    dispatch(Behaviour::kSkipLateUpdate, "lateUpdate", [](Behaviour& b) { b.lateUpdate(); });
+    dispatch(kLatePhase, "lateUpdate", [](Behaviour& b) { b.lateUpdate(); });
 
     // 7. render, end of frame
     for (auto& s : systems_) s->render();
@@ -177,7 +226,9 @@ void Engine::run(int frames, double dt) {
 
 void Engine::queueDestroy(GameObject* object, Component* component, double delay) {
     destroyQueue_.push_back({Ref<GameObject>(object), Ref<Component>(component), clock_.time() + delay});
-    if (!inFrame_ && delay <= 0) flushDestroyed();
+    // Outside a frame a destroy takes effect at once, unless it comes from a callback (an
+    // awake() during a scene load): then at the end of the next frame.
+    if (!inFrame_ && callbackDepth_ == 0 && delay <= 0) flushDestroyed();
 }
 
 void Engine::flushDestroyed() {

@@ -115,8 +115,12 @@ private:
     void flushDestroyed();
     void runStarts();
     template <class Fn>
-    void dispatch(unsigned char skipBit, const char* phase, Fn&& call);
+    void dispatch(int phase, const char* name, Fn&& call);
     void compactBehaviours();
+    // Mirrors a behaviour's runnable/started flags into its phase slots.
+    void syncSlot(Behaviour& b);
+    // A behaviour's base update()/fixedUpdate()/lateUpdate() ran: it does not use that phase.
+    void skipPhase(Behaviour& b, unsigned char skipBit);
 
     Clock clock_;
     SequenceRunner sequences_{clock_};
@@ -125,8 +129,22 @@ private:
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 
+    // The frame's passes read these packed per-phase lists instead of touching every
+    // behaviour: a slot mirrors the behaviour's flags, and a behaviour that turns out not to
+    // override a phase leaves that phase's list.
+    struct Slot {
+        Behaviour* behaviour;
+        unsigned char flags;  // kRunnable | kStarted
+    };
+    static constexpr unsigned char kRunnable = 1, kStarted = 2;
+    enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
+    void dropFromPhase(Behaviour& b, int phase);
+    void compactPhase(int phase);
+
     std::vector<Behaviour*> behaviours_;  // creation order; null slots until compaction
     size_t nullSlots_ = 0;
+    std::vector<Slot> phases_[kPhaseCount];
+    size_t phaseNulls_[kPhaseCount] = {};
     std::vector<Behaviour*> startQueue_;
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -135,6 +153,7 @@ private:
     };
     std::vector<PendingDestroy> destroyQueue_;
     bool inFrame_ = false;
+    int callbackDepth_ = 0;  // lifecycle callbacks running through guarded()
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };

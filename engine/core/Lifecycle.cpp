@@ -29,6 +29,7 @@ std::vector<Ref<Behaviour>> behavioursOf(GameObject& o) {
 
 void Lifecycle::updateRunnable(Behaviour& b) {
     b.runnable_ = b.awoken_ && b.enabled_ && !b.destroyed_ && b.owner_ && b.owner_->activeInHierarchy();
+    Engine::current().syncSlot(b);
 }
 
 void Lifecycle::activate(Behaviour& b) {
@@ -55,6 +56,7 @@ void Lifecycle::deactivate(Behaviour& b, bool objectWentInactive) {
     if (objectWentInactive) engine.sequences().stopOwner(b);
     const bool wasRunning = b.runnable_;
     b.runnable_ = false;
+    engine.syncSlot(b);
     if (wasRunning) Engine::guarded(b, "onDisable", [&] { b.onDisable(); });
 }
 

@@ -70,12 +70,12 @@ void RawInput::mouseMotion(Vec2 position, Vec2 delta) {
 
 void RawInput::mouseWheel(float delta) { pendingWheel_ += delta; }
 
-void RawInput::touchEvent(long long id, Vec2 position, Touch::Phase phase) {
+void RawInput::touchEvent(long long id, Vec2 position, Touch::Phase phase, bool fromMouse) {
     pendingTouch_ = true;
     auto it = std::find_if(liveTouches_.begin(), liveTouches_.end(), [id](const Touch& t) { return t.id == id; });
     if (it == liveTouches_.end()) {
         if (phase == Touch::Phase::Ended) return;
-        liveTouches_.push_back({id, position, Vec2(0.f), Touch::Phase::Began});
+        liveTouches_.push_back({id, position, Vec2(0.f), Touch::Phase::Began, fromMouse});
         return;
     }
     it->delta += position - it->position;

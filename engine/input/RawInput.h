@@ -44,6 +44,9 @@ struct Touch {
     Vec2 position{0.f};  // pixels, origin top-left
     Vec2 delta{0.f};     // since last frame
     enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
+    // Made from the left mouse button (so touch controls work with a mouse): readers that
+    // also handle the mouse skip these so one click is not counted twice.
+    bool fromMouse = false;
 };
 
 // Edge-tracked boolean: held now, went down / up since the previous latch.
@@ -60,10 +63,10 @@ public:
     void mouseButtonEvent(MouseButton button, bool down);
     void mouseMotion(Vec2 position, Vec2 delta);
     void mouseWheel(float delta);
-    void touchEvent(long long id, Vec2 position, Touch::Phase phase);
+    void touchEvent(long long id, Vec2 position, Touch::Phase phase, bool fromMouse = false);
     void padConnected(int pad, bool connected);
     void padButtonEvent(int pad, PadButton button, bool down);
-    void padAxisEvent(int pad, PadAxis axis, float value);  // -1..1 (triggers 0..1)
+    void padAxisEvent(int pad, PadAxis axis, float value);  // -1..1, right and up positive (triggers 0..1)
     // Named controls (script and tests): a button held down or let go; an axis value.
     void namedButtonEvent(const std::string& name, bool down);
     void namedAxis(const std::string& name, float value);

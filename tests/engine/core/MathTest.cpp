@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+#include "tests/support/ExpectNear.h"
 
 using namespace bm;
-
-namespace {
-void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
+using bm::test::expectNear;
 
 // The frame: positive yaw turns forward to the right, positive pitch looks down.
 TEST(Math, EulerFrameAndOrder) {

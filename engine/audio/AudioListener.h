@@ -1,0 +1,17 @@
+#pragma once
+// The ears of the scene. Holds the global volume every source is heard at (the settings'
+// master level) and a global pause; both apply to the running engine's audio.
+#include "engine/core/Behaviour.h"
+
+namespace bm {
+
+class AudioListener : public Behaviour {
+public:
+    static float volume();
+    // Clamped to 0..1; a value that is not a number counts as 0.
+    static void setVolume(float v);
+    static bool paused();
+    static void setPaused(bool p);
+};
+
+}  // namespace bm

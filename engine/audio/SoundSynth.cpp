@@ -1,0 +1,135 @@
+#include "engine/audio/SoundSynth.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Str.h"
+
+namespace bm {
+namespace {
+
+constexpr float kTwoPi = 2.f * kPi;
+constexpr float kRate = static_cast<float>(SoundSynth::kSampleRate);
+
+// A small generator of our own: clips must not depend on (or disturb) the game's random state.
+struct Noise {
+    uint32_t state;
+    explicit Noise(uint32_t seed) : state(seed * 2654435761u + 1u) {}
+    float next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state) / 2147483648.f - 1.f;
+    }
+};
+
+// One-pole low-pass: smooths white noise into a rumble or a hiss.
+struct LowPass {
+    float a, y = 0.f;
+    explicit LowPass(float cutoffHz) : a(1.f - std::exp(-kTwoPi * cutoffHz / kRate)) {}
+    float operator()(float x) { return y += a * (x - y); }
+};
+
+ClipRef make(const char* name, float seconds, const std::function<float(float t, size_t i)>& f) {
+    const size_t n = static_cast<size_t>(seconds * kRate);
+    std::vector<float> s(n);
+    for (size_t i = 0; i < n; ++i) s[i] = Mathf::clamp(f(static_cast<float>(i) / kRate, i), -1.f, 1.f);
+    return std::make_shared<AudioClip>(name, SoundSynth::kSampleRate, 1, std::move(s));
+}
+
+// Short linear ramps at both ends so a one-shot starts and stops without a pop.
+float edges(float t, float length, float ramp = 0.004f) {
+    return Mathf::clamp01(t / ramp) * Mathf::clamp01((length - t) / ramp);
+}
+
+}  // namespace
+
+ClipRef SoundSynth::click() {
+    Noise noise(1);
+    return make("click", 0.03f, [&](float t, size_t) {
+        const float env = std::exp(-t * 220.f);
+        return (0.6f * std::sin(kTwoPi * 2200.f * t) + 0.3f * noise.next()) * env * edges(t, 0.03f, 0.0005f);
+    });
+}
+
+ClipRef SoundSynth::footstep(int variation) {
+    const uint32_t v = static_cast<uint32_t>(variation);
+    Noise noise(100 + v);
+    const float thud = 70.f + 17.f * static_cast<float>(v % 5);          // body of the step
+    const float length = 0.11f + 0.02f * static_cast<float>(v % 4);
+    LowPass grit(1800.f + 700.f * static_cast<float>(v % 3));            // the scrape of the sole
+    return make(str("footstep", variation).c_str(), length, [&, thud, length](float t, size_t) {
+        const float body = std::sin(kTwoPi * thud * t) * std::exp(-t * 45.f);
+        const float scrape = grit(noise.next()) * std::exp(-t * 30.f);
+        return (0.7f * body + 0.8f * scrape) * edges(t, length);
+    });
+}
+
+std::vector<ClipRef> SoundSynth::footsteps(int count) {
+    std::vector<ClipRef> out;
+    for (int i = 0; i < count; ++i) out.push_back(footstep(i));
+    return out;
+}
+
+ClipRef SoundSynth::engineHum() {
+    // One second of 55 Hz and its harmonics: whole cycles of each, so the loop is seamless.
+    return make("engine hum", 1.f, [](float t, size_t) {
+        float s = 0.f;
+        const float partials[] = {1.f, 0.5f, 0.35f, 0.2f, 0.12f};
+        for (int h = 0; h < 5; ++h) s += partials[h] * std::sin(kTwoPi * 55.f * (h + 1) * t);
+        // A slow wobble of 2 Hz (two whole cycles a loop) makes it sound like a running engine.
+        return 0.35f * s * (0.85f + 0.15f * std::sin(kTwoPi * 2.f * t));
+    });
+}
+
+ClipRef SoundSynth::siren() {
+    // Pitch 900 +- 300 Hz over a 2 s wail; the phase integral over the loop is 1800 whole
+    // cycles, so the loop is seamless.
+    constexpr float period = 2.f;
+    return make("siren", period, [](float t, size_t) {
+        const float phase = 900.f * t - 300.f * period / kTwoPi * (std::cos(kTwoPi * t / period) - 1.f);
+        const float x = std::sin(kTwoPi * phase);
+        return 0.45f * (x + 0.2f * std::sin(2.f * kTwoPi * phase));
+    });
+}
+
+ClipRef SoundSynth::explosion() {
+    Noise noise(7);
+    LowPass rumble(180.f), crack(3000.f);
+    return make("explosion", 1.6f, [&](float t, size_t) {
+        const float low = rumble(noise.next()) * 3.f * std::exp(-t * 2.2f);
+        const float high = crack(noise.next()) * std::exp(-t * 9.f);
+        const float boom = std::sin(kTwoPi * (45.f - 10.f * t) * t) * std::exp(-t * 3.f);
+        return (0.6f * low + 0.5f * high + 0.5f * boom) * edges(t, 1.6f, 0.002f);
+    });
+}
+
+ClipRef SoundSynth::whoosh() {
+    Noise noise(11);
+    LowPass air(900.f), under(250.f);
+    return make("whoosh", 0.55f, [&](float t, size_t) {
+        // Band of noise (low-pass minus a lower low-pass) that swells and fades like air rushing past.
+        const float n = noise.next();
+        const float band = air(n) - under(n);
+        const float swell = std::sin(kPi * Mathf::clamp01(t / 0.55f));
+        return 1.8f * band * swell * swell;
+    });
+}
+
+ClipRef SoundSynth::coinChime() {
+    return make("coin chime", 0.45f, [](float t, size_t) {
+        // Two bright notes, the second a fifth above, like a pickup.
+        const float first = t < 0.08f ? std::sin(kTwoPi * 1318.5f * t) * std::exp(-t * 25.f) : 0.f;
+        const float u = t - 0.08f;
+        const float second = u >= 0.f ? std::sin(kTwoPi * 1975.5f * u) * std::exp(-u * 9.f) : 0.f;
+        return 0.5f * (first + second) * edges(t, 0.45f);
+    });
+}
+
+ClipRef SoundSynth::uiBeep() {
+    return make("ui beep", 0.09f, [](float t, size_t) { return 0.4f * std::sin(kTwoPi * 880.f * t) * edges(t, 0.09f, 0.01f); });
+}
+
+}  // namespace bm

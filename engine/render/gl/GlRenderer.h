@@ -1,0 +1,54 @@
+#pragma once
+// The OpenGL ES 3 backend: sky, lit and unlit meshes with fog, instanced static batches,
+// skinned meshes, lines, trails and particles, then the screen UI. Needs a current GL context
+// on the calling thread for its whole life.
+#include <functional>
+#include <memory>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+
+namespace bm {
+
+class GlUiPass;
+
+class GlRenderer final : public RenderBackend {
+public:
+    // `drawableSize` reports the surface's size in pixels each frame; `desktopGl` selects the
+    // GLSL 3.30 core first line for a desktop context.
+    GlRenderer(std::function<Vec2()> drawableSize, bool desktopGl);
+    ~GlRenderer() override;
+
+    Vec2 size() const override { return drawableSize_(); }
+    void draw(const RenderFrame& frame, RenderStats& stats) override;
+    FramePixels readPixels() override;
+
+private:
+    struct Surface {
+        GlProgram program;
+        GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode;
+        GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog;
+        const CameraView* preparedFor = nullptr;
+    };
+    void buildSurface(Surface& s, const char* name, const std::string& defines);
+    Surface* surfaceFor(const DrawItem& item);
+    void drawView(const RenderFrame& frame, const CameraView& view, RenderStats& stats);
+    void drawSky(const RenderFrame& frame, const CameraView& view, RenderStats& stats);
+    void drawItem(const RenderFrame& frame, const CameraView& view, const DrawItem& item, RenderStats& stats);
+    void prepare(Surface& s, const RenderFrame& frame, const CameraView& view);
+    void bindMaterial(Surface& s, const RenderFrame& frame, const Material& m);
+
+    std::function<Vec2()> drawableSize_;
+    std::string version_;
+    GlResources resources_;
+    Surface lit_, litSkinned_, unlit_, unlitSkinned_;
+    GlProgram sky_;
+    GLuint emptyVao_ = 0;
+    std::unique_ptr<GlUiPass> ui_;
+    int width_ = 0, height_ = 0;
+    const Material* boundMaterial_ = nullptr;
+    const Surface* boundSurface_ = nullptr;
+};
+
+}  // namespace bm

@@ -1,0 +1,128 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace bm::shaders {
+
+const char* const surfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aBone;
+layout(location = 5) in vec4 aModel0;
+layout(location = 6) in vec4 aModel1;
+layout(location = 7) in vec4 aModel2;
+layout(location = 8) in vec4 aModel3;
+uniform mat4 uViewProj;
+#ifdef SKINNED
+uniform mat4 uBones[48];
+#endif
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+#ifdef SKINNED
+    mat4 model = uBones[int(aBone + 0.5)];
+#else
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+#endif
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const surfaceFragment = R"(
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;
+uniform vec4 uMainST;
+uniform sampler2D uSecondTex;
+uniform vec4 uSecondST;
+uniform int uSecondMode;  // 0 none, 1 detail (x2), 2 multiply
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform vec3 uFog;  // start, end, on
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * vColor * texture(uMainTex, vUv * uMainST.xy + uMainST.zw);
+    if (uSecondMode == 1) c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
+    else if (uSecondMode == 2) c *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw);
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    c.rgb *= uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+#endif
+    if (uFog.z > 0.5) {
+        float d = length(vWorld - uCameraPos);
+        float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        c.rgb = mix(uFogColor, c.rgb, keep);
+    }
+    fragColor = c;
+}
+)";
+
+const char* const skyVertex = R"(
+uniform mat4 uInverseViewProj;
+out vec3 vDir;
+void main() {
+    // One triangle that covers the screen: (-1,-1), (3,-1), (-1,3).
+    vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+    vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vDir = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const skyFragment = R"(
+precision highp float;
+in vec3 vDir;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uBottom;
+uniform float uExposure;
+uniform float uSharpness;
+out vec4 fragColor;
+void main() {
+    float y = normalize(vDir).y;
+    float t = 1.0 - pow(1.0 - abs(y), max(uSharpness, 0.01));
+    vec4 c = y >= 0.0 ? mix(uHorizon, uTop, t) : mix(uHorizon, uBottom, t);
+    fragColor = vec4(c.rgb * uExposure, 1.0);
+}
+)";
+
+const char* const uiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* const uiFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+}  // namespace bm::shaders

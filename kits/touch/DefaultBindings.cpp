@@ -1,0 +1,61 @@
+#include "kits/touch/DefaultBindings.h"
+
+#include "engine/core/Log.h"
+#include "kits/touch/BindingsFile.h"
+
+namespace bm::touch {
+namespace {
+
+// Left Shift, C and F are left free: the game reads them as keys (walk slowly, crouch, get
+// into a vehicle). The crawl joystick follows the walk keys and stick too, because exactly
+// one of the two joysticks is in use at a time.
+constexpr std::string_view kDefaults = R"json({
+  "axes": {
+    "Horizontal":     [{"negative": "A", "positive": "D"}, {"pad": "LeftX"}],
+    "Vertical":       [{"negative": "S", "positive": "W"}, {"pad": "LeftY"}],
+    "HCrawlJoystick": [{"negative": "A", "positive": "D"}, {"negative": "Left", "positive": "Right"},
+                       {"pad": "LeftX"}],
+    "VCrawlJoystick": [{"negative": "S", "positive": "W"}, {"negative": "Down", "positive": "Up"},
+                       {"pad": "LeftY"}],
+    "Mouse X":        [{"mouse": "X", "scale": 0.1, "while": "mouse:Right"}, {"pad": "RightX"}],
+    "Mouse Y":        [{"mouse": "Y", "scale": -0.1, "while": "mouse:Right"}, {"pad": "RightY"}]
+  },
+  "buttons": {
+    "Jump":         ["Space", "pad:A"],
+    "Sprint":       ["RightShift", "LeftCtrl", "pad:LeftStick"],
+    "Dock":         ["E", "pad:RightStick"],
+    "Roll":         ["Q", "pad:B"],
+    "Punch":        ["1", "pad:X"],
+    "superkick":    ["2", "pad:Y"],
+    "combo":        ["3", "pad:DpadUp"],
+    "WeaponShoot":  ["4"],
+    "WeaponSwitch": ["5", "pad:Back"],
+    "Laser":        ["6", "mouse:Middle", "pad:TriggerLeft"],
+    "Rock":         ["7", "pad:DpadLeft"],
+    "Blackhole":    ["8", "pad:DpadRight"],
+    "Shooton":      ["9"],
+    "carspawn":     ["0", "pad:DpadDown"],
+    "gunshoot":     ["mouse:Left", "G", "pad:TriggerRight"],
+    "wleft":        ["Z", "pad:LeftShoulder"],
+    "wright":       ["X", "pad:RightShoulder"],
+    "Submit":       ["Enter", "pad:A"],
+    "Cancel":       ["Escape", "pad:Start"]
+  }
+})json";
+
+}  // namespace
+
+std::string_view defaultBindingsText() { return kDefaults; }
+
+const Bindings& defaultBindings() {
+    static const Bindings bindings = [] {
+        BindingsReadResult result = readBindingsTable(std::string(kDefaults));
+        // The table is part of the program and the tests keep it clean; should a fault slip
+        // through, what could be read still serves.
+        for (const std::string& problem : result.problems) Log::error("default bindings: " + problem);
+        return std::move(result.bindings);
+    }();
+    return bindings;
+}
+
+}  // namespace bm::touch

@@ -1,0 +1,90 @@
+#include "kits/touch/TouchInputSystem.h"
+
+#include <algorithm>
+
+#include "engine/app/EngineSetup.h"
+#include "engine/core/Settings.h"
+#include "engine/prefs/PrefsPath.h"
+#include "kits/touch/BindingsFile.h"
+#include "kits/touch/DefaultBindings.h"
+#include "kits/touch/VirtualSource.h"
+
+namespace bm::touch {
+namespace {
+
+void installTouchInputSystem(Engine& engine, const EngineSetupOptions& options) {
+    const std::string file =
+        Settings::getString("touch.bindingsFile", options.headless ? "" : userDataFolder() + "/bindings.json");
+    engine.addSystem<TouchInputSystem>(engine, file.empty() ? defaultBindings()
+                                                            : loadBindingsFile(file, defaultBindings()));
+}
+
+}  // namespace
+
+void useTouchInput() { addSystemInstaller(&installTouchInputSystem); }
+
+TouchInputSystem::TouchInputSystem(Engine& engine, const Bindings& bindings) : engine_(engine) {
+    tapHoldFrames_ = std::max(static_cast<int>(Settings::getNumber("touch.tapHoldFrames", 1)), 1);
+    fade_.fadeSeconds = static_cast<float>(Settings::getNumber("touch.fadeSeconds", 0.5));
+    setBindings(bindings);
+}
+
+TouchInputSystem::~TouchInputSystem() {
+    for (VirtualSource* source : virtualSources_) source->system_ = nullptr;
+}
+
+TouchInputSystem* TouchInputSystem::current() {
+    Engine* engine = Engine::tryCurrent();
+    return engine ? engine->system<TouchInputSystem>() : nullptr;
+}
+
+void TouchInputSystem::setBindings(const Bindings& bindings) {
+    buttonSources_.clear();
+    axisSources_.clear();
+    for (const auto& [name, sources] : bindings.buttons)
+        for (const ButtonSource& s : sources) buttonSources_.emplace_back(controls_.intern(name), s);
+    for (const auto& [name, sources] : bindings.axes)
+        for (const AxisSource& s : sources) axisSources_.emplace_back(controls_.intern(name), s);
+}
+
+void TouchInputSystem::beginFrame() {
+    const RawInput& input = engine_.input();
+    // Before the on-screen controls feed: they show this frame's opacity.
+    fade_.update(input, static_cast<float>(engine_.clock().unscaledDeltaTime()));
+    controls_.beginFrame();
+    for (const auto& [id, source] : buttonSources_) {
+        const ButtonState s = source.read(input);
+        if (s.held || s.pressed) controls_.feedButton(id, s.held, s.pressed);
+    }
+    for (const auto& [id, source] : axisSources_) controls_.feedAxis(id, source.read(input));
+    for (const auto& [name, s] : input.namedButtons()) controls_.feedButton(controls_.intern(name), s.held, s.pressed);
+    for (const auto& [name, value] : input.namedAxes()) controls_.feedAxis(controls_.intern(name), value);
+    for (VirtualSource* source : virtualSources_) source->feed(input, controls_);
+    controls_.endFrame(tapHoldFrames_);
+}
+
+void TouchInputSystem::attach(VirtualSource& source) {
+    if (std::find(virtualSources_.begin(), virtualSources_.end(), &source) == virtualSources_.end())
+        virtualSources_.push_back(&source);
+    source.system_ = this;
+}
+
+void TouchInputSystem::detach(VirtualSource& source) {
+    std::erase(virtualSources_, &source);
+    source.system_ = nullptr;
+}
+
+// --- VirtualSource ---
+
+VirtualSource::~VirtualSource() { detach(); }
+
+void VirtualSource::attach() {
+    if (system_) return;
+    if (TouchInputSystem* system = TouchInputSystem::current()) system->attach(*this);
+}
+
+void VirtualSource::detach() {
+    if (system_) system_->detach(*this);
+}
+
+}  // namespace bm::touch
