@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/RaycastVehicle.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -84,13 +85,15 @@ double since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One engine frame of 0.02 s: exactly one fixed step, in which the world steps once.
+// One fixed step of the physics system, 0.02 s: the world steps once and dispatches its
+// events. The rest of each engine frame (the other systems) is left out of the figure.
 void BM_PhysicsStep(benchmark::State& state) {
     City city;
+    PhysicsSystem& physics = *city.engine.system<PhysicsSystem>();
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        city.engine.frame(0.02);
+        physics.fixedStep(0.02);
         micros.push_back(since(start));
     }
     report(state, micros, 1.0);
