@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hero/HeroBuilder.h"
+#include "content/scenes/HeroTestPlayArea.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,7 +43,8 @@ void buildHeroTestScene(Scene& scene) {
           {kHeroTestCeilingHalfWidth * 2.f, kSlab, kHeroTestCeilingHalfWidth * 2.f}, {0, 0, 0},
           {0.5f, 0.4f, 0.4f, 1.f});
     block(scene, "Wall", kHeroTestWall + Vec3(0.f, 3.f, 0.f), {1.f, 6.f, 10.f}, {0, 0, 0}, {0.4f, 0.45f, 0.6f, 1.f});
-    buildHero(scene, {0.f, 0.f, 0.f});
+    HeroParts hero = buildHero(scene, {0.f, 0.f, 0.f});
+    addHeroTestPlayArea(scene, hero);
 }
 
 }  // namespace content

@@ -4,7 +4,8 @@
 namespace content {
 
 // The hero alone on a test ground: flat floor, a ramp, a low ceiling to crouch under and a
-// wall, with the camera rig. The hero starts at the origin facing +z.
+// wall; behind his start the play area with buildings to climb, the camera rig and the
+// controls (HeroTestPlayArea.h). The hero starts at the origin facing +z.
 void buildHeroTestScene(bm::Scene& scene);
 
 // Where the pieces are, for tests that walk the hero to them.

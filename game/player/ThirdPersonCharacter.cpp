@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "game/player/ThirdPersonUserControl.h"
 
 using namespace bm;
 
@@ -53,13 +54,6 @@ void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump, bool dock) {
         m_Rigidbody->addForce(-gravity * m_Rigidbody->mass() * myNormal);
     }
     UpdateAnimator(move);
-}
-
-void ThirdPersonCharacter::WallClimbCheck(bool jump, bool dock) {
-    // Attaching to walls and the rope zip are not part of the hero yet: the check leaves every
-    // step on foot.
-    (void)jump;
-    (void)dock;
 }
 
 void ThirdPersonCharacter::CheckGroundStatus() {
@@ -131,9 +125,12 @@ void ThirdPersonCharacter::PreventStandingInLowHeadroom() {
 
 void ThirdPersonCharacter::UpdateAnimator(Vec3 move) {
     if (!m_Animator) return;
-    // While attached to a surface the crawl update of the wall-climbing mode drives the
-    // animator; none of the walking update below applies there.
-    if (CameraMode == CharacterCameraMode::Crawller) return;
+    // While attached to a surface the crawl update drives the animator; none of the walking
+    // update below applies there.
+    if (CameraMode == CharacterCameraMode::Crawller) {
+        UpdateCrawlAnimator();
+        return;
+    }
     Animator& a = *m_Animator;
     const float dt = Time::deltaTime();
     a.setBool("Crawl", false);
@@ -147,6 +144,7 @@ void ThirdPersonCharacter::UpdateAnimator(Vec3 move) {
     else
         a.setFloat("Yaw", m_Yaw);
     a.setBool("swing", Swing);
+    UpdateRopeSwing();
     if (Roll) a.setTrigger("Roll");
 
     // The leading leg of a jump: which foot is forward in the run cycle.
@@ -205,5 +203,6 @@ void ThirdPersonCharacter::onAnimatorMove() {
 void ThirdPersonCharacter::OnDeath() {
     if (m_Animator) m_Animator->crossFade("KB_MidKO_Back", 0.f);
     dead = true;
+    if (auto* input = getComponent<ThirdPersonUserControl>()) destroy(*input);
     destroy(*this);
 }

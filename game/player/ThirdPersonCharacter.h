@@ -7,6 +7,9 @@
 // body falls under gravity and extra gravity. The input component calls Move() once per
 // physics step; onAnimatorMove() runs once per animator update; OnDeath() comes from scene
 // events.
+//
+// The same component carries the wall climbing and surface crawling (the Crawller mode,
+// ThirdPersonCharacterCrawl.cpp) and the rope swing (ThirdPersonCharacterRope.cpp).
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -15,6 +18,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Sequence.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -80,6 +84,12 @@ public:
     bm::Ref<bm::touch::TouchJoystick> CrawlJoystick;
     bm::Ref<bm::GameObject> Cam;
 
+    // Camera offsets (the local position of Cam's parent) per situation.
+    static constexpr bm::Vec3 kOnFootCameraOffset{0.f, 3.8f, -1.f};
+    static constexpr bm::Vec3 kJumpAttachCameraOffset{0.f, 1.5f, -1.f};
+    static constexpr bm::Vec3 kZipCameraOffset{0.f, 2.f, -3.f};
+    static constexpr bm::Vec3 kZipArrivalCameraOffset{0.f, 1.7f, -3.f};
+
     bm::Ref<bm::GameObject> pivottt;
     bm::Ref<bm::GameObject> superkick;
     int totalbtn = 0;
@@ -93,6 +103,7 @@ public:
     void OnDeath();
 
     void start() override;
+    void update() override;
     void onAnimatorMove() override;
 
 private:
@@ -109,6 +120,31 @@ private:
     void UpdateAnimator(bm::Vec3 move);
     void ProgressStepCycle(float speed);
     void PlayFootStepAudio();
+
+    // --- the rope swing (ThirdPersonCharacterRope.cpp) ---
+    // The roll, the rope's anchor end and the swing start of the walking animator update.
+    void UpdateRopeSwing();
+    void SetRopeAnchorAnimated(bool animated);
+
+    // --- surface crawling (ThirdPersonCharacterCrawl.cpp) ---
+    void StartZip(bm::Vec3 point, bm::Vec3 normal);
+    void LeaveSurfaceByJump();
+    void AttachByJump(bm::Vec3 point, bm::Vec3 normal);
+    void CrawlStep();
+    // Back on foot after reaching level ground.
+    void LeaveSurfaceAtLevel();
+    void JumpToWall(bm::Vec3 point, bm::Vec3 normal);
+    void FlyTowardsWall(bm::Vec3 point, bm::Vec3 normal);
+    bm::Sequence ZipFlight(bm::Vec3 startPosition, bm::Vec3 destination, bm::Quat destinationRotation,
+                           bm::Vec3 normal);
+    void ArriveAtWall(bm::Quat destinationRotation, bm::Vec3 normal);
+    void UpdateCrawlAnimator();
+    // The local position of the camera's parent: how far and high the camera sits.
+    void SetCameraOffset(bm::Vec3 offset);
+    // Exactly one joystick shows: the crawl joystick on a surface, the walk joystick on foot.
+    // The one hidden is reset, so its axes do not stick at their last values.
+    void ShowCrawlJoystick(bool crawling);
+    void SetJumpSprite(int jumper);
 
     bool footstepsMissingLogged_ = false;
 };

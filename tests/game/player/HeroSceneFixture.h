@@ -1,6 +1,6 @@
 #pragma once
 // The "HeroTest" scene loaded in an engine with the game's systems, and a driver that hands
-// the character one move request per physics step, the way the input component does.
+// the character one move request per physics step in place of the input component.
 // Frames are 0.02 s, so every frame has exactly one physics step.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/ThirdPersonCharacter.h"
+#include "game/player/ThirdPersonUserControl.h"
 
 namespace bm::test {
 
@@ -45,6 +46,8 @@ struct HeroSceneFixture : testing::Test {
         character = hero->getComponent<ThirdPersonCharacter>();
         animator = hero->getComponent<Animator>();
         body = hero->getComponent<Rigidbody>();
+        // The driver stands in for the input: one Move() a step, not two.
+        if (auto* input = hero->getComponent<ThirdPersonUserControl>()) input->setEnabled(false);
         driver = &hero->addComponent<MoveDriver>();
         driver->character = character;
         frames(25);  // starts everything and lets the hero settle on the floor

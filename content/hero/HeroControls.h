@@ -1,0 +1,40 @@
+#pragma once
+// The hero's input and the on-screen controls it works with: the walk and crawl joysticks,
+// the look area, the fire buttons of the `weapons` component (named for their roles, in the
+// order of the roles' indices), the sprint meter with its refill offer, the sprint overlay and
+// the screen crosshair.
+#include "content/hero/HeroBuilder.h"
+#include "game/player/FreeLookCam.h"
+
+class ThirdPersonUserControl;
+class weapons;
+
+namespace content {
+
+// The fire buttons: object name and the named button it drives, by role index. Where two
+// objects drive one named button (the fire pairs) the object names tell them apart.
+struct FireButtonRole {
+    const char* object;
+    const char* button;
+};
+inline constexpr FireButtonRole kFireButtonRoles[] = {
+    {"Laser", "Laser"},         {"Punch", "Punch"},         {"Roll", "Roll"},
+    {"Jump", "Jump"},           {"superkick", "superkick"}, {"wleft", "wleft"},
+    {"wright", "wright"},       {"Rock", "Rock"},           {"Blackhole", "Blackhole"},
+    {"WeaponSwitch", "WeaponSwitch"}, {"gunshoot", "gunshoot"}, {"gunshootLeft", "gunshoot"},
+    {"Shooton", "Shooton"},     {"combo", "combo"},         {"carspawn", "carspawn"},
+    {"rocketshoot", "gunshoot"}, {"rocketshootLeft", "gunshoot"},
+    {"Sprint", "Sprint"},       {"Dock", "Dock"},
+};
+
+struct HeroControls {
+    ThirdPersonUserControl* input = nullptr;
+    weapons* buttons = nullptr;
+    bm::GameObject* canvas = nullptr;
+};
+
+// Adds the input and the button data to the hero and builds the controls on a canvas of
+// their own, "HeroControls".
+HeroControls addHeroControls(bm::Scene& scene, HeroParts& hero, FreeLookCam& rig);
+
+}  // namespace content

@@ -1,0 +1,59 @@
+#include "content/scenes/HeroTestPlayArea.h"
+
+#include <string>
+
+#include "content/hero/HeroCameraRig.h"
+#include "content/hero/HeroControls.h"
+#include "content/hero/HeroRope.h"
+#include "content/scenes/PlayerCameraRig.h"
+#include "content/world/GameLayers.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshShapes.h"
+#include "game/player/ThirdPersonCharacter.h"
+#include "kits/vehicles/ControlManager.h"
+
+namespace content {
+
+using namespace bm;
+
+namespace {
+
+void building(Scene& scene, std::string name, Vec3 centre, Vec3 size, Vec4 colour) {
+    GameObject& o = scene.createGameObject(std::move(name));
+    o.setLayer(layers::Crawlable);
+    o.transform().setPosition(centre);
+    o.addComponent<BoxCollider>().setSize(size);
+    auto& r = o.addComponent<MeshRenderer>();
+    r.mesh = MeshShapes::box(size);
+    r.setMaterial(Material::make(ShaderKind::Standard, colour));
+    r.isStatic = true;
+}
+
+}  // namespace
+
+void addHeroTestPlayArea(Scene& scene, HeroParts& hero) {
+    layers::defineGameLayers();
+    const float blockHeight = kHeroTestBlockRoofY;
+    building(scene, "RoofBlock", {0.f, blockHeight * 0.5f, kHeroTestBlockFaceZ - kHeroTestBlockDepth * 0.5f},
+             {kHeroTestBlockHalfWidth * 2.f, blockHeight, kHeroTestBlockDepth}, {0.62f, 0.5f, 0.42f, 1.f});
+    building(scene, "WestTower", {kHeroTestTowerEastFaceX - 4.f, 12.5f, -15.f}, {8.f, 25.f, 8.f},
+             {0.45f, 0.5f, 0.58f, 1.f});
+    const Vec3 canopy = kHeroTestCanopyUnderside + Vec3(0.f, 0.25f, 0.f);
+    building(scene, "Canopy", canopy, {kHeroTestCanopyHalfWidth * 2.f, 0.5f, 8.f}, {0.7f, 0.35f, 0.3f, 1.f});
+    building(scene, "EastTower", {kHeroTestEastTowerFaceX + 4.f, 15.f, kHeroTestEastTowerCentreZ}, {8.f, 30.f, 8.f},
+             {0.5f, 0.55f, 0.5f, 1.f});
+    hero.character->CrawlerGround = LayerMask(1 << layers::Crawlable);
+
+    // The control mode comes from the setting or the device; the tests pick theirs.
+    scene.createGameObject("ControlManager").addComponent<vehicles::ControlManager>();
+    FreeLookCam& rig = addHeroCameraRig(scene, hero);
+    GameObject& roofTarget = scene.createGameObject("RoofTarget");
+    roofTarget.transform().setPosition({0.f, kHeroTestBlockRoofY, kHeroTestBlockFaceZ - kHeroTestBlockDepth * 0.5f});
+    addGuidanceArrow(scene, hero.hero->transform(), &roofTarget.transform());
+    addHeroControls(scene, hero, rig);
+    dressHeroRope(hero);
+}
+
+}  // namespace content

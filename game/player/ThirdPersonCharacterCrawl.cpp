@@ -1,0 +1,217 @@
+// Wall climbing and surface crawling: the part of the hero's body that attaches him to the
+// surfaces of the crawlable layers (by a jump at a wall close ahead, or by the rope zip along
+// the camera's aim), crawls him along them with the crawl joystick, and lets him go by a jump
+// or once he reaches level ground.
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "game/player/FreeLookCam.h"
+#include "game/player/ThirdPersonCharacter.h"
+#include "game/player/ThirdPersonUserControl.h"
+#include "game/weapons/weapons.h"
+#include "kits/touch/Input.h"
+
+using namespace bm;
+
+namespace {
+
+constexpr float kZipReach = 300.f;        // m, along the camera's aim
+constexpr float kZipDuration = 1.5f;      // s; the flight itself takes 1 s, then the hero waits
+constexpr float kAttachProbeHeight = 3.f;  // m above the hero's origin
+constexpr float kSurfaceProbeLift = 0.2f;  // m along the hero's up
+constexpr float kSurfaceProbeLength = 1.f;
+constexpr float kLevelPitch = 4.f;        // degrees either side of level
+constexpr float kSurfaceClearance = 1.f;  // m off the surface, beyond distGround
+constexpr float kCrawlTimeScale = 0.8f;
+
+Vec3 absolute(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+}  // namespace
+
+void ThirdPersonCharacter::WallClimbCheck(bool jump, bool dock) {
+    // One move at a time: a second zip cannot start before the first arrives.
+    if (jumping) return;
+    docking = dock;
+    if (dock) {
+        if (camCrawler)
+            if (auto* rig = camCrawler->getComponent<FreeLookCam>()) rig->firstlook = false;
+        if (!Cam) return;
+        RaycastHit hit;
+        const Transform& aim = Cam->transform();
+        if (!Physics::raycast(aim.position(), aim.forward(), hit, kZipReach, CrawlerGround)) return;
+        StartZip(hit.point, hit.normal);
+    } else if (jump) {
+        if (CameraMode == CharacterCameraMode::Crawller) {
+            LeaveSurfaceByJump();
+            return;
+        }
+        RaycastHit hit;
+        const Vec3 probe = transform().position() + transform().up() * kAttachProbeHeight;
+        if (!Physics::raycast(probe, transform().forward(), hit, jumpRange, CrawlerGround)) return;
+        AttachByJump(hit.point, hit.normal);
+    }
+    if (CameraMode == CharacterCameraMode::Crawller) CrawlStep();
+}
+
+void ThirdPersonCharacter::StartZip(Vec3 point, Vec3 normal) {
+    FlyTowardsWall(point, normal);
+    if (CameraMode == CharacterCameraMode::Crawller) {
+        // Off the surface first; the flight ends on the new one.
+        CameraMode = CharacterCameraMode::Adventure;
+        const Vec3 e = transform().eulerAngles();
+        transform().setEulerAngles({e.x, e.y + 180.f, e.z});
+    }
+    if (m_Animator) m_Animator->crossFade("DockFly", 0.f);
+    // The rope stays out for the whole flight, outside the swing animation.
+    DontCheckRope = true;
+    if (Rope) {
+        Rope->gameObject().setActive(true);
+        Rope->setPosition(0, point);
+    }
+    if (m_AudioSource && SwingSound) m_AudioSource->playOneShot(SwingSound, 1.f);
+    m_Rigidbody->setUseGravity(false);
+}
+
+void ThirdPersonCharacter::LeaveSurfaceByJump() {
+    if (auto* input = getComponent<ThirdPersonUserControl>()) input->jumped = false;
+    Swing = false;
+    Log::info("called");
+    CameraMode = CharacterCameraMode::Adventure;
+    SetCameraOffset(kOnFootCameraOffset);
+    m_Rigidbody->setUseGravity(true);
+    ShowCrawlJoystick(false);
+    // Turned away from the surface, so he falls clear of it.
+    const float yaw = transform().localEulerAngles().y;
+    transform().setLocalEulerAngles({0.f, yaw + 180.f, 0.f});
+    m_GroundCheckDistance = 0.03f;
+}
+
+void ThirdPersonCharacter::AttachByJump(Vec3 point, Vec3 normal) {
+    SetCameraOffset(kJumpAttachCameraOffset);
+    ShowCrawlJoystick(true);
+    CameraMode = CharacterCameraMode::Crawller;
+    JumpToWall(point, normal);
+    m_Rigidbody->setUseGravity(false);
+    Log::info("wallllllllllllllllllllllllllllllllllllllllllllllll");
+}
+
+void ThirdPersonCharacter::CrawlStep() {
+    const float dt = Time::deltaTime();
+    const Vec3 euler = transform().eulerAngles();
+    const float pitch = Mathf::deltaAngle(0.f, euler.x);
+    // Level ground is a floor under his feet. Hanging under a ceiling his pitch reads level
+    // too, but his up points down: that is a surface to stay on.
+    const bool upright = Vector3::dot(transform().up(), Vector3::up) > 0.f;
+    if (pitch > -kLevelPitch && pitch < kLevelPitch && upright) LeaveSurfaceAtLevel();
+
+    transform().rotate(Vec3(0.f, touch::Input::getAxis("HCrawlJoystick") * turnSpeed * dt, 0.f));
+
+    RaycastHit hit;
+    const Vec3 probe = transform().position() + transform().up() * kSurfaceProbeLift;
+    if (Physics::raycast(probe, -myNormal, hit, kSurfaceProbeLength, CrawlerGround)) {
+        isGrounded = hit.distance <= distGround + deltaGround;
+        surfaceNormal = hit.normal;
+        SetJumpSprite(weapons::kJumperSurface);
+        Time::setTimeScale(kCrawlTimeScale);
+    } else {
+        // Off the surface's edge: he turns upright and keeps crawling until he is level or
+        // jumps off.
+        isGrounded = false;
+        surfaceNormal = Vector3::up;
+    }
+    myNormal = surfaceNormal;
+
+    const Vec3 forward = Vector3::cross(transform().right(), myNormal);
+    const Quat target = Quaternion::lookRotation(forward, myNormal);
+    transform().setRotation(Quaternion::lerp(transform().rotation(), target, lerpSpeed * dt));
+    transform().translate(Vec3(0.f, 0.f, touch::Input::getAxis("VCrawlJoystick") * moveSpeed * dt));
+}
+
+void ThirdPersonCharacter::LeaveSurfaceAtLevel() {
+    CameraMode = CharacterCameraMode::Adventure;
+    transform().setEulerAngles({0.f, transform().eulerAngles().y, 0.f});
+    SetCameraOffset(kOnFootCameraOffset);
+    ShowCrawlJoystick(false);
+    m_GroundCheckDistance = 0.3f;
+    m_Rigidbody->setUseGravity(true);
+}
+
+void ThirdPersonCharacter::JumpToWall(Vec3 point, Vec3 normal) {
+    Log::info("ssssssssssssssssssssssssssssssssssssssssssssssss");
+    jumping = true;
+    m_Rigidbody->setIsKinematic(true);
+    const Vec3 destination = point + normal * (distGround + kSurfaceClearance);
+    const Quat destinationRotation = Quaternion::lookRotation(Vector3::cross(transform().right(), normal), normal);
+    Log::info("ttttttttttttttttttttttttttttttttttttttttttttttttttttttttt");
+    transform().setPositionAndRotation(destination, destinationRotation);
+    myNormal = normal;
+    m_Rigidbody->setIsKinematic(false);
+    jumping = false;
+}
+
+void ThirdPersonCharacter::FlyTowardsWall(Vec3 point, Vec3 normal) {
+    jumping = true;
+    m_Rigidbody->setIsKinematic(true);
+    const Vec3 destination = point + normal * (distGround + kSurfaceClearance);
+    const Vec3 forward = absolute(Vector3::cross(transform().right(), normal));
+    const Quat destinationRotation = Quaternion::lookRotation(forward, normal);
+    startSequence(ZipFlight(transform().position(), destination, destinationRotation, normal));
+}
+
+Sequence ThirdPersonCharacter::ZipFlight(Vec3 startPosition, Vec3 destination, Quat destinationRotation,
+                                         Vec3 normal) {
+    float t = 0.f;
+    for (bool first = true;; first = false) {
+        if (!first && t >= kZipDuration) break;
+        t += Time::deltaTime();
+        if (Rope && RefRopeOrigin) Rope->setPosition(1, RefRopeOrigin->position());
+        // Clamped at 1 s: he is there after a second and holds still for the rest.
+        transform().setPosition(Vector3::lerp(startPosition, destination, t));
+        SetCameraOffset(kZipCameraOffset);
+        transform().lookAt(destination);
+        co_await nextFrame();
+    }
+    ArriveAtWall(destinationRotation, normal);
+}
+
+void ThirdPersonCharacter::ArriveAtWall(Quat destinationRotation, Vec3 normal) {
+    SetCameraOffset(kZipArrivalCameraOffset);
+    ShowCrawlJoystick(true);
+    CameraMode = CharacterCameraMode::Crawller;
+    DontCheckRope = false;
+    if (Rope) Rope->gameObject().setActive(false);
+    transform().setRotation(destinationRotation);
+    myNormal = normal;
+    m_Rigidbody->setIsKinematic(false);
+    jumping = false;
+}
+
+void ThirdPersonCharacter::UpdateCrawlAnimator() {
+    Animator& a = *m_Animator;
+    const float dt = Time::deltaTime();
+    a.setFloat("Forward", touch::Input::getAxis("VCrawlJoystick"), 0.1f, dt);
+    a.setFloat("Turn", touch::Input::getAxis("HCrawlJoystick"), 0.1f, dt);
+    a.setBool("Crawl", true);
+    m_GroundCheckDistance = 0.01f;
+}
+
+void ThirdPersonCharacter::SetCameraOffset(Vec3 offset) {
+    if (!Cam) return;
+    if (Transform* holder = Cam->transform().parent()) holder->setLocalPosition(offset);
+}
+
+void ThirdPersonCharacter::ShowCrawlJoystick(bool crawling) {
+    auto show = [](Ref<touch::TouchJoystick>& stick, bool shown) {
+        if (!stick) return;
+        stick->gameObject().setActive(shown);
+        if (!shown) stick->resetJoystick();
+    };
+    show(WalkJoystick, !crawling);
+    show(CrawlJoystick, crawling);
+}
+
+void ThirdPersonCharacter::SetJumpSprite(int jumper) {
+    if (auto* buttons = getComponent<weapons>()) buttons->setJumpSprite(jumper);
+}
