@@ -30,10 +30,12 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     capsule.setHeight(kHeroHeight);
     capsule.setRadius(kHeroRadius);
     capsule.setCenter({0.f, kHeroHeight * 0.5f, 0.f});
-    // The feet reference of surface crawling; a trigger, so it neither collides nor blocks
-    // the character's own casts.
+    // The reference of surface crawling; a trigger, so it neither collides nor blocks the
+    // character's own casts. Crawling reads distGround = extent y - centre y from it: at -0.5
+    // a hero who attaches to a surface is put 0.5 m off it, within the 1 m reach of his
+    // surface probe, and the pull towards the surface brings him onto it.
     auto& feet = hero.addComponent<BoxCollider>();
-    feet.setSize({0.5f, kHeroHeight, 0.5f});
+    feet.setSize({0.5f, 0.8f, 0.5f});
     feet.setCenter({0.f, kHeroHeight * 0.5f, 0.f});
     feet.setIsTrigger(true);
 

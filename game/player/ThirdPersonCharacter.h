@@ -139,6 +139,8 @@ private:
                            bm::Vec3 normal);
     void ArriveAtWall(bm::Quat destinationRotation, bm::Vec3 normal);
     void UpdateCrawlAnimator();
+    // On a surface the moves of the jump that brought him there are over.
+    void SettleOnSurface();
     // The local position of the camera's parent: how far and high the camera sits.
     void SetCameraOffset(bm::Vec3 offset);
     // Exactly one joystick shows: the crawl joystick on a surface, the walk joystick on foot.

@@ -89,6 +89,7 @@ void ThirdPersonCharacter::LeaveSurfaceByJump() {
 }
 
 void ThirdPersonCharacter::AttachByJump(Vec3 point, Vec3 normal) {
+    SettleOnSurface();
     SetCameraOffset(kJumpAttachCameraOffset);
     ShowCrawlJoystick(true);
     CameraMode = CharacterCameraMode::Crawller;
@@ -155,8 +156,15 @@ void ThirdPersonCharacter::FlyTowardsWall(Vec3 point, Vec3 normal) {
     jumping = true;
     m_Rigidbody->setIsKinematic(true);
     const Vec3 destination = point + normal * (distGround + kSurfaceClearance);
-    const Vec3 forward = absolute(Vector3::cross(transform().right(), normal));
-    const Quat destinationRotation = Quaternion::lookRotation(forward, normal);
+    Vec3 across = Vector3::cross(transform().right(), normal);
+    if (Vector3::magnitude(across) < kEpsilon) {
+        // Aimed at a surface square to his side, his right gives no direction along it; he
+        // turns to face it on the way, so take the right he will have then. Without this he
+        // would arrive upright against the wall and drop straight off it.
+        const Vec3 towards = destination - transform().position();
+        across = Vector3::cross(Quaternion::lookRotation(towards) * Vector3::right, normal);
+    }
+    const Quat destinationRotation = Quaternion::lookRotation(absolute(across), normal);
     startSequence(ZipFlight(transform().position(), destination, destinationRotation, normal));
 }
 
@@ -177,6 +185,7 @@ Sequence ThirdPersonCharacter::ZipFlight(Vec3 startPosition, Vec3 destination, Q
 }
 
 void ThirdPersonCharacter::ArriveAtWall(Quat destinationRotation, Vec3 normal) {
+    SettleOnSurface();
     SetCameraOffset(kZipArrivalCameraOffset);
     ShowCrawlJoystick(true);
     CameraMode = CharacterCameraMode::Crawller;
@@ -195,6 +204,16 @@ void ThirdPersonCharacter::UpdateCrawlAnimator() {
     a.setFloat("Turn", touch::Input::getAxis("HCrawlJoystick"), 0.1f, dt);
     a.setBool("Crawl", true);
     m_GroundCheckDistance = 0.01f;
+}
+
+void ThirdPersonCharacter::SettleOnSurface() {
+    // The jump that brought him here left two things behind that belong in the air: the rig's
+    // swing flag (only a landing clears it; left set, the rig turns him upright to the camera
+    // every frame and tears him off the surface at once) and the pending automatic swing
+    // (its jump request would throw him off the surface 0.8 s after he attached).
+    if (camCrawler)
+        if (auto* rig = camCrawler->getComponent<FreeLookCam>()) rig->swing = false;
+    if (auto* input = getComponent<ThirdPersonUserControl>()) input->cancelInvoke(&ThirdPersonUserControl::AutoSwing);
 }
 
 void ThirdPersonCharacter::SetCameraOffset(Vec3 offset) {
