@@ -26,12 +26,16 @@ constexpr float kButtonSize = 96.f;
 constexpr float kButtonGap = 112.f;
 constexpr int kButtonColumns = 5;
 
-touch::TouchJoystick& joystick(GameObject& pad, const char* name, const char* horizontal, const char* vertical) {
-    GameObject& stick = ui::image(pad, name, {{0.f, 0.f}, {190.f, 190.f}, {260.f, 260.f}}, kControl).gameObject();
+touch::TouchJoystick& joystick(GameObject& pad, const char* name, const char* horizontal,
+                               const char* vertical) {
+    GameObject& stick =
+        ui::image(pad, name, {{0.f, 0.f}, {190.f, 190.f}, {260.f, 260.f}}, kControl).gameObject();
     auto& j = stick.addComponent<touch::TouchJoystick>();
     j.horizontalAxis = horizontal;
     j.verticalAxis = vertical;
-    j.knob = ui::image(stick, "Knob", {{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}}, kKnob).gameObject().getComponent<RectTransform>();
+    j.knob = ui::image(stick, "Knob", {{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}}, kKnob)
+                 .gameObject()
+                 .getComponent<RectTransform>();
     return j;
 }
 
@@ -59,7 +63,9 @@ void fireButtons(GameObject& pad, weapons& buttons) {
     for (const FireButtonRole& role : kFireButtonRoles) {
         const float x = -70.f - static_cast<float>(index % kButtonColumns) * kButtonGap;
         const float y = 70.f + static_cast<float>(index / kButtonColumns) * kButtonGap;
-        GameObject& b = ui::image(pad, role.object, {{1.f, 0.f}, {x, y}, {kButtonSize, kButtonSize}}, kControl).gameObject();
+        GameObject& b =
+            ui::image(pad, role.object, {{1.f, 0.f}, {x, y}, {kButtonSize, kButtonSize}}, kControl)
+                .gameObject();
         b.addComponent<touch::TouchButton>().buttonName = role.button;
         const Place centre{{0.5f, 0.5f}, {0.f, 0.f}, {kButtonSize, kButtonSize}};
         if (index == weapons::kJumpButton) {
@@ -98,7 +104,8 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
                       jumpPicture("jump_off_wall", 1, true)};
     fireButtons(canvas, buttons);
     buttons.maincam = &rig.gameObject();
-    buttons.localcrosshair = &ui::image(canvas, "localcrosshair", {{0.5f, 0.5f}, {0.f, 0.f}, {24.f, 24.f}}, kKnob).gameObject();
+    buttons.localcrosshair =
+        &ui::image(canvas, "localcrosshair", {{0.5f, 0.5f}, {0.f, 0.f}, {24.f, 24.f}}, kKnob).gameObject();
     // A swing start hides every fire button but the jump and the air kick.
     c.totalbtn = buttons.buttonCount();
 
@@ -110,8 +117,8 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
     meter.fillMethod = Image::FillMethod::Horizontal;
     input.Runfill = &meter;
     // The refill's press comes with the rewarded-ad flows; until then it only shows.
-    GameObject& refill = ui::button(canvas, "Run_adbtn", "REFILL", {{0.f, 1.f}, {300.f, -90.f}, {140.f, 44.f}}, {},
-                                    ui::kAccent)
+    GameObject& refill = ui::button(canvas, "Run_adbtn", "REFILL",
+                                    {{0.f, 1.f}, {300.f, -90.f}, {140.f, 44.f}}, {}, ui::kAccent)
                              .gameObject();
     refill.setActive(false);
     input.Run_adbtn = &refill;

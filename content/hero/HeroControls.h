@@ -18,13 +18,25 @@ struct FireButtonRole {
     const char* button;
 };
 inline constexpr FireButtonRole kFireButtonRoles[] = {
-    {"Laser", "Laser"},         {"Punch", "Punch"},         {"Roll", "Roll"},
-    {"Jump", "Jump"},           {"superkick", "superkick"}, {"wleft", "wleft"},
-    {"wright", "wright"},       {"Rock", "Rock"},           {"Blackhole", "Blackhole"},
-    {"WeaponSwitch", "WeaponSwitch"}, {"gunshoot", "gunshoot"}, {"gunshootLeft", "gunshoot"},
-    {"Shooton", "Shooton"},     {"combo", "combo"},         {"carspawn", "carspawn"},
-    {"rocketshoot", "gunshoot"}, {"rocketshootLeft", "gunshoot"},
-    {"Sprint", "Sprint"},       {"Dock", "Dock"},
+    {"Laser", "Laser"},
+    {"Punch", "Punch"},
+    {"Roll", "Roll"},
+    {"Jump", "Jump"},
+    {"superkick", "superkick"},
+    {"wleft", "wleft"},
+    {"wright", "wright"},
+    {"Rock", "Rock"},
+    {"Blackhole", "Blackhole"},
+    {"WeaponSwitch", "WeaponSwitch"},
+    {"gunshoot", "gunshoot"},
+    {"gunshootLeft", "gunshoot"},
+    {"Shooton", "Shooton"},
+    {"combo", "combo"},
+    {"carspawn", "carspawn"},
+    {"rocketshoot", "gunshoot"},
+    {"rocketshootLeft", "gunshoot"},
+    {"Sprint", "Sprint"},
+    {"Dock", "Dock"},
 };
 
 struct HeroControls {

@@ -6,7 +6,7 @@
 
 namespace content {
 
-inline constexpr float kRopeAnchorSway = 3.f;  // m either side of the hero
+inline constexpr float kRopeAnchorSway = 3.f;        // m either side of the hero
 inline constexpr float kRopeAnchorSwayPeriod = 2.f;  // s
 
 void dressHeroRope(HeroParts& hero);

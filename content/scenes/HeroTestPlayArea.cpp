@@ -6,11 +6,8 @@
 #include "content/hero/HeroControls.h"
 #include "content/hero/HeroRope.h"
 #include "content/scenes/PlayerCameraRig.h"
+#include "content/scenes/StaticBlock.h"
 #include "content/world/GameLayers.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/MeshShapes.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "kits/vehicles/ControlManager.h"
 
@@ -21,14 +18,7 @@ using namespace bm;
 namespace {
 
 void building(Scene& scene, std::string name, Vec3 centre, Vec3 size, Vec4 colour) {
-    GameObject& o = scene.createGameObject(std::move(name));
-    o.setLayer(layers::Crawlable);
-    o.transform().setPosition(centre);
-    o.addComponent<BoxCollider>().setSize(size);
-    auto& r = o.addComponent<MeshRenderer>();
-    r.mesh = MeshShapes::box(size);
-    r.setMaterial(Material::make(ShaderKind::Standard, colour));
-    r.isStatic = true;
+    staticBlock(scene, std::move(name), centre, size, Vec3(0.f), colour).setLayer(layers::Crawlable);
 }
 
 }  // namespace
@@ -42,15 +32,16 @@ void addHeroTestPlayArea(Scene& scene, HeroParts& hero) {
              {0.45f, 0.5f, 0.58f, 1.f});
     const Vec3 canopy = kHeroTestCanopyUnderside + Vec3(0.f, 0.25f, 0.f);
     building(scene, "Canopy", canopy, {kHeroTestCanopyHalfWidth * 2.f, 0.5f, 8.f}, {0.7f, 0.35f, 0.3f, 1.f});
-    building(scene, "EastTower", {kHeroTestEastTowerFaceX + 4.f, 15.f, kHeroTestEastTowerCentreZ}, {8.f, 30.f, 8.f},
-             {0.5f, 0.55f, 0.5f, 1.f});
+    building(scene, "EastTower", {kHeroTestEastTowerFaceX + 4.f, 15.f, kHeroTestEastTowerCentreZ},
+             {8.f, 30.f, 8.f}, {0.5f, 0.55f, 0.5f, 1.f});
     hero.character->CrawlerGround = LayerMask(1 << layers::Crawlable);
 
     // The control mode comes from the setting or the device; the tests pick theirs.
     scene.createGameObject("ControlManager").addComponent<vehicles::ControlManager>();
     FreeLookCam& rig = addHeroCameraRig(scene, hero);
     GameObject& roofTarget = scene.createGameObject("RoofTarget");
-    roofTarget.transform().setPosition({0.f, kHeroTestBlockRoofY, kHeroTestBlockFaceZ - kHeroTestBlockDepth * 0.5f});
+    roofTarget.transform().setPosition(
+        {0.f, kHeroTestBlockRoofY, kHeroTestBlockFaceZ - kHeroTestBlockDepth * 0.5f});
     addGuidanceArrow(scene, hero.hero->transform(), &roofTarget.transform());
     addHeroControls(scene, hero, rig);
     dressHeroRope(hero);

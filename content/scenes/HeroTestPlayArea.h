@@ -18,7 +18,7 @@ inline constexpr float kHeroTestBlockDepth = 6.f;
 // The west tower's east face, and the canopy on it: its underside is the ceiling.
 inline constexpr float kHeroTestTowerEastFaceX = -16.f;
 inline constexpr bm::Vec3 kHeroTestCanopyUnderside{-13.f, 6.f, -15.f};  // centre of the underside
-inline constexpr float kHeroTestCanopyHalfWidth = 3.f;  // along x; along z it is 4
+inline constexpr float kHeroTestCanopyHalfWidth = 3.f;                  // along x; along z it is 4
 // The east tower's west face.
 inline constexpr float kHeroTestEastTowerFaceX = 16.f;
 inline constexpr float kHeroTestEastTowerCentreZ = -15.f;

@@ -17,8 +17,8 @@ using namespace bm;
 
 namespace {
 
-constexpr float kZipReach = 300.f;        // m, along the camera's aim
-constexpr float kZipDuration = 1.5f;      // s; the flight itself takes 1 s, then the hero waits
+constexpr float kZipReach = 300.f;         // m, along the camera's aim
+constexpr float kZipDuration = 1.5f;       // s; the flight itself takes 1 s, then the hero waits
 constexpr float kAttachProbeHeight = 3.f;  // m above the hero's origin
 constexpr float kSurfaceProbeLift = 0.2f;  // m along the hero's up
 constexpr float kSurfaceProbeLength = 1.f;
@@ -26,7 +26,9 @@ constexpr float kLevelPitch = 4.f;        // degrees either side of level
 constexpr float kSurfaceClearance = 1.f;  // m off the surface, beyond distGround
 constexpr float kCrawlTimeScale = 0.8f;
 
-Vec3 absolute(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vec3 absolute(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 }  // namespace
 
@@ -144,7 +146,8 @@ void ThirdPersonCharacter::JumpToWall(Vec3 point, Vec3 normal) {
     jumping = true;
     m_Rigidbody->setIsKinematic(true);
     const Vec3 destination = point + normal * (distGround + kSurfaceClearance);
-    const Quat destinationRotation = Quaternion::lookRotation(Vector3::cross(transform().right(), normal), normal);
+    const Quat destinationRotation =
+        Quaternion::lookRotation(Vector3::cross(transform().right(), normal), normal);
     Log::info("ttttttttttttttttttttttttttttttttttttttttttttttttttttttttt");
     transform().setPositionAndRotation(destination, destinationRotation);
     myNormal = normal;
@@ -213,7 +216,8 @@ void ThirdPersonCharacter::SettleOnSurface() {
     // (its jump request would throw him off the surface 0.8 s after he attached).
     if (camCrawler)
         if (auto* rig = camCrawler->getComponent<FreeLookCam>()) rig->swing = false;
-    if (auto* input = getComponent<ThirdPersonUserControl>()) input->cancelInvoke(&ThirdPersonUserControl::AutoSwing);
+    if (auto* input = getComponent<ThirdPersonUserControl>())
+        input->cancelInvoke(&ThirdPersonUserControl::AutoSwing);
 }
 
 void ThirdPersonCharacter::SetCameraOffset(Vec3 offset) {

@@ -10,7 +10,7 @@ using namespace bm;
 
 namespace {
 
-constexpr float kSwingRoll = 20.f;         // degrees, leaning towards the anchor's side
+constexpr float kSwingRoll = 20.f;        // degrees, leaning towards the anchor's side
 constexpr float kAnchorSideOffset = 1.f;  // m of the anchor's local x that counts as a side
 
 }  // namespace

@@ -42,7 +42,8 @@ void ThirdPersonUserControl::update() {
         const ControlManager* controls = ControlManager::instance();
         if (!controls && !noControlManagerLogged_) {
             noControlManagerLogged_ = true;
-            bm::Log::warning(gameObject().name() + ": no vehicle control manager in the scene; jumps are not read");
+            bm::Log::warning(gameObject().name() +
+                             ": no vehicle control manager in the scene; jumps are not read");
         }
         const ControlMode mode = controls ? controls->controlMode : ControlMode{0};
         if (mode == ControlMode::Simple)
@@ -84,7 +85,8 @@ void ThirdPersonUserControl::readTouchControls() {
     }
     if (groundnow && groundnow1) handleLanding();
     if (jumped && weaponz_) weaponz_->setJumpSprite(weapons::kJumperArmed);
-    if (const ControlManager* controls = ControlManager::instance(); controls && controls->driving) handleDriving();
+    if (const ControlManager* controls = ControlManager::instance(); controls && controls->driving)
+        handleDriving();
 }
 
 void ThirdPersonUserControl::handleAir() {
@@ -179,7 +181,8 @@ void ThirdPersonUserControl::sprint(float stepTime) {
 }
 
 void ThirdPersonUserControl::walk(float vertical) {
-    if (bm::Camera* camera = pivotCamera(); camera && vertical > 0.f && camera->fieldOfView > kRestFieldOfView)
+    if (bm::Camera* camera = pivotCamera();
+        camera && vertical > 0.f && camera->fieldOfView > kRestFieldOfView)
         camera->fieldOfView -= 1.f;
     setSpeedEffectActive(false);
     ThirdPersonCharacter& character = *m_Character;
@@ -199,7 +202,8 @@ void ThirdPersonUserControl::setSprintThingsActive(bool active) {
 
 void ThirdPersonUserControl::setSpeedEffectActive(bool active) {
     if (!m_Character->pivottt) return;
-    if (bm::Transform* effect = m_Character->pivottt->transform().getChild(0)) effect->gameObject().setActive(active);
+    if (bm::Transform* effect = m_Character->pivottt->transform().getChild(0))
+        effect->gameObject().setActive(active);
 }
 
 bm::Camera* ThirdPersonUserControl::pivotCamera() const {

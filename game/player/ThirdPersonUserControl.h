@@ -23,10 +23,10 @@ class weapons;
 class ThirdPersonUserControl : public bm::Behaviour {
 public:
     // --- scene references ---
-    bm::Ref<bm::GameObject> Run_adbtn;  // the offer to refill the sprint meter
-    bm::Ref<bm::Image> Runfill;         // the sprint meter, fill 0 to 1
+    bm::Ref<bm::GameObject> Run_adbtn;                  // the offer to refill the sprint meter
+    bm::Ref<bm::Image> Runfill;                         // the sprint meter, fill 0 to 1
     std::vector<bm::Ref<bm::GameObject>> Sprintthings;  // shown only while sprinting
-    bm::Ref<FreeLookCam> Camplayer;     // the player camera rig
+    bm::Ref<FreeLookCam> Camplayer;                     // the player camera rig
 
     // --- fetched at start ---
     bm::Ref<ThirdPersonCharacter> m_Character;

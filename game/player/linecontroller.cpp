@@ -2,7 +2,9 @@
 
 #include "engine/core/Clock.h"
 
-void linecontroller::awake() { LineRenderer = getComponent<bm::LineRenderer>(); }
+void linecontroller::awake() {
+    LineRenderer = getComponent<bm::LineRenderer>();
+}
 
 void linecontroller::update() {
     fpscounter += bm::Time::deltaTime();
@@ -10,6 +12,7 @@ void linecontroller::update() {
     ++animationstep;
     if (animationstep >= static_cast<int>(textures.size())) animationstep = 0;
     if (!textures.empty() && LineRenderer)
-        if (auto material = LineRenderer->material()) material->setTexture("_MainTex", textures[animationstep]);
+        if (auto material = LineRenderer->material())
+            material->setTexture("_MainTex", textures[animationstep]);
     fpscounter = 0.f;
 }

@@ -1,68 +1,28 @@
 #pragma once
-// The "HeroTest" scene as the player meets it: the hero with his input, the follow camera,
-// the on-screen controls and the buildings to climb, driven through the named controls the
-// way a script presses them. Frames are 0.02 s; at time scale 1 every frame has one physics
-// step. Saved progress lives in a fresh in-memory store.
-#include <gtest/gtest.h>
+// The "HeroTest" scene (HeroTestRun.h) as the player meets it: the hero with his input, the
+// follow camera, the on-screen controls and the buildings to climb, driven through the named
+// controls the way a script presses them. The control mode is touch unless a test says
+// otherwise.
+#include <string>
 
-#include <memory>
-
-#include "content/RegisterScenes.h"
-#include "engine/anim/Animator.h"
-#include "engine/app/EngineSetup.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/prefs/MemoryPrefStore.h"
-#include "engine/prefs/Prefs.h"
 #include "game/player/FreeLookCam.h"
-#include "game/player/ThirdPersonCharacter.h"
 #include "game/player/ThirdPersonUserControl.h"
 #include "game/weapons/weapons.h"
 #include "kits/vehicles/ControlManager.h"
+#include "tests/game/player/HeroTestRun.h"
 
 namespace bm::test {
 
-struct HeroPlayFixture : testing::Test {
-    static constexpr double kDt = 0.02;
-    Engine engine;
-    GameObject* hero = nullptr;
-    ThirdPersonCharacter* character = nullptr;
-    ThirdPersonUserControl* input = nullptr;
-    weapons* buttons = nullptr;
-    Animator* animator = nullptr;
-    Rigidbody* body = nullptr;
-    FreeLookCam* rig = nullptr;
-    vehicles::ControlManager* controls = nullptr;
+struct HeroPlayFixture : testing::Test, HeroTestRun {
+    ThirdPersonUserControl* input = hero->getComponent<ThirdPersonUserControl>();
+    weapons* buttons = hero->getComponent<weapons>();
+    FreeLookCam* rig = GameObject::find("FreeLookCameraRig")->getComponent<FreeLookCam>();
+    vehicles::ControlManager* controls = vehicles::ControlManager::instance();
 
-    HeroPlayFixture() {
-        Prefs::use(std::make_shared<MemoryPrefStore>());
-        installEngineSystems(engine);
-        content::registerScenes(engine.scenes());
-        EXPECT_TRUE(engine.scenes().loadScene("HeroTest"));
-        hero = GameObject::find("Hero");
-        character = hero->getComponent<ThirdPersonCharacter>();
-        input = hero->getComponent<ThirdPersonUserControl>();
-        buttons = hero->getComponent<weapons>();
-        animator = hero->getComponent<Animator>();
-        body = hero->getComponent<Rigidbody>();
-        rig = GameObject::find("FreeLookCameraRig")->getComponent<FreeLookCam>();
-        controls = vehicles::ControlManager::instance();
-        controls->controlMode = vehicles::ControlMode::Touch;
-    }
-    ~HeroPlayFixture() override { Prefs::use(nullptr); }
+    HeroPlayFixture() { controls->controlMode = vehicles::ControlMode::Touch; }
     // Starts everything and lets the hero settle on the floor.
     void SetUp() override { frames(25); }
 
-    void frames(int n) { engine.run(n, kDt); }
-    template <class Done>
-    bool runUntil(Done done, int limit = 500) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            engine.frame(kDt);
-        }
-        return done();
-    }
     void hold(const std::string& button, bool down = true) { engine.input().namedButtonEvent(button, down); }
     void letGo(const std::string& button) { hold(button, false); }
     // Pressed for one frame.

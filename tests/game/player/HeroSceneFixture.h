@@ -1,18 +1,11 @@
 #pragma once
-// The "HeroTest" scene loaded in an engine with the game's systems, and a driver that hands
-// the character one move request per physics step in place of the input component.
-// Frames are 0.02 s, so every frame has exactly one physics step.
+// The "HeroTest" scene (HeroTestRun.h) with a driver that hands the character one move
+// request per physics step in place of the input component.
 #include <gtest/gtest.h>
 
-#include "content/RegisterScenes.h"
-#include "engine/anim/Animator.h"
-#include "engine/app/EngineSetup.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/player/ThirdPersonCharacter.h"
 #include "game/player/ThirdPersonUserControl.h"
+#include "tests/game/player/HeroTestRun.h"
 
 namespace bm::test {
 
@@ -29,38 +22,15 @@ public:
     }
 };
 
-struct HeroSceneFixture : testing::Test {
-    static constexpr double kDt = 0.02;
-    Engine engine;
-    GameObject* hero = nullptr;
-    ThirdPersonCharacter* character = nullptr;
-    Animator* animator = nullptr;
-    Rigidbody* body = nullptr;
+struct HeroSceneFixture : testing::Test, HeroTestRun {
     MoveDriver* driver = nullptr;
 
     HeroSceneFixture() {
-        installEngineSystems(engine);
-        content::registerScenes(engine.scenes());
-        EXPECT_TRUE(engine.scenes().loadScene("HeroTest"));
-        hero = GameObject::find("Hero");
-        character = hero->getComponent<ThirdPersonCharacter>();
-        animator = hero->getComponent<Animator>();
-        body = hero->getComponent<Rigidbody>();
         // The driver stands in for the input: one Move() a step, not two.
         if (auto* input = hero->getComponent<ThirdPersonUserControl>()) input->setEnabled(false);
         driver = &hero->addComponent<MoveDriver>();
         driver->character = character;
         frames(25);  // starts everything and lets the hero settle on the floor
-    }
-    void frames(int n) { engine.run(n, kDt); }
-    // Runs frames until `done` holds or `limit` frames have passed; returns whether it held.
-    template <class Done>
-    bool runUntil(Done done, int limit = 500) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            engine.frame(kDt);
-        }
-        return done();
     }
     float capsuleHeight() const { return hero->getComponent<CapsuleCollider>()->height(); }
 };

@@ -58,15 +58,19 @@ TEST_F(ThirdPersonUserControlTest, AJumpSwingsByItselfAfterEightTenthsOfASecondA
 TEST_F(ThirdPersonUserControlTest, InTheAirOnlyTheJumpAndAirKickButtonsShowAndTheLandingBringsTheRestBack) {
     auto active = [&](int i) { return buttons->firebuttons[i]->activeSelf(); };
     auto jumpPicture = [&] {
-        return buttons->firebuttons[weapons::kJumpButton]->transform().getChild(0)->gameObject().getComponent<Image>()->sprite;
+        return buttons->firebuttons[weapons::kJumpButton]
+            ->transform()
+            .getChild(0)
+            ->gameObject()
+            .getComponent<Image>()
+            ->sprite;
     };
     SavedKeys::firstswing.set(1);
     buttons->localcrosshair->setActive(false);
     hold("Jump");
     frames(4);
     ASSERT_FALSE(character->m_IsGrounded);
-    for (int i = 0; i < buttons->buttonCount(); ++i)
-        EXPECT_EQ(active(i), i == 3 || i == 4) << "button " << i;
+    for (int i = 0; i < buttons->buttonCount(); ++i) EXPECT_EQ(active(i), i == 3 || i == 4) << "button " << i;
     EXPECT_TRUE(buttons->localcrosshair->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
     letGo("Jump");
@@ -92,11 +96,13 @@ TEST_F(ThirdPersonUserControlTest, ASwingLeansTowardsTheSideTheRopeAnchorIsOn) {
         tap("Jump");
         // Held there up to the automatic swing, against the anchor's own sway.
         Transform& anchor = *character->RefRopeEnd;
-        ASSERT_TRUE(runUntil([&] {
-            if (ropeOut()) return true;
-            anchor.setLocalPosition({c.anchorX, anchor.localPosition().y, anchor.localPosition().z});
-            return false;
-        }, 100));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (ropeOut()) return true;
+                anchor.setLocalPosition({c.anchorX, anchor.localPosition().y, anchor.localPosition().z});
+                return false;
+            },
+            100));
         EXPECT_NEAR(Mathf::deltaAngle(0.f, hero->transform().eulerAngles().z), c.roll, 1e-3f);
         // The arc brushes the floor on its way; the flight ends once he stands again.
         ASSERT_TRUE(runUntil([&] { return character->m_IsGrounded && animator->isName("Grounded"); }, 600));
@@ -119,7 +125,8 @@ TEST_F(ThirdPersonUserControlTest, SprintRunsAlongTheCameraWhateverTheJoystickSa
         frames(25);
         const Vec3 ran = position() - from;
         EXPECT_GT(Vector3::dot(ran, along), 4.f);
-        EXPECT_LT(std::fabs(Vector3::dot(ran, Quaternion::euler(0.f, look + 90.f, 0.f) * Vector3::forward)), 0.5f);
+        EXPECT_LT(std::fabs(Vector3::dot(ran, Quaternion::euler(0.f, look + 90.f, 0.f) * Vector3::forward)),
+                  0.5f);
         letGo("Sprint");
         axis("Horizontal", 0.f);
         frames(60);
@@ -181,7 +188,7 @@ TEST_F(ThirdPersonUserControlTest, SimpleModeReadsOnlyTheJump) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
     EXPECT_FALSE(input->isInvoking(&ThirdPersonUserControl::AutoSwing));
     EXPECT_TRUE(laser.activeSelf());  // no air handling
-    tap("Jump");  // no double-jump swing either
+    tap("Jump");                      // no double-jump swing either
     ASSERT_TRUE(runUntil([&] { return character->m_IsGrounded; }, 300));
     EXPECT_FALSE(animator->isName("Swing"));
     EXPECT_FALSE(input->jumped);

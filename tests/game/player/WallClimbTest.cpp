@@ -48,7 +48,9 @@ struct WallClimbTest : HeroPlayFixture {
     Vec3 up() const { return hero->transform().up(); }
     Vec3 cameraOffset() const { return character->Cam->transform().parent()->localPosition(); }
     bool shown(const Ref<touch::TouchJoystick>& stick) const { return stick->gameObject().activeSelf(); }
-    int logged(const std::string& line) const { return static_cast<int>(std::count(log.begin(), log.end(), line)); }
+    int logged(const std::string& line) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), line));
+    }
 };
 
 }  // namespace
@@ -78,20 +80,23 @@ TEST_F(WallClimbTest, CrawlingOverTheRoofEdgeWalksOnTheFlatTopFromEitherSide) {
         Vec3 facing;  // along the face
         float crawl;  // the crawl joystick: forward or backward, always upwards
     };
-    for (const Case& c : {Case{"facing up", Vector3::up, 1.f}, Case{"facing down, backwards", Vector3::down, -1.f}}) {
+    for (const Case& c :
+         {Case{"facing up", Vector3::up, 1.f}, Case{"facing down, backwards", Vector3::down, -1.f}}) {
         SCOPED_TRACE(c.name);
         jumpAtTheBlock(7.f);
         ASSERT_TRUE(crawling());
         hero->transform().setRotation(Quaternion::lookRotation(c.facing, Vector3::forward));
         axis("VCrawlJoystick", c.crawl);
         float lastPitch = pitch();
-        ASSERT_TRUE(runUntil([&] {
-            if (crawling()) lastPitch = pitch();
-            return !crawling();
-        }, 300));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (crawling()) lastPitch = pitch();
+                return !crawling();
+            },
+            300));
         axis("VCrawlJoystick", 0.f);
         // The last crawling step was still tipped towards the side it came from.
-        EXPECT_EQ(lastPitch < 0.f, c.crawl > 0.f) << lastPitch;
+        EXPECT_EQ(lastPitch<0.f, c.crawl> 0.f) << lastPitch;
         EXPECT_NEAR(pitch(), 0.f, 1e-3f);
         EXPECT_NEAR(Mathf::deltaAngle(0.f, hero->transform().eulerAngles().z), 0.f, 1e-3f);
         EXPECT_FLOAT_EQ(character->m_GroundCheckDistance, 0.3f);
@@ -110,7 +115,8 @@ TEST_F(WallClimbTest, CrawlingOverTheRoofEdgeWalksOnTheFlatTopFromEitherSide) {
 TEST_F(WallClimbTest, LosingTheSurfaceTurnsTheHeroToWorldUpAndKeepsHimCrawlingUntilLevel) {
     jumpAtTheBlock(7.f);
     ASSERT_TRUE(crawling());
-    hero->transform().setPosition(position() + Vec3(0.f, 0.f, 3.f));  // off the face, out of the probe's reach
+    hero->transform().setPosition(position() +
+                                  Vec3(0.f, 0.f, 3.f));  // off the face, out of the probe's reach
     frames(2);
     EXPECT_TRUE(crawling());
     EXPECT_EQ(character->surfaceNormal, Vector3::up);
@@ -119,13 +125,15 @@ TEST_F(WallClimbTest, LosingTheSurfaceTurnsTheHeroToWorldUpAndKeepsHimCrawlingUn
     // He turns upright step by step and stays on the crawl until he is level.
     float lastPitch = pitch();
     int frames = 0;
-    ASSERT_TRUE(runUntil([&] {
-        if (!crawling()) return true;
-        lastPitch = pitch();
-        ++frames;
-        EXPECT_EQ(character->myNormal, Vector3::up);
-        return false;
-    }, 100));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!crawling()) return true;
+            lastPitch = pitch();
+            ++frames;
+            EXPECT_EQ(character->myNormal, Vector3::up);
+            return false;
+        },
+        100));
     EXPECT_GT(frames, 5);
     EXPECT_LT(std::fabs(lastPitch), 8.f);
     EXPECT_NEAR(pitch(), 0.f, 1e-3f);

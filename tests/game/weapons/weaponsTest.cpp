@@ -16,7 +16,8 @@ TEST(weapons, ButtonsMissingFromTheListAreReportedOnceAndSkipped) {
     weapons* buttons = nullptr;
     engine.scenes().addToBuild("Buttons", [&](Scene& s) {
         buttons = &s.createGameObject("Hero").addComponent<weapons>();
-        for (const char* name : {"Laser", "Punch", "Roll", "Jump"}) buttons->firebuttons.emplace_back(&s.createGameObject(name));
+        for (const char* name : {"Laser", "Punch", "Roll", "Jump"})
+            buttons->firebuttons.emplace_back(&s.createGameObject(name));
         GameObject& picture = s.createGameObject("JumpPicture");
         picture.transform().setParent(&buttons->firebuttons[3]->transform(), false);
         picture.addComponent<Image>();
