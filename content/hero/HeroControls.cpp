@@ -22,8 +22,8 @@ namespace {
 const Vec4 kControl{1.f, 1.f, 1.f, 0.22f};
 const Vec4 kKnob{1.f, 1.f, 1.f, 0.45f};
 const Vec4 kMeter{0.2f, 0.8f, 1.f, 1.f};
-constexpr float kButtonSize = 96.f;
-constexpr float kButtonGap = 112.f;
+constexpr float kButtonSize = 78.f;
+constexpr float kButtonGap = 88.f;
 constexpr int kButtonColumns = 5;
 
 touch::TouchJoystick& joystick(GameObject& pad, const char* name, const char* horizontal,
@@ -61,8 +61,8 @@ Sprite jumpPicture(const char* name, int arrows, bool wall) {
 void fireButtons(GameObject& pad, weapons& buttons) {
     int index = 0;
     for (const FireButtonRole& role : kFireButtonRoles) {
-        const float x = -70.f - static_cast<float>(index % kButtonColumns) * kButtonGap;
-        const float y = 70.f + static_cast<float>(index / kButtonColumns) * kButtonGap;
+        const float x = -40.f - static_cast<float>(index % kButtonColumns) * kButtonGap;
+        const float y = 40.f + static_cast<float>(index / kButtonColumns) * kButtonGap;
         GameObject& b =
             ui::image(pad, role.object, {{1.f, 0.f}, {x, y}, {kButtonSize, kButtonSize}}, kControl)
                 .gameObject();
@@ -74,7 +74,7 @@ void fireButtons(GameObject& pad, weapons& buttons) {
             picture.sprite = buttons.jumper[weapons::kJumperGround];
             picture.raycastTarget = false;
         } else {
-            ui::label(b, "Label", role.object, 16, centre);
+            ui::label(b, "Label", role.object, 13, centre);
         }
         buttons.firebuttons.emplace_back(&b);
         ++index;

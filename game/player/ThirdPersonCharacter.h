@@ -133,6 +133,7 @@ private:
     void CrawlStep();
     // Back on foot after reaching level ground.
     void LeaveSurfaceAtLevel();
+    void EndCrawlSlowMotion();
     void JumpToWall(bm::Vec3 point, bm::Vec3 normal);
     void FlyTowardsWall(bm::Vec3 point, bm::Vec3 normal);
     bm::Sequence ZipFlight(bm::Vec3 startPosition, bm::Vec3 destination, bm::Quat destinationRotation,

@@ -88,6 +88,7 @@ void ThirdPersonCharacter::LeaveSurfaceByJump() {
     const float yaw = transform().localEulerAngles().y;
     transform().setLocalEulerAngles({0.f, yaw + 180.f, 0.f});
     m_GroundCheckDistance = 0.03f;
+    EndCrawlSlowMotion();
 }
 
 void ThirdPersonCharacter::AttachByJump(Vec3 point, Vec3 normal) {
@@ -139,6 +140,14 @@ void ThirdPersonCharacter::LeaveSurfaceAtLevel() {
     ShowCrawlJoystick(false);
     m_GroundCheckDistance = 0.3f;
     m_Rigidbody->setUseGravity(true);
+    EndCrawlSlowMotion();
+}
+
+void ThirdPersonCharacter::EndCrawlSlowMotion() {
+    // The crawl's slow motion is the surface's own: nothing else ends it when the input reads
+    // the jump alone (and a touch landing only follows a fall). In the air the touch handling
+    // slows time again by itself.
+    Time::setTimeScale(1.f);
 }
 
 void ThirdPersonCharacter::JumpToWall(Vec3 point, Vec3 normal) {

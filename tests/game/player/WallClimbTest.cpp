@@ -104,6 +104,7 @@ TEST_F(WallClimbTest, CrawlingOverTheRoofEdgeWalksOnTheFlatTopFromEitherSide) {
         EXPECT_EQ(cameraOffset(), ThirdPersonCharacter::kOnFootCameraOffset);
         EXPECT_TRUE(shown(character->WalkJoystick));
         EXPECT_FALSE(shown(character->CrawlJoystick));
+        EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);  // the crawl's slow motion ends with it
         frames(40);
         EXPECT_TRUE(character->m_IsGrounded);
         EXPECT_NEAR(position().y, kHeroTestBlockRoofY, 0.05f);
