@@ -1,6 +1,7 @@
 #include "content/RegisterScenes.h"
 
 #include "content/scenes/ConsentScene.h"
+#include "content/scenes/GuidanceTestScene.h"
 #include "content/scenes/HeroTestScene.h"
 #include "content/scenes/MainMenuScene.h"
 #include "content/scenes/SandboxScene.h"
@@ -12,6 +13,7 @@ void registerScenes(bm::SceneManager& scenes) {
     scenes.addToBuild(std::string(SceneNames::ConsentSplash), buildConsentScene);
     scenes.addToBuild(std::string(SceneNames::MainMenu), buildMainMenuScene);
     scenes.addToBuild("Sandbox", buildSandboxScene);
+    scenes.addToBuild("GuidanceTest", buildGuidanceTestScene);
     scenes.addToBuild("HeroTest", buildHeroTestScene);
 }
 

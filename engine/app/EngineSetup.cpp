@@ -7,6 +7,7 @@
 #include "engine/app/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -36,6 +37,10 @@ void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     engine.addSystem<AnimatorSystem>();
     // Headless runs have no sound card: the null device keeps the same bookkeeping.
     engine.addSystem<AudioSystem>(engine, !options.headless);
+
+    // Agents move in the animate phase: keep this before the animators, so they see this
+    // frame's positions.
+    engine.addSystem<NavigationSystem>(NavigationOptions{{}, options.navCacheFolder});
 
     // The kits' systems: after the UI (it hands pointers to the on-screen controls before the
     // touch input merges them), before rendering.

@@ -12,6 +12,7 @@ namespace bm {
 class GameObject;
 class Transform;
 class Behaviour;
+class UiComponent;
 
 class Component : public Object {
 public:
@@ -32,6 +33,9 @@ public:
     T* getComponentInParent() const;
 
     virtual Behaviour* asBehaviour() { return nullptr; }
+    // The screen-space UI's parts answer here, so the UI can sort an object's components
+    // every frame without a dynamic_cast per component.
+    virtual UiComponent* asUiComponent() { return nullptr; }
 
 protected:
     Component() = default;

@@ -67,23 +67,28 @@ public:
         g.height = static_cast<int>(std::ceil((bound.y1 - kBaselineRow) * s)) - g.offsetY;
         if (g.width <= 0 || g.height <= 0) return GlyphBitmap{};
         g.coverage.assign(static_cast<size_t>(g.width) * g.height, 0);
-        // 4 x 4 samples a pixel: strokes overlap at their joints, so area sums would overshoot.
+        // Strokes overlap at their joints, so their areas cannot simply be summed: mark the
+        // covered cells of a 4 x 4 grid a pixel, box by box, then count them.
         constexpr int n = 4;
+        const int gw = g.width * n, gh = g.height * n;
+        std::vector<uint8_t> cells(static_cast<size_t>(gw) * gh, 0);
+        const float cellsPerUnit = s * n;
+        for (const Box& b : boxes) {
+            // Cell centres inside the box: (cx + 0.5) / cellsPerUnit in [x0, x1).
+            const int cx0 = std::max(0, static_cast<int>(std::ceil(b.x0 * cellsPerUnit - 0.5f)) - g.offsetX * n);
+            const int cx1 = std::min(gw, static_cast<int>(std::ceil(b.x1 * cellsPerUnit - 0.5f)) - g.offsetX * n);
+            const float top = (b.y0 - kBaselineRow) * cellsPerUnit, bottom = (b.y1 - kBaselineRow) * cellsPerUnit;
+            const int cy0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)) - g.offsetY * n);
+            const int cy1 = std::min(gh, static_cast<int>(std::ceil(bottom - 0.5f)) - g.offsetY * n);
+            for (int cy = cy0; cy < cy1; ++cy)
+                std::fill(cells.begin() + static_cast<std::ptrdiff_t>(cy) * gw + cx0,
+                          cells.begin() + static_cast<std::ptrdiff_t>(cy) * gw + std::max(cx0, cx1), 1);
+        }
         for (int py = 0; py < g.height; ++py) {
             for (int px = 0; px < g.width; ++px) {
                 int hits = 0;
-                for (int sy = 0; sy < n; ++sy) {
-                    for (int sx = 0; sx < n; ++sx) {
-                        const float x = (g.offsetX + px + (sx + 0.5f) / n) / s;
-                        const float y = (g.offsetY + py + (sy + 0.5f) / n) / s + kBaselineRow;
-                        for (const Box& b : boxes) {
-                            if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1) {
-                                ++hits;
-                                break;
-                            }
-                        }
-                    }
-                }
+                for (int sy = 0; sy < n; ++sy)
+                    for (int sx = 0; sx < n; ++sx) hits += cells[static_cast<size_t>(py * n + sy) * gw + px * n + sx];
                 g.coverage[static_cast<size_t>(py) * g.width + px] = static_cast<uint8_t>(hits * 255 / (n * n));
             }
         }

@@ -19,7 +19,7 @@ float Canvas::scaleFor(Vec2 screen) const {
 
 Canvas* Canvas::of(const GameObject& object) {
     for (Transform* t = &object.transform(); t; t = t->parent())
-        if (auto* c = t->gameObject().getComponent<Canvas>()) return c;
+        if (Canvas* c = UiComponent::canvasOf(t->gameObject())) return c;
     return nullptr;
 }
 

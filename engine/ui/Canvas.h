@@ -9,10 +9,11 @@
 // tree, and disabling it hides just its own subtree.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiComponent.h"
 
 namespace bm {
 
-class Canvas : public Behaviour {
+class Canvas : public Behaviour, public UiComponent {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
@@ -33,6 +34,8 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    UiComponent* asUiComponent() override { return this; }
+    Canvas* asCanvas() override { return this; }
 };
 
 }  // namespace bm

@@ -33,8 +33,11 @@ std::string findUnder(const std::filesystem::path& root) {
 
 }  // namespace
 
-Font::Font(std::string name, std::unique_ptr<FontFace> face, bool builtin)
-    : name_(std::move(name)), face_(std::move(face)), builtin_(builtin) {}
+Font::Font(std::string name, std::unique_ptr<FontFace> face, bool builtin, int atlasMaxSize)
+    : name_(std::move(name)),
+      face_(std::move(face)),
+      builtin_(builtin),
+      atlas_(std::min(512, atlasMaxSize), atlasMaxSize) {}
 
 std::vector<std::string> Font::defaultFontPaths() {
     std::vector<std::string> paths;
@@ -63,7 +66,9 @@ std::shared_ptr<Font> Font::fromFile(const std::string& path) {
     return std::make_shared<Font>(std::filesystem::path(path).stem().string(), std::move(face), false);
 }
 
-std::shared_ptr<Font> Font::builtin() { return std::make_shared<Font>("builtin", makeBuiltinFace(), true); }
+std::shared_ptr<Font> Font::builtin(int atlasMaxSize) {
+    return std::make_shared<Font>("builtin", makeBuiltinFace(), true, atlasMaxSize);
+}
 
 std::shared_ptr<Font> Font::firstAvailable(const std::vector<std::string>& paths) {
     for (const std::string& p : paths)
@@ -72,7 +77,7 @@ std::shared_ptr<Font> Font::firstAvailable(const std::vector<std::string>& paths
     return builtin();
 }
 
-std::shared_ptr<Font> Font::defaultFont() {
+const std::shared_ptr<Font>& Font::defaultFont() {
     static const std::shared_ptr<Font> font = firstAvailable(defaultFontPaths());
     return font;
 }

@@ -22,15 +22,16 @@ public:
         bool visible() const { return slot.width > 0 && slot.height > 0; }
     };
 
-    Font(std::string name, std::unique_ptr<FontFace> face, bool builtin);
+    // The atlas starts at 512 x 512 (or atlasMaxSize if smaller) and grows up to atlasMaxSize.
+    Font(std::string name, std::unique_ptr<FontFace> face, bool builtin, int atlasMaxSize = 2048);
 
     // Shared by every text that names no font. Looked up once.
-    static std::shared_ptr<Font> defaultFont();
+    static const std::shared_ptr<Font>& defaultFont();
     // The first of `paths` that holds a usable font, else the built-in face (logged once).
     static std::shared_ptr<Font> firstAvailable(const std::vector<std::string>& paths);
     // Null when the file cannot be read or is not a font.
     static std::shared_ptr<Font> fromFile(const std::string& path);
-    static std::shared_ptr<Font> builtin();
+    static std::shared_ptr<Font> builtin(int atlasMaxSize = 2048);
     // Where the default font is looked for, in order.
     static std::vector<std::string> defaultFontPaths();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace bm {
@@ -19,7 +20,7 @@ struct UiPlacement {
     float pixelsPerUnit() const { return space.scale.y < 0.f ? -space.scale.y : space.scale.y; }
 };
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public UiComponent {
 public:
     Vec4 color{1.f};
     bool raycastTarget = true;
@@ -35,6 +36,9 @@ public:
 
     // Appends this graphic's triangles for the given placement.
     virtual void populate(UiDrawList& list, const UiPlacement& where) = 0;
+
+    UiComponent* asUiComponent() override { return this; }
+    Graphic* asGraphic() override { return this; }
 
 protected:
     Graphic() = default;

@@ -12,6 +12,7 @@
 // (what a pulsing button uses); rotation is not applied to UI.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiComponent.h"
 #include "engine/ui/UiRect.h"
 
 namespace bm {
@@ -31,7 +32,7 @@ struct CanvasRect {
     Vec2 size{0.f};
 };
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, public UiComponent {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -54,6 +55,9 @@ public:
     UiRect screenRect() const;
     // The size in canvas units (what sizeDelta would be with equal anchors).
     Vec2 size() const;
+
+    UiComponent* asUiComponent() override { return this; }
+    RectTransform* asRectTransform() override { return this; }
 };
 
 }  // namespace bm

@@ -14,7 +14,10 @@ Selectable::Selectable(const Selectable& other)
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return getComponent<Graphic>();
+    if (Graphic* g = ownGraphic_.get(); g && &g->gameObject() == &gameObject()) return g;
+    Graphic* g = UiComponent::graphicOf(gameObject());
+    ownGraphic_ = g;
+    return g;
 }
 
 Vec4 Selectable::stateColor() const {
@@ -26,9 +29,13 @@ Vec4 Selectable::stateColor() const {
 }
 
 Selectable* Selectable::owning(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent())
-        for (Selectable* s : t->gameObject().getComponents<Selectable>())
-            if (s->isActiveAndEnabled()) return s;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        Selectable* found = nullptr;
+        UiComponent::forEach(t->gameObject(), [&](UiComponent& u) {
+            if (Selectable* s = u.asSelectable(); s && !found && s->isActiveAndEnabled()) found = s;
+        });
+        if (found) return found;
+    }
     return nullptr;
 }
 

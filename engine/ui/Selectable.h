@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiComponent.h"
 
 namespace bm {
 
@@ -14,7 +15,7 @@ struct PointerEvent {
     Vec2 delta{0.f};     // since the previous event of this pointer
 };
 
-class Selectable : public Behaviour {
+class Selectable : public Behaviour, public UiComponent {
 public:
     struct Colors {
         Vec4 normal{1.f};
@@ -54,6 +55,12 @@ public:
     // An arrow or d-pad direction while focused (x right, y down); true when the control used
     // it (a slider moves its value) so the focus stays.
     virtual bool onMove(Vec2 /*direction*/) { return false; }
+    // Just before the UI is drawn: bring child graphics in line with the state (a slider's
+    // fill and handle).
+    virtual void updateVisuals() {}
+
+    UiComponent* asUiComponent() override { return this; }
+    Selectable* asSelectable() override { return this; }
 
     void onEnable() override;
     void onDisable() override;
@@ -67,6 +74,7 @@ private:
     bool hovered_ = false;
     bool pressed_ = false;
     bool focused_ = false;
+    mutable Ref<Graphic> ownGraphic_;  // the object's graphic, found once
 };
 
 }  // namespace bm

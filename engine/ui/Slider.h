@@ -32,6 +32,7 @@ public:
 
     // Moves the fill and handle anchors to the value (also done every frame before drawing).
     void refreshVisuals() const;
+    void updateVisuals() override { refreshVisuals(); }
 
     void onPointerDown(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;

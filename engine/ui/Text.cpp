@@ -21,9 +21,10 @@ TextLayout Text::layoutAt(const std::vector<TextRun>& runs, int size, const UiPl
 }
 
 const TextLayout& Text::layoutFor(const UiPlacement& where) {
-    Key key{text, &usedFont(), fontSize, minSize, maxSize, lineSpacing, where.pixelsPerUnit(), where.screen.size(),
-            color, alignment, richText, wrap, truncate, bestFit};
-    if (cached_ && key == cachedKey_) return layout_;
+    const Key key{&usedFont(), fontSize, minSize, maxSize, lineSpacing, where.pixelsPerUnit(), where.screen.size(),
+                  color, alignment, richText, wrap, truncate, bestFit};
+    if (cached_ && key == cachedKey_ && text == cachedText_) return layout_;
+    ++layoutVersion_;
     const std::vector<TextRun> runs = richText ? parseRichText(text) : std::vector<TextRun>{TextRun{text}};
     if (!bestFit) {
         shownSize_ = fontSize;
@@ -45,25 +46,44 @@ const TextLayout& Text::layoutFor(const UiPlacement& where) {
             }
         }
     }
-    cachedKey_ = std::move(key);
+    cachedKey_ = key;
+    cachedText_ = text;
     cached_ = true;
     return layout_;
 }
 
+void Text::buildQuads(const UiPlacement& where) {
+    Font& f = usedFont();
+    // A glyph rasterised here may grow the atlas or start it over, which moves the texture
+    // coordinates of the glyphs before it: then build again (everything is cached by then).
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Texture* atlasBefore = f.atlas().texture().get();
+        quads_.clear();
+        for (const LaidGlyph& g : layout_.glyphs) {
+            if (g.codepoint == U' ' || g.codepoint == U'\t') continue;
+            const Font::Glyph& glyph = f.glyph(g.codepoint, g.pixelSize);
+            if (!glyph.visible()) continue;
+            // Whole pixels keep the glyph bitmap sharp.
+            const float x = std::round(where.screen.x + g.pen.x) + glyph.offset.x;
+            const float y = std::round(where.screen.y + g.pen.y) + glyph.offset.y;
+            quads_.push_back({{x, y, glyph.size.x, glyph.size.y}, f.atlas().uv(glyph.slot), g.color});
+        }
+        if (f.atlas().texture().get() == atlasBefore) break;
+    }
+    quadsVersion_ = layoutVersion_;
+    quadsOrigin_ = where.screen.min();
+    quadsAtlas_ = f.atlas().texture().get();
+}
+
 void Text::populate(UiDrawList& list, const UiPlacement& where) {
     if (text.empty()) return;
-    const TextLayout& layout = layoutFor(where);
+    layoutFor(where);
     Font& f = usedFont();
+    if (quadsVersion_ != layoutVersion_ || quadsOrigin_ != where.screen.min() || quadsAtlas_ != f.atlas().texture().get())
+        buildQuads(where);
     const Vec4 tint = stateTint() * Vec4(1.f, 1.f, 1.f, alphaFactor());
-    for (const LaidGlyph& g : layout.glyphs) {
-        if (g.codepoint == U' ' || g.codepoint == U'\t') continue;
-        const Font::Glyph& glyph = f.glyph(g.codepoint, g.pixelSize);
-        if (!glyph.visible()) continue;
-        // Whole pixels keep the glyph bitmap sharp.
-        const float x = std::round(where.screen.x + g.pen.x) + glyph.offset.x;
-        const float y = std::round(where.screen.y + g.pen.y) + glyph.offset.y;
-        list.addRect({x, y, glyph.size.x, glyph.size.y}, g.color * tint, f.atlas().texture(), f.atlas().uv(glyph.slot));
-    }
+    const std::shared_ptr<const Texture> atlas = f.atlas().texture();
+    for (const Quad& q : quads_) list.addRect(q.rect.xywh(), q.color * tint, atlas, q.uv);
 }
 
 }  // namespace bm

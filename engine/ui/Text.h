@@ -37,8 +37,8 @@ public:
     void populate(UiDrawList& list, const UiPlacement& where) override;
 
 private:
+    // Everything but the string that shapes the layout.
     struct Key {
-        std::string text;
         const Font* font = nullptr;
         int fontSize = 0, minSize = 0, maxSize = 0;
         float lineSpacing = 0.f, pixelsPerUnit = 0.f;
@@ -50,10 +50,25 @@ private:
     };
     TextLayout layoutAt(const std::vector<TextRun>& runs, int size, const UiPlacement& where) const;
 
+    // The glyph quads of the last layout, kept while the layout, the place on the screen and
+    // the font's atlas texture stay the same (most texts do not change from frame to frame).
+    struct Quad {
+        UiRect rect;
+        Vec4 uv;
+        Vec4 color;
+    };
+    void buildQuads(const UiPlacement& where);
+
     Key cachedKey_;
+    std::string cachedText_;
     bool cached_ = false;
     TextLayout layout_;
     int shownSize_ = 0;
+    uint64_t layoutVersion_ = 0;
+    std::vector<Quad> quads_;
+    uint64_t quadsVersion_ = 0;
+    Vec2 quadsOrigin_{0.f};
+    const Texture* quadsAtlas_ = nullptr;
 };
 
 }  // namespace bm

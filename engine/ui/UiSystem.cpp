@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Slider.h"
 
 namespace bm {
 namespace {
@@ -63,7 +62,9 @@ void UiSystem::removeSelectable(Selectable& s) {
 }
 
 const UiTree& UiSystem::tree() {
-    if (!treeFresh_) {
+    // Outside the routing pass anything may have changed (objects switched, scenes loaded,
+    // objects freed), so a query from outside always lays out afresh.
+    if (!routing_ || !treeFresh_) {
         std::vector<Canvas*> list;
         for (auto& c : canvases_)
             if (c) list.push_back(c.get());
@@ -101,7 +102,6 @@ void UiSystem::click(Selectable& s) {
 }
 
 bool UiSystem::press(const std::string& name) {
-    treeFresh_ = false;
     Selectable* s = tree().pressableNamed(name);
     if (!s) return false;
     click(*s);
@@ -197,11 +197,13 @@ void UiSystem::routeTaps(RawInput& input) {
 std::vector<Selectable*> UiSystem::reachableControls() {
     std::vector<Selectable*> out;
     for (const UiNode& n : tree().nodes()) {
-        for (Selectable* s : n.object->getComponents<Selectable>()) {
+        UiComponent::forEach(*n.object, [&](UiComponent& u) {
             // Only what a pointer at its centre would reach: a control under an open popup
             // is out of the way of the arrows too.
-            if (s->navigable && s->isInteractable() && tree_.controlAt(n.placement.screen.center()) == s) out.push_back(s);
-        }
+            Selectable* s = u.asSelectable();
+            if (s && s->navigable && s->isInteractable() && tree_.controlAt(n.placement.screen.center()) == s)
+                out.push_back(s);
+        });
     }
     return out;
 }
@@ -265,11 +267,13 @@ void UiSystem::routeKeys(RawInput& input) {
 void UiSystem::beginFrame() {
     clickedThisFrame_.clear();
     treeFresh_ = false;
+    routing_ = true;
     RawInput& input = engine_.input();
     routeMouse(input);
     routeTouches(input);
     routeTaps(input);
     routeKeys(input);
+    routing_ = false;
 }
 
 // --- drawing ---
@@ -279,19 +283,19 @@ void UiSystem::applyStates() {
         Selectable* s = r.get();
         if (!s) continue;
         s->focused_ = s == focused_.get();
-        if (auto* slider = dynamic_cast<Slider*>(s)) slider->refreshVisuals();
+        s->updateVisuals();
         if (Graphic* g = s->graphic()) g->setStateTint(s->stateColor());
     }
 }
 
 void UiSystem::render() {
     applyStates();
-    treeFresh_ = false;
     const UiTree& t = tree();
     drawList_.clear();
     for (const UiNode& n : t.nodes()) {
-        for (Graphic* g : n.object->getComponents<Graphic>()) {
-            if (!g->isActiveAndEnabled()) continue;
+        Graphic* const* graphics = t.graphicsOf(n);
+        for (uint32_t i = 0; i < n.graphicCount; ++i) {
+            Graphic* g = graphics[i];
             Engine::guarded(*g, "populate", [&] { g->populate(drawList_, n.placement); });
         }
     }

@@ -40,7 +40,7 @@ public:
     // --- what is under a point (pixels, origin top-left), as of now ---
     Selectable* controlAt(Vec2 p);
     bool isPointerOverUi(Vec2 p);
-    // The UI as laid out now (rebuilt when something may have changed since).
+    // The UI as laid out now.
     const UiTree& tree();
 
     // Presses the top-most active, interactable button or toggle on an object of this name,
@@ -86,6 +86,7 @@ private:
     Engine& engine_;
     UiTree tree_;
     bool treeFresh_ = false;
+    bool routing_ = false;  // inside beginFrame: the layout is kept until a callback runs
     UiDrawList drawList_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Selectable>> selectables_;

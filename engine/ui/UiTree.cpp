@@ -11,12 +11,6 @@
 namespace bm {
 namespace {
 
-bool hasPointerGraphic(const GameObject& o) {
-    for (Graphic* g : o.getComponents<Graphic>())
-        if (g->raycastTarget && g->isActiveAndEnabled()) return true;
-    return false;
-}
-
 }  // namespace
 
 Vec2 UiTree::screenSize() {
@@ -35,8 +29,11 @@ UiPlacement UiTree::canvasPlacement(const Canvas& canvas, Vec2 screen) {
 }
 
 UiPlacement UiTree::childPlacement(const UiPlacement& parent, const GameObject& child) {
+    return childPlacement(parent, child, UiComponent::rectOf(child));
+}
+
+UiPlacement UiTree::childPlacement(const UiPlacement& parent, const GameObject& child, const RectTransform* rt) {
     UiPlacement p;
-    const auto* rt = child.getComponent<RectTransform>();
     // An object without a rectangle of its own covers its parent's.
     p.local = rt ? rt->layout(parent.local) : parent.local;
     const Vec3 s = child.transform().localScale();
@@ -55,7 +52,7 @@ UiPlacement UiTree::placementOf(const GameObject& object) {
     const Canvas* root = nullptr;
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         chain.push_back(&t->gameObject());
-        if (auto* c = t->gameObject().getComponent<Canvas>(); c && c->isRoot()) {
+        if (Canvas* c = UiComponent::canvasOf(t->gameObject()); c && c->isRoot()) {
             root = c;
             break;
         }
@@ -77,6 +74,7 @@ UiPlacement UiTree::placementOf(const GameObject& object) {
 
 void UiTree::build(const std::vector<Canvas*>& canvases, Vec2 screen) {
     nodes_.clear();
+    graphics_.clear();
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases)
         if (c && c->isActiveAndEnabled() && c->isRoot()) roots.push_back(c);
@@ -88,13 +86,32 @@ void UiTree::build(const std::vector<Canvas*>& canvases, Vec2 screen) {
 }
 
 void UiTree::visit(GameObject& object, const UiPlacement& placement) {
-    nodes_.push_back({&object, placement});
+    UiNode node{&object, placement, static_cast<uint32_t>(graphics_.size()), 0};
+    UiComponent::forEach(object, [&](UiComponent& u) {
+        if (Graphic* g = u.asGraphic(); g && g->isActiveAndEnabled()) {
+            graphics_.push_back(g);
+            ++node.graphicCount;
+        }
+    });
+    nodes_.push_back(node);
     for (Transform* t : object.transform().children()) {
         GameObject& child = t->gameObject();
         if (!child.activeInHierarchy()) continue;
-        if (auto* nested = child.getComponent<Canvas>(); nested && !nested->isActiveAndEnabled()) continue;
-        visit(child, childPlacement(placement, child));
+        const RectTransform* childRect = nullptr;
+        const Canvas* nested = nullptr;
+        UiComponent::forEach(child, [&](UiComponent& u) {
+            if (!childRect) childRect = u.asRectTransform();
+            if (!nested) nested = u.asCanvas();
+        });
+        if (nested && !nested->isActiveAndEnabled()) continue;
+        visit(child, childPlacement(placement, child, childRect));
     }
+}
+
+bool UiTree::catchesPointer(const UiNode& n) const {
+    for (uint32_t i = 0; i < n.graphicCount; ++i)
+        if (graphics_[n.firstGraphic + i]->raycastTarget) return true;
+    return false;
 }
 
 const UiNode* UiTree::nodeOf(const GameObject& object) const {
@@ -105,7 +122,7 @@ const UiNode* UiTree::nodeOf(const GameObject& object) const {
 
 Selectable* UiTree::controlAt(Vec2 p) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
-        if (!it->placement.screen.contains(p) || !hasPointerGraphic(*it->object)) continue;
+        if (!it->placement.screen.contains(p) || !catchesPointer(*it)) continue;
         Selectable* control = Selectable::owning(*it->object);
         if (!control) return nullptr;
         if (control->isInteractable()) return control;
@@ -115,7 +132,7 @@ Selectable* UiTree::controlAt(Vec2 p) const {
 
 bool UiTree::catchesPointer(Vec2 p) const {
     return std::any_of(nodes_.begin(), nodes_.end(), [&](const UiNode& n) {
-        return n.placement.screen.contains(p) && hasPointerGraphic(*n.object);
+        return n.placement.screen.contains(p) && catchesPointer(n);
     });
 }
 

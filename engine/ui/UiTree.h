@@ -17,6 +17,9 @@ class GameObject;
 struct UiNode {
     GameObject* object = nullptr;
     UiPlacement placement;
+    // The object's enabled graphics, in component order: graphics()[first, first + count).
+    uint32_t firstGraphic = 0;
+    uint32_t graphicCount = 0;
 };
 
 class UiTree {
@@ -26,6 +29,7 @@ public:
     void build(const std::vector<Canvas*>& canvases, Vec2 screenPixels);
     const std::vector<UiNode>& nodes() const { return nodes_; }
     const UiNode* nodeOf(const GameObject& object) const;
+    Graphic* const* graphicsOf(const UiNode& n) const { return graphics_.data() + n.firstGraphic; }
 
     // The control a pointer at `p` reaches: the top-most graphic under it that catches the
     // pointer decides. Its nearest control (itself or an ancestor) gets the pointer when
@@ -41,12 +45,15 @@ public:
     static UiPlacement placementOf(const GameObject& object);
     static UiPlacement canvasPlacement(const Canvas& canvas, Vec2 screenPixels);
     static UiPlacement childPlacement(const UiPlacement& parent, const GameObject& child);
+    static UiPlacement childPlacement(const UiPlacement& parent, const GameObject& child, const RectTransform* rect);
     // The screen size of the running engine (1280 x 720 without one).
     static Vec2 screenSize();
 
 private:
     void visit(GameObject& object, const UiPlacement& placement);
+    bool catchesPointer(const UiNode& n) const;
     std::vector<UiNode> nodes_;
+    std::vector<Graphic*> graphics_;
 };
 
 }  // namespace bm

@@ -7,6 +7,13 @@
 using namespace bm;
 using namespace bm::test;
 
+namespace {
+struct Target : Behaviour {
+    int hits = 0;
+    void hit() { ++hits; }
+};
+}  // namespace
+
 TEST(SliderValue, ClampsRoundsAndNotifiesOnlyOnChange) {
     struct Case {
         float min, max;
@@ -108,10 +115,6 @@ TEST(ToggleValue, GroupKeepsOneOnAndNotifies) {
 }
 
 TEST(ButtonPress, ActionsRunInOrderAndAFailingOneDoesNotStopTheRest) {
-    struct Target : Behaviour {
-        int hits = 0;
-        void hit() { ++hits; }
-    };
     Button* button = nullptr;
     Target* target = nullptr;
     UiWorld w([&](Scene& s) {
@@ -134,10 +137,6 @@ TEST(ButtonPress, ActionsRunInOrderAndAFailingOneDoesNotStopTheRest) {
 }
 
 TEST(ButtonPress, CopiedButtonCallsTheCopiedTarget) {
-    struct Counter : Behaviour {
-        int hits = 0;
-        void hit() { ++hits; }
-    };
     GameObject* tmpl = nullptr;
     UiWorld w([&](Scene& s) {
         GameObject& canvas = uiCanvas(s, "Canvas");
@@ -145,11 +144,11 @@ TEST(ButtonPress, CopiedButtonCallsTheCopiedTarget) {
         tmpl = &s.createTemplate("Row");
         tmpl->addComponent<RectTransform>();
         tmpl->addComponent<Image>();
-        auto& counter = tmpl->addComponent<Counter>();
-        tmpl->addComponent<Button>().onClick.addListener(counter, &Counter::hit);
+        auto& counter = tmpl->addComponent<Target>();
+        tmpl->addComponent<Button>().onClick.addListener(counter, &Target::hit);
     });
     GameObject& copy = instantiate(*tmpl, &GameObject::find("Canvas")->transform());
     copy.getComponent<Button>()->press();
-    EXPECT_EQ(copy.getComponent<Counter>()->hits, 1);
-    EXPECT_EQ(tmpl->getComponent<Counter>()->hits, 0);
+    EXPECT_EQ(copy.getComponent<Target>()->hits, 1);
+    EXPECT_EQ(tmpl->getComponent<Target>()->hits, 0);
 }

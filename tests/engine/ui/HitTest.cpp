@@ -65,3 +65,26 @@ TEST(UiHitTest, TopMostInteractableControlGetsThePointer) {
     d->getComponent<Canvas>()->setEnabled(true);
     EXPECT_EQ(w.ui().controlAt({90, 330})->gameObject().name(), "OnDisabled");
 }
+
+TEST(UiHitTest, DisabledInnerCanvasHidesOnlyItsSubtree) {
+    GameObject* inner = nullptr;
+    int outerClicks = 0;
+    UiWorld w([&](Scene& s) {
+        GameObject& hud = uiCanvas(s, "Main_Canvas");
+        uiButton(s, "Pause", hud, {0, 0}, {100, 100}, &outerClicks);
+        inner = &uiRect(s, "Gauges", hud, {200, 0}, {300, 100});
+        inner->addComponent<Canvas>();
+        uiButton(s, "Fire", *inner, {0, 0}, {100, 100});
+    });
+    inner->getComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(w.ui().controlAt({250, 670}), nullptr);
+    EXPECT_FALSE(ui::press("Fire"));
+    EXPECT_TRUE(ui::press("Pause"));
+    EXPECT_TRUE(inner->activeInHierarchy());  // hidden, not deactivated
+    inner->getComponent<Canvas>()->setEnabled(true);
+    ASSERT_NE(w.ui().controlAt({250, 670}), nullptr);
+    EXPECT_EQ(w.ui().controlAt({250, 670})->gameObject().name(), "Fire");
+    // Laid out inside the outer canvas, like any child.
+    EXPECT_EQ(GameObject::find("Main_Canvas/Gauges/Fire")->getComponent<RectTransform>()->screenRect(),
+              (UiRect{200, 620, 100, 100}));
+}
