@@ -9,7 +9,7 @@
 #include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/LoggedWarnings.h"
 
 using namespace bm;
 using namespace content;

@@ -1,6 +1,6 @@
 // Parameters, transitions and state changes of the animator, driven through engine frames.
 #include "tests/engine/anim/AnimatorFixture.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/LoggedWarnings.h"
 
 using namespace bm;
 using namespace bm::test;
