@@ -2,6 +2,7 @@
 
 #include "content/scenes/ConsentScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "game/core/SceneNames.h"
 
@@ -10,6 +11,7 @@ namespace content {
 void registerScenes(bm::SceneManager& scenes) {
     scenes.addToBuild(std::string(SceneNames::ConsentSplash), buildConsentScene);
     scenes.addToBuild(std::string(SceneNames::MainMenu), buildMainMenuScene);
+    scenes.addToBuild(std::string(SceneNames::OpenWorld), buildOpenWorldScene);
     scenes.addToBuild("Sandbox", buildSandboxScene);
 }
 
