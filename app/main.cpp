@@ -8,6 +8,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/PrefsTool.h"
+#include "kits/offline/OfflineSdks.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     }
     content::registerGameSystems();
     bm::Application app(std::move(parsed.options));
-    if (app.error().empty()) content::registerScenes(app.engine().scenes());
+    if (!app.error().empty()) return app.run();
+    content::registerScenes(app.engine().scenes());
+    bm::OfflineSdks sdks(app.engine());
     return app.run();
 }

@@ -4,6 +4,7 @@
 #include "content/wiring/SceneEvent.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Camera.h"
+#include "game/ads/Ads_Manager.h"
 #include "game/core/AdsConsentFirstController.h"
 #include "game/core/GameId.h"
 #include "game/core/GameLinks.h"
@@ -47,6 +48,9 @@ GameObject& consentPanel(GameObject& canvas, const char* name, bool ticked, Ref<
 }  // namespace
 
 void buildConsentScene(Scene& scene) {
+    // The one ad manager of the process starts here and is kept across every later load.
+    scene.createGameObject("Ads_Manager").addComponent<Ads_Manager>();
+
     auto& boot = scene.createGameObject("GameId");
     boot.addComponent<GameId>().gameid = Settings::getString("game.id", "bruskman");
 

@@ -147,6 +147,15 @@ bool Application::internetReachable() {
 }
 
 void Application::overrideInternetReachable(std::optional<bool> reachable) { reachableOverride = reachable; }
+
+bool Application::developmentBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 int Application::qualityLevel() { return QualitySettings::level(); }
 void Application::setQualityLevel(int level) { QualitySettings::setLevel(level); }
 int Application::qualityLevelCount() { return QualitySettings::levelCount(); }

@@ -47,6 +47,8 @@ public:
     static bool internetReachable();
     // Tests and tools: force the answer (nullopt: ask the device again).
     static void overrideInternetReachable(std::optional<bool> reachable);
+    // Development builds keep the log on; release builds (the ones players get) switch it off.
+    static bool developmentBuild();
     // Graphics quality, 0 (fastest) to qualityLevelCount() - 1; see QualitySettings.
     static int qualityLevel();
     static void setQualityLevel(int level);

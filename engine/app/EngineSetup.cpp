@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/app/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -31,8 +33,14 @@ void installEngineSystems(Engine& engine, const EngineSetupOptions& options) {
     // The UI routes input first thing in the frame and builds its draw list in render(), so
     // it comes before the renderer, which draws the list after the 3D scene.
     engine.addSystem<UiSystem>(engine);
+    // Animators advance in the animation phase, after the frame's scheduled calls.
+    engine.addSystem<AnimatorSystem>();
     // Headless runs have no sound card: the null device keeps the same bookkeeping.
     engine.addSystem<AudioSystem>(engine, !options.headless);
+
+    // Agents move in the animate phase: keep this before the animators, so they see this
+    // frame's positions.
+    engine.addSystem<NavigationSystem>(NavigationOptions{{}, options.navCacheFolder});
 
     // The kits' systems: after the UI (it hands pointers to the on-screen controls before the
     // touch input merges them), before rendering.

@@ -2,6 +2,8 @@
 // Installs the engine's standard systems (physics, animation, navigation, rendering, UI, audio)
 // into an engine, in the order the frame needs them. The application calls it; so do scenario
 // tests, so that a test engine is the game's engine without a window.
+#include <string>
+
 namespace bm {
 
 class Engine;
@@ -11,6 +13,8 @@ struct EngineSetupOptions {
     bool headless = true;  // null audio device
     // The GL surface to draw into (current on this thread); null: the null renderer.
     GlWindow* window = nullptr;
+    // Built navigation meshes; empty = the user data folder's "navcache", "-" = no cache.
+    std::string navCacheFolder;
 };
 
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});

@@ -48,6 +48,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // False once the base onAnimatorMove() has run for this behaviour: the animator moves its
+    // object by root motion itself only when no behaviour there takes the motion over.
+    bool overridesAnimatorMove() const { return !(skip_ & kSkipAnimatorMove); }
 
     Behaviour* asBehaviour() override { return this; }
 
@@ -58,7 +61,8 @@ public:
     virtual void update() { skipPhase(kSkipUpdate); }
     virtual void fixedUpdate() { skipPhase(kSkipFixedUpdate); }
     virtual void lateUpdate() { skipPhase(kSkipLateUpdate); }
-    virtual void onAnimatorMove() {}
+    // Not a dispatch phase: the bit only tells the animator that nobody took the motion over.
+    virtual void onAnimatorMove() { skip_ |= kSkipAnimatorMove; }
     virtual void onAnimatorIK(int /*layer*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerStay(Collider& /*other*/) {}
@@ -137,7 +141,8 @@ private:
     friend class Engine;
     friend class Lifecycle;
 
-    static constexpr unsigned char kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4;
+    static constexpr unsigned char kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4,
+                                   kSkipAnimatorMove = 8;
 
     struct MessageHandler {
         std::string name;

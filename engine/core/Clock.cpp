@@ -25,7 +25,7 @@ int Clock::beginFrame(double dt) {
 
 void Clock::beginFixedStep() {
     inFixedStep_ = true;
-    fixedTime_ += kFixedDeltaTime;
+    fixedTime_.add(kFixedDeltaTime);
     accumulator_ = std::max(0.0, accumulator_ - kFixedDeltaTime);
 }
 

@@ -6,6 +6,23 @@
 
 namespace bm {
 
+// A running sum of frame times that stays exact over runs of equal steps: 90 frames of 1/60 s
+// read 1.5, not 1.4999999999999996, so traces of fixed-step runs show round times.
+struct StepSum {
+    double base = 0;
+    double step = 0;
+    long long count = 0;
+    void add(double v) {
+        if (v != step) {
+            base = value();
+            step = v;
+            count = 0;
+        }
+        ++count;
+    }
+    double value() const { return base + step * static_cast<double>(count); }
+};
+
 class Clock {
 public:
     static constexpr double kFixedDeltaTime = 0.02;
@@ -18,17 +35,17 @@ public:
     void endFixedStep();
     // Frame k runs at time k * dt: the clocks move on when the frame is over.
     void endFrame() {
-        time_ += deltaTime_;
-        realtime_ += unscaledDeltaTime_;
+        time_.add(deltaTime_);
+        realtime_.add(unscaledDeltaTime_);
         ++frameCount_;
     }
 
     double deltaTime() const { return inFixedStep_ ? kFixedDeltaTime : deltaTime_; }
     double unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    double time() const { return inFixedStep_ ? fixedTime_ : time_; }
-    double frameTime() const { return time_; }  // scaled time of the frame, also inside a fixed step
-    double fixedTime() const { return fixedTime_; }
-    double realtimeSinceStartup() const { return realtime_; }
+    double time() const { return inFixedStep_ ? fixedTime_.value() : time_.value(); }
+    double frameTime() const { return time_.value(); }  // scaled time of the frame, also inside a fixed step
+    double fixedTime() const { return fixedTime_.value(); }
+    double realtimeSinceStartup() const { return realtime_.value(); }
     long long frameCount() const { return frameCount_; }
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale);
@@ -37,9 +54,9 @@ public:
 private:
     double deltaTime_ = 0;
     double unscaledDeltaTime_ = 0;
-    double time_ = 0;
-    double fixedTime_ = 0;
-    double realtime_ = 0;
+    StepSum time_;
+    StepSum fixedTime_;
+    StepSum realtime_;
     double accumulator_ = 0;
     double timeScale_ = 1;
     long long frameCount_ = 0;

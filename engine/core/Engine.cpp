@@ -51,6 +51,13 @@ void Engine::reportException(Behaviour& b, const char* phase, const char* what) 
 }
 
 void Engine::guarded(Behaviour& b, const char* phase, const std::function<void()>& fn) {
+    // While a callback runs, the caller still holds the behaviour and its object: a destroy()
+    // from inside must wait (see queueDestroy).
+    struct Depth {
+        Engine* engine = tryCurrent();
+        Depth() { if (engine) ++engine->callbackDepth_; }
+        ~Depth() { if (engine) --engine->callbackDepth_; }
+    } depth;
     try {
         fn();
     } catch (const std::exception& e) {
@@ -218,8 +225,12 @@ void Engine::run(int frames, double dt) {
 }
 
 void Engine::queueDestroy(GameObject* object, Component* component, double delay) {
-    destroyQueue_.push_back({Ref<GameObject>(object), Ref<Component>(component), clock_.time() + delay});
-    if (!inFrame_ && delay <= 0) flushDestroyed();
+    // Measured on the frame's clock, which the end of the frame reads: inside a fixed step
+    // time() is the step's clock, ahead of the frame's, and would push the removal a frame on.
+    destroyQueue_.push_back({Ref<GameObject>(object), Ref<Component>(component), clock_.frameTime() + delay});
+    // Outside a frame a destroy takes effect at once, unless it comes from a callback (an
+    // awake() during a scene load): then at the end of the next frame.
+    if (!inFrame_ && callbackDepth_ == 0 && delay <= 0) flushDestroyed();
 }
 
 void Engine::flushDestroyed() {

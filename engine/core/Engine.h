@@ -153,6 +153,7 @@ private:
     };
     std::vector<PendingDestroy> destroyQueue_;
     bool inFrame_ = false;
+    int callbackDepth_ = 0;  // lifecycle callbacks running through guarded()
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };

@@ -5,6 +5,7 @@
 // A missing file is normal; a malformed one is logged once and ignored.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bm {
 
@@ -20,6 +21,8 @@ public:
     static std::string getString(std::string_view key, std::string_view fallback);
     static double getNumber(std::string_view key, double fallback);
     static bool getBool(std::string_view key, bool fallback);
+    // A list of strings ("ads.TestDevices": ["a", "b"]); anything else gives the fallback.
+    static std::vector<std::string> getStringList(std::string_view key, const std::vector<std::string>& fallback);
 };
 
 }  // namespace bm

@@ -11,14 +11,14 @@ public:
     enum Direction { X = 0, Y = 1, Z = 2 };
 
     Vec3 center() const { return center_; }
-    void setCenter(Vec3 c);
+    void setCenter(Vec3 c) { reshape(center_, c); }
     float radius() const { return radius_; }
-    void setRadius(float r);
+    void setRadius(float r) { reshape(radius_, r); }
     float height() const { return height_; }
-    void setHeight(float h);
+    void setHeight(float h) { reshape(height_, h); }
     int direction() const { return direction_; }
-    void setDirection(int axis);
-    ColliderShape shape() const override;
+    void setDirection(int axis) { reshape(direction_, axis < X || axis > Z ? Y : axis); }
+    ColliderShape shape() const override { return ColliderShape::capsule(center_, radius_, height_, direction_); }
 
 private:
     Vec3 center_{0.f};

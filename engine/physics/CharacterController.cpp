@@ -8,31 +8,6 @@
 
 namespace bm {
 
-void CharacterController::setCenter(Vec3 c) {
-    center_ = c;
-    shapeChanged();
-}
-
-void CharacterController::setRadius(float r) {
-    radius_ = r;
-    shapeChanged();
-}
-
-void CharacterController::setHeight(float h) {
-    height_ = h;
-    shapeChanged();
-}
-
-ColliderShape CharacterController::shape() const {
-    ColliderShape s;
-    s.type = ColliderShape::Type::Capsule;
-    s.center = center_;
-    s.radius = radius_;
-    s.height = height_;
-    s.axis = 1;
-    return s;
-}
-
 uint32_t CharacterController::move(Vec3 motion) {
     if (!proxy() || !detail::isFinite(motion)) {
         if (!moveRefusedLogged_) {

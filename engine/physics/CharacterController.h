@@ -19,12 +19,12 @@ public:
     float minMoveDistance = 0.001f;
 
     Vec3 center() const { return center_; }
-    void setCenter(Vec3 c);
+    void setCenter(Vec3 c) { reshape(center_, c); }
     float radius() const { return radius_; }
-    void setRadius(float r);
+    void setRadius(float r) { reshape(radius_, r); }
     float height() const { return height_; }
-    void setHeight(float h);
-    ColliderShape shape() const override;
+    void setHeight(float h) { reshape(height_, h); }
+    ColliderShape shape() const override { return ColliderShape::capsule(center_, radius_, height_, 1); }
 
     // Returns what the move touched (CollisionFlags bits).
     uint32_t move(Vec3 motion);

@@ -46,40 +46,4 @@ void Collider::shapeChanged() {
     if (proxy_) proxy_->world->colliderShapeChanged(*this);
 }
 
-void BoxCollider::setCenter(Vec3 c) {
-    center_ = c;
-    shapeChanged();
-}
-
-void BoxCollider::setSize(Vec3 s) {
-    size_ = s;
-    shapeChanged();
-}
-
-ColliderShape BoxCollider::shape() const {
-    ColliderShape s;
-    s.type = ColliderShape::Type::Box;
-    s.center = center_;
-    s.size = size_;
-    return s;
-}
-
-void SphereCollider::setCenter(Vec3 c) {
-    center_ = c;
-    shapeChanged();
-}
-
-void SphereCollider::setRadius(float r) {
-    radius_ = r;
-    shapeChanged();
-}
-
-ColliderShape SphereCollider::shape() const {
-    ColliderShape s;
-    s.type = ColliderShape::Type::Sphere;
-    s.center = center_;
-    s.radius = radius_;
-    return s;
-}
-
 }  // namespace bm

@@ -32,6 +32,15 @@ struct ColliderShape {
     float height = 2.f;    // capsule: end to end, caps included
     int axis = 1;          // capsule: 0 = x, 1 = y, 2 = z
     const TriangleMesh* mesh = nullptr;
+
+    static ColliderShape box(Vec3 center, Vec3 size) { return {Type::Box, center, size}; }
+    static ColliderShape sphere(Vec3 center, float radius) { return {Type::Sphere, center, Vec3(1.f), radius}; }
+    static ColliderShape capsule(Vec3 center, float radius, float height, int axis) {
+        return {Type::Capsule, center, Vec3(1.f), radius, height, axis};
+    }
+    static ColliderShape triangles(const TriangleMesh* mesh) {
+        return {Type::Mesh, Vec3(0.f), Vec3(1.f), 0.5f, 2.f, 1, mesh};
+    }
 };
 
 class Collider : public Behaviour {
@@ -60,6 +69,11 @@ protected:
     // Subclasses call this when a setter changed the shape; the world rebuilds it before
     // the next step or query.
     void shapeChanged();
+    template <class T>
+    void reshape(T& field, const T& value) {
+        field = value;
+        shapeChanged();
+    }
     detail::ColliderProxy* proxy() const { return proxy_; }
 
 private:
@@ -73,10 +87,10 @@ private:
 class BoxCollider : public Collider {
 public:
     Vec3 center() const { return center_; }
-    void setCenter(Vec3 c);
+    void setCenter(Vec3 c) { reshape(center_, c); }
     Vec3 size() const { return size_; }
-    void setSize(Vec3 s);
-    ColliderShape shape() const override;
+    void setSize(Vec3 s) { reshape(size_, s); }
+    ColliderShape shape() const override { return ColliderShape::box(center_, size_); }
 
 private:
     Vec3 center_{0.f};
@@ -86,10 +100,10 @@ private:
 class SphereCollider : public Collider {
 public:
     Vec3 center() const { return center_; }
-    void setCenter(Vec3 c);
+    void setCenter(Vec3 c) { reshape(center_, c); }
     float radius() const { return radius_; }
-    void setRadius(float r);
-    ColliderShape shape() const override;
+    void setRadius(float r) { reshape(radius_, r); }
+    ColliderShape shape() const override { return ColliderShape::sphere(center_, radius_); }
 
 private:
     Vec3 center_{0.f};

@@ -11,11 +11,6 @@ void MeshCollider::setMesh(std::vector<Vec3> positions, std::vector<uint32_t> in
     setMesh(TriangleMesh{std::move(positions), std::move(indices)});
 }
 
-ColliderShape MeshCollider::shape() const {
-    ColliderShape s;
-    s.type = ColliderShape::Type::Mesh;
-    s.mesh = mesh_.get();
-    return s;
-}
+ColliderShape MeshCollider::shape() const { return ColliderShape::triangles(mesh_.get()); }
 
 }  // namespace bm

@@ -26,8 +26,8 @@ struct WheelSettings {
     float suspensionRestLength = 0.3f;
     float maxSuspensionTravel = 0.25f;    // metres above and below rest
     float suspensionStiffness = 20.f;     // N/m per kg of chassis
-    float dampingCompression = 2.3f;      // N s/m per kg, while the spring shortens
-    float dampingRelaxation = 4.4f;       // while it extends
+    float dampingCompression = 4.4f;      // N s/m per kg, while the spring shortens
+    float dampingRelaxation = 2.3f;       // while it extends
     float maxSuspensionForce = 60000.f;   // newtons
     float friction = 10.5f;               // grip: the sideways impulse limit factor
     float rollInfluence = 0.1f;           // 0 keeps the car from rolling in turns, 1 is free

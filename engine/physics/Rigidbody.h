@@ -23,6 +23,7 @@ namespace bm {
 namespace detail {
 struct BodyProxy;
 class WorldImpl;
+struct BodyBuilder;
 }  // namespace detail
 
 class Rigidbody : public Behaviour {
@@ -82,6 +83,7 @@ public:
 
 private:
     friend class detail::WorldImpl;
+    friend struct detail::BodyBuilder;
     // Logs once per body; finite() returns false (logged) when v has a non-finite component.
     void reportBad(const char* what) const;
     bool finite(Vec3 v, const char* what) const;

@@ -3,17 +3,29 @@
 #include "engine/app/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "game/ads/Ads_Manager.h"
 #include "game/core/GameLinks.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
 
 using namespace bm;
 
+namespace {
+
+// Records the answer and tells the ad SDK, which started with the answer saved before.
+void recordConsent(bool agreed) {
+    SavedKeys::ConsentAd.set(agreed ? 1 : 0);
+    if (Ads_Manager::instance) Ads_Manager::instance->SetConsent(agreed);
+}
+
+}  // namespace
+
 void AdsConsentFirstController::setActive(const Ref<GameObject>& object, bool active) {
     if (object) object->setActive(active);
 }
 
 void AdsConsentFirstController::start() {
+    mediation = findObjectOfType<Ads_Manager>();
     SavedKeys::Flag.set(0);  // the main menu asks for the language again after every start-up
     setActive(consentad_untickpanel, false);
     setActive(UserSplash, true);
@@ -45,12 +57,12 @@ void AdsConsentFirstController::Okbutton() {
     setActive(UserSplash, true);
     setActive(consentad_untickpanel, false);
     setActive(consenttad_tickpanel, false);
-    SavedKeys::ConsentAd.set(ticked ? 1 : 0);
+    recordConsent(ticked);
 }
 
-void AdsConsentFirstController::On_consentokMainbutton() { SavedKeys::ConsentAd.set(1); }
+void AdsConsentFirstController::On_consentokMainbutton() { recordConsent(true); }
 
-void AdsConsentFirstController::On_withdraw() { SavedKeys::ConsentAd.set(0); }
+void AdsConsentFirstController::On_withdraw() { recordConsent(false); }
 
 void AdsConsentFirstController::PrivacyOpen() { Application::openURL(PrivacyLink); }
 
@@ -66,5 +78,6 @@ void AdsConsentFirstController::WaitForMainMenu() { startSequence(waitForMainMen
 
 Sequence AdsConsentFirstController::waitForMainMenuSequence() {
     co_await waitSeconds(1);
+    if (mediation) mediation->HideRectBanner();
     SceneManager::load(SceneNames::AfterConsent);
 }

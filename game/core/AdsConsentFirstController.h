@@ -7,12 +7,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
+class Ads_Manager;
+
 class AdsConsentFirstController : public bm::Behaviour {
 public:
     bm::Ref<bm::GameObject> consentad_untickpanel;  // the consent panel, box not ticked
     bm::Ref<bm::GameObject> consenttad_tickpanel;   // the consent panel, box ticked
     bm::Ref<bm::GameObject> UserSplash;             // the splash panel (carries Loadin_Splash)
     std::string PrivacyLink;
+    bm::Ref<Ads_Manager> mediation;  // found when starting; may be absent
 
     void start() override;
 

@@ -33,7 +33,7 @@ struct ConsentSceneTest : testing::Test {
         Prefs::use(store);
         Log::setEcho(false);
         listener = Trace::addListener([this](const nlohmann::json& r) {
-            if (r["type"] == "scene" || r["type"] == "openURL") records.push_back(r);
+            if (r["type"] == "scene" || r["type"] == "openURL" || r["type"] == "ad") records.push_back(r);
         });
     }
     void TearDown() override {
@@ -135,9 +135,13 @@ TEST_F(ConsentSceneTest, StoreLinksNeedTheNetworkButPrivacyOpensRegardless) {
     EXPECT_EQ(opened()[1], GameLinks::makerGames());
 }
 
-TEST_F(ConsentSceneTest, WaitForMainMenuLoadsBuildPositionOneAfterOneSecond) {
+TEST_F(ConsentSceneTest, WaitForMainMenuHidesTheRectangleAdAndLoadsPositionOneAfterOneSecond) {
     startGame();
+    seconds(0.05);
     gate().WaitForMainMenu();
     seconds(1.1);
-    EXPECT_NEAR(menuLoadedAt(), 1.0, 2 * kDt);
+    EXPECT_NEAR(menuLoadedAt(), 1.05, 2 * kDt);
+    bool hidden = false;
+    for (auto& r : records) hidden |= r["type"] == "ad" && r.value("call", "") == "HideRectBanner";
+    EXPECT_TRUE(hidden);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/RaycastVehicle.h"
 #include "engine/physics/internal/WorldImpl.h"
 
 namespace bm::detail {
@@ -31,10 +32,31 @@ ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& p) {
     return {Ref<Collider>(p.collider), Ref<Rigidbody>(p.body ? p.body->rb : nullptr)};
 }
 
+bool ListenerCache::of(const GameObject& object) {
+    const auto& components = object.components();
+    const uint64_t last = components.back()->instanceId();
+    if (components.size() == count && last == newest) return listens;
+    count = components.size();
+    newest = last;
+    listens = false;
+    for (const auto& c : components) {
+        const Behaviour* b = c->asBehaviour();
+        if (b && !dynamic_cast<const Collider*>(b) && !dynamic_cast<const Rigidbody*>(b) &&
+            !dynamic_cast<const RaycastVehicle*>(b))
+            listens = true;
+    }
+    return listens;
+}
+
+bool ContactTracker::listens(ColliderProxy& p) {
+    return p.listeners.of(p.collider->gameObject()) || (p.body && p.body->listeners.of(p.body->rb->gameObject()));
+}
+
 void ContactTracker::collect(WorldImpl& world) {
     for (Pair& p : pairs_) p.seen = false;
-    std::vector<Event> found;  // this step's touching pairs, in Bullet's manifold order
-    std::unordered_map<Key, size_t, KeyHash> foundIndex;
+    found_.clear();
+    foundIndex_.clear();
+    events_.clear();
     btDispatcher& dispatcher = *world.bt().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
@@ -48,51 +70,58 @@ void ContactTracker::collect(WorldImpl& world) {
             if (trigger ? !(moving(*c0) || moving(*c1)) : !(dynamicBody(*c0) || dynamicBody(*c1))) continue;
             if (!world.interact(*c0, *c1)) continue;
             const bool swapped = c0->id > c1->id;
-            const ColliderProxy& a = swapped ? *c1 : *c0;
-            const ColliderProxy& b = swapped ? *c0 : *c1;
+            ColliderProxy& a = swapped ? *c1 : *c0;
+            ColliderProxy& b = swapped ? *c0 : *c1;
             const Key key{a.id, b.id};
-            auto [slot, inserted] = foundIndex.try_emplace(key, found.size());
-            if (inserted) found.push_back({trigger ? Kind::TriggerStay : Kind::CollisionStay, key, sideOf(a), sideOf(b)});
-            if (trigger) continue;
-            Event& e = found[slot->second];
+            auto [slot, inserted] = foundIndex_.try_emplace(key, found_.size());
+            if (inserted) {
+                const auto known = index_.find(key);
+                const size_t pair =
+                    known != index_.end() && pairs_[known->second].trigger == trigger ? known->second : kNew;
+                int event = -1;
+                // Stays go only where a behaviour may want them: resting crates would
+                // otherwise cost a dispatch each every step.
+                if (pair == kNew || listens(a) || listens(b)) {
+                    event = static_cast<int>(events_.size());
+                    const Kind kind = pair == kNew ? (trigger ? Kind::TriggerEnter : Kind::CollisionEnter)
+                                                   : (trigger ? Kind::TriggerStay : Kind::CollisionStay);
+                    if (pair == kNew)
+                        events_.push_back({kind, key, sideOf(a), sideOf(b)});
+                    else
+                        events_.push_back({kind, key, pairs_[pair].a, pairs_[pair].b});
+                }
+                found_.push_back({key, &a, &b, trigger, pair, event});
+            }
+            const Found& f = found_[slot->second];
+            if (trigger || f.event < 0) continue;
+            Event& e = events_[static_cast<size_t>(f.event)];
             // Bullet's normal points from body 1 to body 0; events keep it from b to a.
             const Vec3 normal = toVec(pt.m_normalWorldOnB) * (swapped ? -1.f : 1.f);
             const Vec3 point = 0.5f * (toVec(pt.getPositionWorldOnA()) + toVec(pt.getPositionWorldOnB()));
-            if (inserted) e.relativeVelocity = velocityAt(b, point) - velocityAt(a, point);
+            if (e.contacts.empty()) e.relativeVelocity = velocityAt(b, point) - velocityAt(a, point);
             e.impulse += normal * pt.getAppliedImpulse();
             e.contacts.push_back({point, normal, pt.getDistance()});
         }
     }
 
-    std::vector<Event> ended;
-    for (Event& e : found) {
-        auto it = index_.find(e.key);
-        if (it != index_.end() && pairs_[it->second].trigger == (e.kind == Kind::TriggerStay)) {
-            pairs_[it->second].seen = true;
-            continue;
-        }
-        if (it != index_.end()) {  // the trigger flag changed while touching: a new pair
-            ended.push_back({pairs_[it->second].trigger ? Kind::TriggerExit : Kind::CollisionExit, e.key,
-                             pairs_[it->second].a, pairs_[it->second].b});
-            pairs_[it->second] = {e.key, e.a, e.b, e.kind == Kind::TriggerStay, true};
-        } else {
-            index_.emplace(e.key, pairs_.size());
-            pairs_.push_back({e.key, e.a, e.b, e.kind == Kind::TriggerStay, true});
-        }
-        e.kind = e.kind == Kind::TriggerStay ? Kind::TriggerEnter : Kind::CollisionEnter;
-    }
-    bool removed = false;
+    // Ends first, in the order the pairs began; then this step's enters and stays.
+    for (const Found& f : found_)
+        if (f.pair != kNew) pairs_[f.pair].seen = true;
+    bool changed = false;
     for (const Pair& p : pairs_) {
         if (p.seen) continue;
-        ended.push_back({p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p.key, p.a, p.b});
-        removed = true;
+        queue_.push_back({p.trigger ? Kind::TriggerExit : Kind::CollisionExit, p.key, p.a, p.b});
+        changed = true;
     }
-    if (removed) {
-        std::erase_if(pairs_, [](const Pair& p) { return !p.seen; });
-        reindex();
-    }
-    for (Event& e : ended) queue_.push_back(std::move(e));
-    for (Event& e : found) queue_.push_back(std::move(e));
+    if (changed) std::erase_if(pairs_, [](const Pair& p) { return !p.seen; });
+    for (const Found& f : found_)
+        if (f.pair == kNew) {
+            const Event& e = events_[static_cast<size_t>(f.event)];
+            pairs_.push_back({f.key, e.a, e.b, f.trigger, true});
+            changed = true;
+        }
+    if (changed) reindex();
+    for (Event& e : events_) queue_.push_back(std::move(e));
 }
 
 void ContactTracker::reindex() {
@@ -166,8 +195,8 @@ void ContactTracker::deliver(const Event& e, const Side& self, const Side& other
     }
     GameObject& object = me->gameObject();
     Engine::forEachBehaviour(object, call, phase);
-    // A callback may have destroyed nothing yet (destruction waits for the frame's end),
-    // but it may have removed the body from its collider: use the body named at the step.
+    // A collider on a child of its body: the body's object hears too. It is the body the
+    // pair had when the step found it, even if a callback has changed that since.
     if (Rigidbody* body = self.body.get(); body && &body->gameObject() != &object)
         Engine::forEachBehaviour(body->gameObject(), call, phase);
 }

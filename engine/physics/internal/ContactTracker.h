@@ -61,12 +61,28 @@ private:
         std::vector<Contact> contacts;
     };
 
+    // A pair touching in this step.
+    struct Found {
+        Key key;
+        ColliderProxy* a;
+        ColliderProxy* b;
+        bool trigger;
+        size_t pair;  // in pairs_, or kNew
+        int event;    // in events_, or -1 when nobody listens to its stay
+    };
+    static constexpr size_t kNew = SIZE_MAX;
+
     static Side sideOf(const ColliderProxy& p);
+    static bool listens(ColliderProxy& p);
     void deliver(const Event& e, const Side& self, const Side& other, bool selfIsA);
 
     std::vector<Pair> pairs_;  // in the order they began, for a deterministic exit order
     std::unordered_map<Key, size_t, KeyHash> index_;
     std::vector<Event> queue_;
+    // Scratch of collect(), kept to reuse their memory.
+    std::vector<Found> found_;
+    std::unordered_map<Key, size_t, KeyHash> foundIndex_;
+    std::vector<Event> events_;
 };
 
 }  // namespace bm::detail

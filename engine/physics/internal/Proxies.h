@@ -1,5 +1,6 @@
 #pragma once
 // What the world keeps for each registered component. Internal to engine/physics.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/physics/internal/ShapeFactory.h"
 
 namespace bm {
+class GameObject;
 class Collider;
 class Rigidbody;
 class RaycastVehicle;
@@ -17,6 +19,16 @@ namespace bm::detail {
 class WorldImpl;
 struct BodyProxy;
 class VehicleRaycaster;
+
+// Whether an object has behaviours besides physics components, that is someone to tell about
+// contacts. Cached until its component list changes: components are only appended and
+// erased, so the count and the newest component's id together see every change.
+struct ListenerCache {
+    size_t count = SIZE_MAX;
+    uint64_t newest = 0;
+    bool listens = false;
+    bool of(const GameObject& object);
+};
 
 // btCollisionObject::getUserIndex() says what getUserPointer() points at.
 constexpr int kColliderObject = 1;
@@ -57,6 +69,7 @@ struct ColliderProxy {
     Pose inBody;  // BodyChild: shape frame relative to the body object's frame
     bool needsResolve = true;
     bool needsShape = true;
+    ListenerCache listeners;
 };
 
 struct BodyProxy {
@@ -79,6 +92,7 @@ struct BodyProxy {
     Pose moveTarget;
     Vec3 linearBeforeStep{0.f};
     Vec3 angularBeforeStep{0.f};
+    ListenerCache listeners;
 
     // The object's pose from the body's (centre-of-mass) pose.
     Pose objectPose() const { return Pose::of(body->getWorldTransform()) * Pose{-com, Quat(1.f, 0.f, 0.f, 0.f)}; }

@@ -24,8 +24,8 @@ void copySettings(const WheelSettings& s, const BodyProxy& chassis, btWheelInfo&
     w.m_suspensionRestLength1 = std::max(finiteOr(s.suspensionRestLength, 0.3f), 0.f);
     w.m_maxSuspensionTravelCm = std::max(finiteOr(s.maxSuspensionTravel, 0.25f), 0.f) * 100.f;
     w.m_suspensionStiffness = std::max(finiteOr(s.suspensionStiffness, 20.f), 0.f);
-    w.m_wheelsDampingCompression = std::max(finiteOr(s.dampingCompression, 2.3f), 0.f);
-    w.m_wheelsDampingRelaxation = std::max(finiteOr(s.dampingRelaxation, 4.4f), 0.f);
+    w.m_wheelsDampingCompression = std::max(finiteOr(s.dampingCompression, 4.4f), 0.f);
+    w.m_wheelsDampingRelaxation = std::max(finiteOr(s.dampingRelaxation, 2.3f), 0.f);
     w.m_maxSuspensionForce = std::max(finiteOr(s.maxSuspensionForce, 60000.f), 0.f);
     w.m_frictionSlip = std::max(finiteOr(s.friction, 10.5f), 0.f);
     w.m_rollInfluence = finiteOr(s.rollInfluence, 0.1f);
@@ -49,6 +49,8 @@ void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVe
     return hit.collider;  // Bullet only tests it for null
 }
 
+// Bullet turns a wheel about its up axis by the steering value; with the axle along -x that
+// swings +z towards +x, which is right in our frame, so the sign carries over unchanged.
 float VehicleDriver::bulletSteering(float degrees) { return degrees * kDeg2Rad; }
 
 void VehicleDriver::build(WorldImpl& world, VehicleProxy& v) {
@@ -60,11 +62,9 @@ void VehicleDriver::build(WorldImpl& world, VehicleProxy& v) {
                                         wheel.settings.suspensionRestLength, wheel.settings.radius, v.tuning, false);
         copySettings(wheel.settings, *v.body, w);
     }
-    world.bt().addAction(v.bt.get());
 }
 
-void VehicleDriver::destroy(WorldImpl& world, VehicleProxy& v) {
-    if (v.bt) world.bt().removeAction(v.bt.get());
+void VehicleDriver::destroy(VehicleProxy& v) {
     v.bt.reset();
     v.raycaster.reset();
 }
@@ -74,7 +74,7 @@ void VehicleDriver::beforeStep(VehicleProxy& v, float dt) {
     auto& wheels = v.vehicle->wheels;
     if (static_cast<int>(wheels.size()) != v.bt->getNumWheels()) {
         WorldImpl& world = *v.world;
-        destroy(world, v);
+        destroy(v);
         build(world, v);
     }
     for (size_t i = 0; i < wheels.size(); ++i) {
@@ -95,6 +95,9 @@ void VehicleDriver::beforeStep(VehicleProxy& v, float dt) {
         }
     }
     v.raycaster->beginStep();
+    // Run before the world steps rather than as Bullet's after-step action: the spring
+    // impulses then meet this step's gravity, and a parked car reads zero velocity.
+    v.bt->updateVehicle(dt);
 }
 
 void VehicleDriver::afterStep(VehicleProxy& v, float dt) {
@@ -104,11 +107,9 @@ void VehicleDriver::afterStep(VehicleProxy& v, float dt) {
     auto& wheels = v.vehicle->wheels;
     for (size_t i = 0; i < wheels.size() && static_cast<int>(i) < v.bt->getNumWheels(); ++i) {
         const int index = static_cast<int>(i);
-        v.bt->updateWheelTransform(index, false);
         const btWheelInfo& w = v.bt->getWheelInfo(index);
         Wheel& wheel = wheels[i];
         WheelState& s = wheel.state;
-        s.position = toVec(w.m_worldTransform.getOrigin());
         s.grounded = w.m_raycastInfo.m_isInContact;
         s.contactPoint = toVec(w.m_raycastInfo.m_contactPointWS);
         s.contactNormal = s.grounded ? toVec(w.m_raycastInfo.m_contactNormalWS) : Vec3(0.f);
@@ -117,6 +118,9 @@ void VehicleDriver::afterStep(VehicleProxy& v, float dt) {
         s.suspensionLength = w.m_raycastInfo.m_suspensionLength;
         s.suspensionForce = s.grounded ? w.m_wheelsSuspensionForce : 0.f;
         s.grip = w.m_skidInfo;
+        // Last: placing the wheel on the moved chassis clears Bullet's contact flag.
+        v.bt->updateWheelTransform(index, false);
+        s.position = toVec(w.m_worldTransform.getOrigin());
         const Quat steer = Quaternion::angleAxis(finiteOr(wheel.steerAngle, 0.f), Vector3::up);
         const Vec3 rolling = chassis * steer * Vector3::forward;
         const btVector3 at = toBt(s.position) - body.getCenterOfMassPosition();

@@ -24,7 +24,7 @@ private:
 
 struct VehicleDriver {
     static void build(WorldImpl& world, VehicleProxy& v);
-    static void destroy(WorldImpl& world, VehicleProxy& v);
+    static void destroy(VehicleProxy& v);
     // Wheel settings and controls of the component into Bullet.
     static void beforeStep(VehicleProxy& v, float dt);
     // Wheel contacts and poses back into the component.

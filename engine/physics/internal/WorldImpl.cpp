@@ -1,14 +1,13 @@
 #include "engine/physics/internal/WorldImpl.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RaycastVehicle.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BodyBuilder.h"
 #include "engine/physics/internal/TransformSync.h"
 #include "engine/physics/internal/VehicleDriver.h"
 
@@ -25,18 +24,6 @@ int maskOf(int group) {
 }
 
 namespace {
-
-template <class T>
-void eraseValue(std::vector<T*>& list, T* value) {
-    std::erase(list, value);
-}
-
-// Bullet damps by v *= (1 - d)^dt; the engine's drag means v *= 1 / (1 + drag * dt) per step.
-float bulletDamping(float drag) {
-    if (!(drag > 0.f)) return 0.f;
-    const float dt = static_cast<float>(Clock::kFixedDeltaTime);
-    return std::clamp(1.f - std::pow(1.f + drag * dt, -1.f / dt), 0.f, 1.f);
-}
 
 int depthOf(const Transform& t) {
     int d = 0;
@@ -110,8 +97,8 @@ void WorldImpl::removeCollider(Collider& c) {
     if (!p) return;
     contacts_.colliderLeft(*p);
     detach(*p);
-    eraseValue(pendingColliders_, p);
-    eraseValue(pendingShapes_, p);
+    std::erase(pendingColliders_, p);
+    std::erase(pendingShapes_, p);
     c.proxy_ = nullptr;
     removeFrom(colliders_, *p);
 }
@@ -180,11 +167,11 @@ void WorldImpl::detach(ColliderProxy& p) {
         case Role::BodyChild:
             // The compound must not keep pointing at a shape this proxy may free.
             p.body->compound->removeChildShape(p.shape.shape.get());
-            eraseValue(p.body->solids, &p);
+            std::erase(p.body->solids, &p);
             markRebuild(*p.body);
             break;
         case Role::Trigger:
-            if (p.body) eraseValue(p.body->triggers, &p);
+            if (p.body) std::erase(p.body->triggers, &p);
             [[fallthrough]];
         case Role::Static:
         case Role::Character:
@@ -211,7 +198,7 @@ void WorldImpl::attach(ColliderProxy& p) {
     p.lastPose = object;
     p.lastScale = t.lossyScale();
     if (p.needsShape || !p.shape.shape) {
-        p.shape = buildShape(*p.collider, p.lastScale, p.collider->badShapeLogged_);
+        p.shape = shapeFor(p);
         p.needsShape = false;
     }
     if (!p.shape.shape) {
@@ -253,7 +240,7 @@ void WorldImpl::attach(ColliderProxy& p) {
 void WorldImpl::rebuildFreeShape(ColliderProxy& p) {
     p.needsShape = false;
     p.lastScale = p.collider->transform().lossyScale();
-    BuiltShape fresh = buildShape(*p.collider, p.lastScale, p.collider->badShapeLogged_);
+    BuiltShape fresh = shapeFor(p);
     if (!fresh.shape) {
         // Nothing usable left (a mesh emptied): take it out until it changes again.
         contacts_.colliderLeft(p);
@@ -280,6 +267,10 @@ Pose WorldImpl::shapeFrame(const ColliderProxy& p, const Pose& object) {
     if (p.role == Role::Character)  // the capsule stays upright whatever the object's rotation
         return {object.position + object.rotation * p.shape.offset, Quat(1.f, 0.f, 0.f, 0.f)};
     return object * Pose{p.shape.offset, Quat(1.f, 0.f, 0.f, 0.f)};
+}
+
+BuiltShape WorldImpl::shapeFor(ColliderProxy& p) {
+    return buildShape(*p.collider, p.lastScale, p.collider->badShapeLogged_);
 }
 
 Pose WorldImpl::poseOf(const Transform& t) { return {t.position(), t.rotation()}; }
@@ -310,7 +301,7 @@ void WorldImpl::addBody(Rigidbody& rb) {
     rb.proxy_ = &b;
     bodies_.push_back(std::move(owned));
     orderDirty_ = true;
-    applyBodySettings(b);
+    BodyBuilder::applySettings(*this, b);
     b.body->setLinearVelocity(toBt(rb.velocity_) * b.body->getLinearFactor());
     b.body->setAngularVelocity(toBt(rb.angularVelocity_) * b.body->getAngularFactor());
     markRebuild(b);
@@ -340,8 +331,8 @@ void WorldImpl::removeBody(Rigidbody& rb) {
         pendingColliders_.push_back(p);
     }
     if (b->body->isInWorld()) world_->removeRigidBody(b->body.get());
-    eraseValue(pendingBodies_, b);
-    eraseValue(bodyOrder_, b);
+    std::erase(pendingBodies_, b);
+    std::erase(bodyOrder_, b);
     rb.proxy_ = nullptr;
     removeFrom(bodies_, *b);
 }
@@ -358,100 +349,8 @@ void WorldImpl::bodyHierarchyChanged(Rigidbody& rb) {
 
 void WorldImpl::bodySettingsChanged(Rigidbody& rb, bool centreMoved) {
     if (!rb.proxy_) return;
-    applyBodySettings(*rb.proxy_);
+    BodyBuilder::applySettings(*this, *rb.proxy_);
     if (centreMoved) markRebuild(*rb.proxy_);
-}
-
-void WorldImpl::applyBodySettings(BodyProxy& b) {
-    const Rigidbody& rb = *b.rb;
-    btRigidBody& body = *b.body;
-    int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-    if (rb.isKinematic_) {
-        body.setMassProps(0.f, btVector3(0, 0, 0));
-        // setMassProps(0) marks the body static; a kinematic body must stay in Bullet's
-        // moving set to get velocities from its moves.
-        flags = (flags & ~btCollisionObject::CF_STATIC_OBJECT) | btCollisionObject::CF_KINEMATIC_OBJECT;
-    } else {
-        btVector3 inertia(0, 0, 0);
-        if (b.compound->getNumChildShapes() > 0)
-            b.compound->calculateLocalInertia(rb.mass_, inertia);
-        else
-            inertia = btVector3(1, 1, 1) * (0.1f * rb.mass_);  // a 0.5 m ball
-        body.setMassProps(rb.mass_, inertia);
-        flags &= ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
-    }
-    body.setCollisionFlags(flags);
-    body.updateInertiaTensor();
-    const uint32_t c = rb.constraints_;
-    body.setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
-    body.setDamping(bulletDamping(rb.drag_), bulletDamping(rb.angularDrag_));
-    if (rb.useGravity_ && !rb.isKinematic_) {
-        body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        body.setGravity(toBt(gravity_));
-    } else {
-        body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        body.setGravity(btVector3(0, 0, 0));
-    }
-    const int group = rb.isKinematic_ ? kKinematicGroup : kDynamicGroup;
-    if (group != b.group || !body.isInWorld()) {
-        b.group = group;
-        placeBodyInWorld(b);
-    }
-    if (rb.isKinematic_ || b.isChassis) {
-        body.forceActivationState(DISABLE_DEACTIVATION);
-    } else {
-        if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
-        body.activate(true);
-    }
-}
-
-void WorldImpl::placeBodyInWorld(BodyProxy& b) {
-    if (b.body->isInWorld()) world_->removeRigidBody(b.body.get());
-    world_->addRigidBody(b.body.get(), b.group, maskOf(b.group));
-}
-
-void WorldImpl::rebuildBody(BodyProxy& b) {
-    b.needsRebuild = false;
-    const Pose object = b.objectPose();  // where the simulation has it, before the centre moves
-    const Pose inverse = poseOf(b.rb->transform()).inverse();
-    // New shapes first: the old ones are freed only after Bullet stops using them.
-    std::vector<BuiltShape> fresh;
-    std::vector<ColliderProxy*> reshaped;
-    float volume = 0.f;
-    Vec3 weighted(0.f);
-    for (ColliderProxy* s : b.solids) {
-        const Transform& t = s->collider->transform();
-        if (s->needsShape || !s->shape.shape) {
-            s->lastScale = t.lossyScale();
-            fresh.push_back(buildShape(*s->collider, s->lastScale, s->collider->badShapeLogged_));
-            fresh.back().shape->setUserPointer(s);
-            reshaped.push_back(s);
-            s->needsShape = false;
-        }
-        const BuiltShape& shape = reshaped.empty() || reshaped.back() != s ? s->shape : fresh.back();
-        s->lastPose = inverse * poseOf(t);
-        s->inBody = s->lastPose * Pose{shape.offset, Quat(1.f, 0.f, 0.f, 0.f)};
-        volume += shape.volume;
-        weighted += s->inBody.position * shape.volume;
-    }
-    const Rigidbody& rb = *b.rb;
-    b.com = rb.centerOfMassSet_ ? rb.centerOfMass_ : (volume > 0.f ? weighted / volume : Vec3(0.f));
-    auto compound = std::make_unique<btCompoundShape>();
-    size_t next = 0;
-    for (ColliderProxy* s : b.solids) {
-        btCollisionShape* shape =
-            next < reshaped.size() && reshaped[next] == s ? fresh[next++].shape.get() : s->shape.shape.get();
-        compound->addChildShape(Pose{s->inBody.position - b.com, s->inBody.rotation}.toBt(), shape);
-    }
-    b.body->setCollisionShape(compound.get());
-    if (b.body->isInWorld()) refilter(*b.body);
-    std::swap(b.compound, compound);
-    for (size_t i = 0; i < reshaped.size(); ++i) std::swap(reshaped[i]->shape, fresh[i]);
-    applyBodySettings(b);
-    b.body->setCenterOfMassTransform(b.bodyTransform(object));
-    b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
-    if (b.body->isInWorld()) world_->updateSingleAabb(b.body.get());
 }
 
 const std::vector<BodyProxy*>& WorldImpl::bodiesInOrder() {
@@ -491,12 +390,12 @@ void WorldImpl::createVehicle(VehicleProxy& v) {
     if (!rb || !rb->proxy_) return;  // waits for its chassis
     v.body = rb->proxy_;
     v.body->isChassis = true;
-    applyBodySettings(*v.body);
+    BodyBuilder::applySettings(*this, *v.body);
     VehicleDriver::build(*this, v);
 }
 
 void WorldImpl::destroyVehicle(VehicleProxy& v) {
-    VehicleDriver::destroy(*this, v);
+    VehicleDriver::destroy(v);
     if (v.body) {
         v.body->isChassis = false;
         if (!v.body->rb->isKinematic_) v.body->body->forceActivationState(ACTIVE_TAG);
@@ -519,7 +418,7 @@ void WorldImpl::resolve() {
     std::vector<BodyProxy*> bodies;
     bodies.swap(pendingBodies_);
     for (BodyProxy* b : bodies)
-        if (b->needsRebuild) rebuildBody(*b);
+        if (b->needsRebuild) BodyBuilder::rebuild(*this, *b);
     if (vehiclesPending_) {
         vehiclesPending_ = false;
         for (auto& v : vehicles_)
@@ -634,7 +533,7 @@ void WorldImpl::setGravity(Vec3 g) {
     gravity_ = g;
     world_->setGravity(toBt(g));
     // Bullet only updates awake bodies; sleeping ones must fall too once woken.
-    for (auto& b : bodies_) applyBodySettings(*b);
+    for (auto& b : bodies_) BodyBuilder::applySettings(*this, *b);
 }
 
 }  // namespace bm::detail

@@ -75,7 +75,6 @@ public:
     const btDiscreteDynamicsWorld& bt() const { return *world_; }
     const std::vector<std::unique_ptr<ColliderProxy>>& colliders() const { return colliders_; }
     const std::vector<std::unique_ptr<BodyProxy>>& bodies() const { return bodies_; }
-    const std::vector<std::unique_ptr<VehicleProxy>>& vehicles() const { return vehicles_; }
     ContactTracker& contacts() { return contacts_; }
     // Bodies parents first.
     const std::vector<BodyProxy*>& bodiesInOrder();
@@ -83,11 +82,10 @@ public:
     // World frame of a free (not compound) collider's shape for its object's pose.
     static Pose shapeFrame(const ColliderProxy& p, const Pose& object);
     static Pose poseOf(const Transform& t);
+    // The collider's shape at its last read scale (bad sizes logged once per collider).
+    static BuiltShape shapeFor(ColliderProxy& p);
     // Moves a free collider's Bullet object to its Transform.
     void placeFree(ColliderProxy& p, const Pose& object);
-    // Rebuilds a body's compound shape, mass and centre of mass from its colliders, keeping
-    // the object where it is.
-    void rebuildBody(BodyProxy& b);
     void markRebuild(BodyProxy& b);
     void markShape(ColliderProxy& p);
     // Drops cached collision algorithms of an object so changed filters apply at once.
@@ -103,8 +101,6 @@ private:
     void detach(ColliderProxy& p);
     void attach(ColliderProxy& p);
     void rebuildFreeShape(ColliderProxy& p);
-    void applyBodySettings(BodyProxy& b);
-    void placeBodyInWorld(BodyProxy& b);
     BodyProxy* ownerOf(const Collider& c) const;
     void markSubtree(Rigidbody& rb);
     void createVehicle(VehicleProxy& v);

@@ -55,6 +55,114 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     }
 };
 
+// Bullet tests a ray against a box with its general convex cast (GJK), several times the
+// cost of the slab test. Boxes are most of a city, so they get the exact test here; other
+// shapes go to Bullet. A ray starting inside a box does not hit it, as with Bullet's shapes.
+bool rayBox(const btBoxShape& box, const btTransform& frame, const btVector3& from, const btVector3& to,
+            btScalar& fraction, btVector3& normal) {
+    const btTransform inverse = frame.inverse();
+    const btVector3 o = inverse * from;
+    const btVector3 d = inverse * to - o;
+    const btVector3 h = box.getHalfExtentsWithMargin();
+    btScalar enter = 0, leave = 1;
+    int axis = -1;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        inside = inside && o[i] > -h[i] && o[i] < h[i];
+        if (btFabs(d[i]) < SIMD_EPSILON) {
+            if (o[i] < -h[i] || o[i] > h[i]) return false;
+            continue;
+        }
+        btScalar t0 = (-h[i] - o[i]) / d[i], t1 = (h[i] - o[i]) / d[i];
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > enter) {
+            enter = t0;
+            axis = i;
+        }
+        leave = std::min(leave, t1);
+        if (enter > leave) return false;
+    }
+    if (inside || axis < 0) return false;
+    btVector3 local(0, 0, 0);
+    local[axis] = d[axis] > 0 ? -1 : 1;
+    fraction = enter;
+    normal = frame.getBasis() * local;
+    return true;
+}
+
+// Reports a compound child's hits under the child's index, like Bullet's own compound test.
+struct ChildRayAdder : btCollisionWorld::RayResultCallback {
+    btCollisionWorld::RayResultCallback& user;
+    int child;
+    ChildRayAdder(btCollisionWorld::RayResultCallback& u, int c) : user(u), child(c) {
+        m_closestHitFraction = u.m_closestHitFraction;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        btCollisionWorld::LocalShapeInfo info{-1, child};
+        r.m_localShapeInfo = &info;
+        m_closestHitFraction = user.addSingleResult(r, normalInWorldSpace);
+        return m_closestHitFraction;
+    }
+};
+
+void rayShape(btCollisionObject* object, const btCollisionShape& shape, const btTransform& frame, const btVector3& from,
+              const btVector3& to, int child, btCollisionWorld::RayResultCallback& result) {
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        btScalar fraction;
+        btVector3 normal;
+        if (rayBox(static_cast<const btBoxShape&>(shape), frame, from, to, fraction, normal) &&
+            fraction <= result.m_closestHitFraction) {
+            btCollisionWorld::LocalShapeInfo info{-1, child};
+            btCollisionWorld::LocalRayResult r(object, child >= 0 ? &info : nullptr, normal, fraction);
+            result.addSingleResult(r, true);
+        }
+        return;
+    }
+    if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i)
+            rayShape(object, *compound.getChildShape(i), frame * compound.getChildTransform(i), from, to, i, result);
+        return;
+    }
+    const btTransform a(btMatrix3x3::getIdentity(), from), b(btMatrix3x3::getIdentity(), to);
+    if (child < 0) {
+        btCollisionWorld::rayTestSingle(a, b, object, &shape, frame, result);
+        return;
+    }
+    ChildRayAdder adder(result, child);
+    btCollisionWorld::rayTestSingle(a, b, object, &shape, frame, adder);
+}
+
+// Walks the broadphase along the ray and tests each candidate the filter lets through.
+struct RayTraversal : btBroadphaseRayCallback {
+    btVector3 from, to;
+    btCollisionWorld::RayResultCallback& result;
+
+    RayTraversal(const btVector3& a, const btVector3& b, btCollisionWorld::RayResultCallback& r)
+        : from(a), to(b), result(r) {
+        btVector3 dir = to - from;
+        m_lambda_max = dir.length();
+        dir /= m_lambda_max;
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? BT_LARGE_FLOAT : btScalar(1) / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+        }
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (result.m_closestHitFraction == btScalar(0)) return false;
+        if (!result.needsCollision(const_cast<btBroadphaseProxy*>(proxy))) return true;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        rayShape(object, *object->getCollisionShape(), object->getWorldTransform(), from, to, -1, result);
+        return true;
+    }
+};
+
+void castRay(WorldImpl& world, Vec3 from, Vec3 to, btCollisionWorld::RayResultCallback& result) {
+    if (from == to) return;
+    RayTraversal traversal(toBt(from), toBt(to), result);
+    world.bt().getBroadphase()->rayTest(traversal.from, traversal.to, traversal);
+}
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& filter;
     SweepResult result;
@@ -123,7 +231,7 @@ RaycastHit WorldQueries::toHit(const ColliderProxy& p, Vec3 point, Vec3 normal, 
 
 bool WorldQueries::raycast(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilter& filter, RaycastHit* hit) {
     RayCallback cb(filter, false);
-    world.bt().rayTest(toBt(from), toBt(to), cb);
+    castRay(world, from, to, cb);
     if (cb.hits.empty()) return false;
     const auto& h = cb.hits.front();
     if (hit) *hit = toHit(*h.collider, from + (to - from) * h.fraction, h.normal, glm::length(to - from) * h.fraction);
@@ -132,7 +240,7 @@ bool WorldQueries::raycast(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilt
 
 std::vector<RaycastHit> WorldQueries::raycastAll(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilter& filter) {
     RayCallback cb(filter, true);
-    world.bt().rayTest(toBt(from), toBt(to), cb);
+    castRay(world, from, to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     std::vector<RaycastHit> out;
     const float length = glm::length(to - from);

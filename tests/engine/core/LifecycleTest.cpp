@@ -177,6 +177,45 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     EXPECT_EQ(log.of("DoomedChild").back(), "onDestroy");
 }
 
+TEST_F(LifecycleTest, SelfDestroyInAwakeDuringALoadOutsideAFrameWaitsForTheFrame) {
+    // A second copy of a one-per-process object removes itself as it wakes; the load around
+    // it must not run on into a freed object.
+    struct SelfDestroyer : Behaviour {
+        void awake() override { destroy(gameObject()); }
+    };
+    load([&](Scene& s) {
+        auto& o = s.createGameObject("Copy");
+        recorder(o);
+        o.addComponent<SelfDestroyer>();
+        recorder(s.createGameObject("After"));
+    });
+    EXPECT_NE(GameObject::find("Copy"), nullptr);
+    EXPECT_EQ(log.of("After"), (Lines{"awake", "onEnable"}));
+    engine.frame(kDt);
+    EXPECT_EQ(GameObject::find("Copy"), nullptr);
+    EXPECT_EQ(log.of("Copy").back(), "onDestroy");
+}
+
+TEST_F(LifecycleTest, DestroyFromAFixedStepTakesEffectAtEndOfThatFrame) {
+    // The fixed-step clock runs ahead of the frame's clock inside the steps; the end of the
+    // frame must still count a destruction asked for there as due.
+    struct Killer : Behaviour {
+        Ref<GameObject> target;
+        void fixedUpdate() override {
+            if (target) destroy(*target);
+        }
+    };
+    GameObject* doomed = nullptr;
+    load([&](Scene& s) {
+        doomed = &s.createGameObject("Doomed");
+        s.createGameObject("Killer").addComponent<Killer>().target = doomed;
+    });
+    engine.frame(kDt);  // starts the killer
+    Ref<GameObject> watch = doomed;
+    engine.frame(0.06);  // three fixed steps
+    EXPECT_FALSE(watch);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyUsesScaledTime) {
     GameObject* o = nullptr;
     load([&](Scene& s) { o = &s.createGameObject("O"); });

@@ -16,6 +16,7 @@ struct RaycastTest : PhysicsFixture {
         body(box("Crate", Vec3(0, 0, 12), Vec3(1, 1, 1))).setUseGravity(false);
         auto& floor = object("Floor", Vec3(0, -2, 0)).addComponent<MeshCollider>();
         floor.setMesh({{-50, 0, -50}, {50, 0, -50}, {50, 0, 50}, {-50, 0, 50}}, {0, 2, 1, 0, 3, 2});
+        box("Tall", Vec3(20, 0, 0), Vec3(1)).transform().setLocalScale(Vec3(1, 6, 1));
     }
 };
 
@@ -43,6 +44,7 @@ TEST_F(RaycastTest, MasksTriggersDistancesAndStartsInside) {
         {"starting inside a wall skips it", {0, 0, 5}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Ignore, "Far", 2.5f},
         {"a body's collider", {0, 0, 9}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Ignore, "Crate", 2.5f},
         {"down onto the mesh", {10, 5, 0}, {0, -1, 0}, 100, Physics::kAllLayers, Q::Ignore, "Floor", 7.f},
+        {"the object's scale applies", {20, 10, 0}, {0, -1, 0}, 100, Physics::kAllLayers, Q::Ignore, "Tall", 7.f},
         {"negative length reaches nothing", {0, 0, 0}, {0, 0, 1}, -1, Physics::kAllLayers, Q::Ignore, nullptr, 0},
         {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, Physics::kAllLayers, Q::Ignore, nullptr, 0},
         {"NaN origin", {NAN, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Ignore, nullptr, 0},
@@ -87,6 +89,22 @@ TEST_F(RaycastTest, IgnoreRaycastLayerIsOutOfTheDefaultMask) {
     EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject().name(), "Shy");
+}
+
+TEST_F(RaycastTest, CodeMovesAndRescalesCountAfterASync) {
+    frames(1);
+    GameObject& tall = *GameObject::find("Tall");
+    tall.transform().setLocalScale(Vec3(1, 2, 1));
+    tall.transform().setPosition(Vec3(30, 0, 0));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({20, 10, 0}, {0, -1, 0}, hit, 100, Physics::kAllLayers));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Tall");  // as of the last step
+    Physics::syncTransforms();
+    ASSERT_TRUE(Physics::raycast({30, 10, 0}, {0, -1, 0}, hit, 100, Physics::kAllLayers));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Tall");
+    EXPECT_NEAR(hit.point.y, 1.f, 1e-4f);
+    ASSERT_TRUE(Physics::raycast({20, 10, 0}, {0, -1, 0}, hit, 100, Physics::kAllLayers));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Floor");
 }
 
 TEST_F(RaycastTest, SphereCastSkipsWhatItStartsIn) {

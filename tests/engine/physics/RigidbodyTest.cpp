@@ -62,6 +62,40 @@ TEST_F(RigidbodyTest, TorqueModesAndForceAtAPoint) {
     EXPECT_NEAR(c.angularVelocity().y, -0.5f * 4.f * 3.f, 1e-2f);
 }
 
+TEST_F(RigidbodyTest, MaterialsMixByAverage) {
+    // A ball that keeps all its speed, on a floor that keeps none: half comes back, so it
+    // rises to a quarter of the drop.
+    ground();
+    auto& ball = object("Ball", Vec3(0, 4.5f, 0)).addComponent<SphereCollider>();
+    ball.setMaterial({0.6f, 1.f});
+    Rigidbody& rb = body(ball);
+    float top = 0.f;
+    bool bounced = false;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        bounced = bounced || rb.velocity().y > 0.f;
+        if (bounced) top = std::max(top, rb.transform().position().y - 0.5f);
+    }
+    EXPECT_NEAR(top, 1.f, 0.25f);
+
+    // Sliding crates: on ice (friction 0 averaged with the floor's 0.6 gives 0.3) they go
+    // further than on rubber.
+    auto slide = [&](float friction) {
+        auto& c = box("Crate", Vec3(10, 0.5f, 0), Vec3(1));
+        c.setMaterial({friction, 0.f});
+        Rigidbody& crate = body(c);
+        crate.setVelocity(Vec3(0, 0, 5));
+        frames(150);
+        const float z = crate.transform().position().z;
+        destroy(c.gameObject());
+        frames(1);
+        return z;
+    };
+    const float onIce = slide(0.f), onRubber = slide(1.4f);
+    EXPECT_NEAR(onIce, 25.f / (2.f * 9.81f * 0.3f), 0.5f);  // v^2 / (2 mu g)
+    EXPECT_NEAR(onRubber, 25.f / (2.f * 9.81f * 1.f), 0.5f);
+}
+
 TEST_F(RigidbodyTest, TransformMovedByCodeTeleportsAndKeepsVelocity) {
     Physics::setGravity(Vec3(0.f));
     Rigidbody& rb = body(box("Body", Vec3(0, 0, 0), Vec3(1)));
@@ -101,6 +135,12 @@ TEST_F(RigidbodyTest, KinematicBodyFollowsItsTransformAndItsMoves) {
     EXPECT_NEAR(pusher.transform().position().z, 2.5f, 1e-4f);
     EXPECT_GT(ball.transform().position().z, 3.2f);
     EXPECT_GT(ball.velocity().z, 1.f);
+
+    // Let go: it falls under gravity like any body.
+    pusher.transform().setPosition(Vec3(-20, 5, 0));
+    pusher.setIsKinematic(false);
+    frames(80);
+    EXPECT_NEAR(pusher.transform().position().y, 0.5f, 0.05f);
 }
 
 TEST_F(RigidbodyTest, InstantiatedBodiesAreIndependent) {

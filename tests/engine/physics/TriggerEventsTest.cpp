@@ -104,6 +104,26 @@ TEST_F(TriggerEventsTest, DynamicBodyFallingThroughAZone) {
     for (size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i], "TriggerStay Ball");
 }
 
+TEST_F(TriggerEventsTest, SolidTurnedIntoATriggerLetsGo) {
+    auto& pad = box("Pad", Vec3(0, 20, 10), Vec3(4, 1, 4));
+    auto& padLog = pad.gameObject().addComponent<ContactLog>();
+    auto& ball = object("Ball", Vec3(0, 21, 10)).addComponent<SphereCollider>();
+    body(ball);
+    auto& ballLog = ball.gameObject().addComponent<ContactLog>();
+    frames(30);
+    EXPECT_EQ(ballLog.lines.front(), "CollisionEnter Pad");
+    ballLog.take();
+    padLog.take();
+    pad.setIsTrigger(true);
+    // Resting on it, the ball only touches: it enters once it sinks in, a step later.
+    frames(2);
+    EXPECT_EQ(ballLog.take(), (Lines{"CollisionExit Pad", "TriggerEnter Pad"}));
+    frames(60);
+    const Lines fell = padLog.take();
+    EXPECT_EQ(fell.back(), "TriggerExit Ball");
+    EXPECT_LT(ball.transform().position().y, 15.f);
+}
+
 TEST_F(TriggerEventsTest, TriggerOnABodyReportsToTheBodyObject) {
     // A get-in volume riding on a car: the volume's object and the car's object both hear.
     GameObject& car = object("Car", Vec3(0, 10, 20));

@@ -1,20 +1,16 @@
 #pragma once
-// Helpers shared by the preference-store suites: a private folder per test, the warnings
-// logged while a test runs, and a look at a store file from outside the store.
+// Helpers shared by the preference-store suites: a look at a store file from outside the
+// store, and sample entries (folders and logged warnings: tests/support/TestFiles.h).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefText.h"
+#include "tests/support/TestFiles.h"
 
 namespace bm {
 // Failures show entries as the prefs tool lists them.
@@ -24,61 +20,6 @@ inline std::ostream& operator<<(std::ostream& out, const PrefEntry& entry) {
 }  // namespace bm
 
 namespace bm::test {
-
-class TempFolder {
-public:
-    TempFolder() {
-        static int serial = 0;
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "prefs";
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        path_ = std::filesystem::path(testing::TempDir()) /
-                ("bm-" + name + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-// Collects the warnings logged while it lives (echo stays on: they show in a failing run).
-class LoggedWarnings {
-public:
-    LoggedWarnings() {
-        id_ = Log::addListener([this](LogLevel level, const std::string& text) {
-            if (level >= LogLevel::Warning) lines.push_back(text);
-        });
-    }
-    ~LoggedWarnings() { Log::removeListener(id_); }
-    LoggedWarnings(const LoggedWarnings&) = delete;
-    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
-
-inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Runs SQL on the file through a connection of its own; returns the first column of the
 // first row ("" when none) or "error: ..." when SQLite refuses.

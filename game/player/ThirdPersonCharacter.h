@@ -1,0 +1,114 @@
+#pragma once
+// The hero's body: turns a movement request into physics and animation. It sits on the hero
+// with a rigid body, a capsule collider, a box collider, an animator and an audio source.
+//
+// The hero moves by root motion: on the ground the animation decides how far he goes and this
+// component copies the animated displacement into the rigid body's velocity; in the air the
+// body falls under gravity and extra gravity. The input component calls Move() once per
+// physics step; onAnimatorMove() runs once per animator update; OnDeath() comes from scene
+// events.
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/LineRenderer.h"
+#include "game/player/CharacterCameraMode.h"
+#include "kits/touch/TouchJoystick.h"
+
+class ThirdPersonCharacter : public bm::Behaviour {
+public:
+    float m_MovingTurnSpeed = 360.f;      // degrees/s at full forward speed
+    float m_StationaryTurnSpeed = 180.f;  // degrees/s standing
+    float m_JumpPower = 12.f;             // m/s
+    float m_GravityMultiplier = 2.f;
+    float m_RunCycleLegOffset = 0.2f;
+    float m_MoveSpeedMultiplier = 1.f;
+    float m_AnimSpeedMultiplier = 1.f;
+    float m_GroundCheckDistance = 0.1f;  // m, changed at run time
+    CharacterCameraMode CameraMode = CharacterCameraMode::Adventure;
+    bm::Ref<bm::Rigidbody> m_Rigidbody;
+    bm::Ref<bm::Animator> m_Animator;
+    bool m_IsGrounded = false;
+    float m_OrigGroundCheckDistance = 0.f;
+    static constexpr float k_Half = 0.5f;
+    float m_TurnAmount = 0.f;  // radians
+    float m_ForwardAmount = 0.f;
+    bm::Vec3 m_GroundNormal = bm::Vector3::up;
+    float m_CapsuleHeight = 0.f;
+    bm::Vec3 m_CapsuleCenter{0.f};
+    bm::Ref<bm::CapsuleCollider> m_Capsule;
+    bool m_Crouching = false;
+    bool dead = false;
+    float m_Yaw = 0.f;
+    float m_StepInterval = 0.f;  // step-cycle distance between footsteps (scene)
+    bool footsSoundActive = false;
+    std::vector<bm::ClipRef> m_FootstepSounds;  // at least two
+    float m_StepCycle = 0.f;
+    float m_NextStep = 0.f;
+    bm::Ref<bm::AudioSource> m_AudioSource;
+    bool Swing = false;
+    bool docking = false;
+    bool Roll = false;
+    bm::Ref<bm::LineRenderer> Rope;
+    bm::Ref<bm::Transform> RefRopeOrigin;
+    bm::Ref<bm::Transform> RefRopeEnd;
+
+    // Surface crawling.
+    float moveSpeed = 10.f;
+    float turnSpeed = 0.f;  // scene value
+    float lerpSpeed = 10.f;
+    float gravity = 10.f;
+    bool isGrounded = false;
+    float deltaGround = 0.2f;
+    float jumpRange = 10.f;
+    bm::Vec3 surfaceNormal{0.f};
+    bm::Vec3 myNormal{0.f};
+    float distGround = 0.f;
+    bool jumping = false;
+    bm::Ref<bm::BoxCollider> boxCollider;
+    bm::LayerMask CrawlerGround;
+    bm::Ref<bm::GameObject> camCrawler;
+    bm::Ref<bm::touch::TouchJoystick> WalkJoystick;
+    bm::Ref<bm::touch::TouchJoystick> CrawlJoystick;
+    bm::Ref<bm::GameObject> Cam;
+
+    bm::Ref<bm::GameObject> pivottt;
+    bm::Ref<bm::GameObject> superkick;
+    int totalbtn = 0;
+    bool DontCheckRope = false;
+    bm::ClipRef SwingSound;
+
+    // The one entry for locomotion, once per physics step. `move` is a world-space direction
+    // whose length is the requested speed (0 to 1).
+    void Move(bm::Vec3 move, bool crouch, bool jump, bool dock);
+    // Makes the hero die: the knock-out animation, and this component leaves the hero.
+    void OnDeath();
+
+    void start() override;
+    void onAnimatorMove() override;
+
+private:
+    // The wall-climb and rope-zip check that runs before anything else in a step.
+    void WallClimbCheck(bool jump, bool dock);
+    void CheckGroundStatus();
+    void ApplyExtraTurnRotation();
+    void HandleGroundedMovement(bool crouch, bool jump);
+    void HandleAirborneMovement();
+    void ScaleCapsuleForCrouching(bool crouch);
+    void PreventStandingInLowHeadroom();
+    // The sphere cast up through the capsule that tells whether there is room to stand.
+    bool CeilingAbove() const;
+    void UpdateAnimator(bm::Vec3 move);
+    void ProgressStepCycle(float speed);
+    void PlayFootStepAudio();
+
+    bool footstepsMissingLogged_ = false;
+};

@@ -1,0 +1,81 @@
+#include "engine/physics/RaycastVehicle.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using namespace bm;
+using bm::test::PhysicsFixture;
+
+namespace {
+
+struct RaycastVehicleTest : PhysicsFixture {
+    // A 1200 kg car facing +z: a 2 x 0.6 x 4 m chassis on four wheels hanging 0.3 m under it.
+    RaycastVehicle& car(const std::string& name, Vec3 at) {
+        auto& chassis = box(name, at, Vec3(2, 0.6f, 4));
+        body(chassis, 1200.f);
+        auto& v = chassis.gameObject().addComponent<RaycastVehicle>();
+        for (float x : {-0.9f, 0.9f})
+            for (float z : {1.4f, -1.4f}) {
+                WheelSettings w;
+                w.connectionPoint = Vec3(x, -0.3f, z);
+                v.addWheel(w);
+            }
+        return v;
+    }
+    static void drive(RaycastVehicle& v, float torque, float steer, float brake) {
+        for (size_t i = 0; i < v.wheels.size(); ++i) {
+            const bool front = v.wheels[i].settings.connectionPoint.z > 0.f;
+            v.wheels[i].motorTorque = front ? 0.f : torque;
+            v.wheels[i].steerAngle = front ? steer : 0.f;
+            v.wheels[i].brakeTorque = brake;
+        }
+    }
+};
+
+TEST_F(RaycastVehicleTest, SettlesOnItsSpringsOverTriggersToo) {
+    auto& road = ground();
+    // A trigger slab on the road: wheel rays pass through it to the road.
+    box("Slab", Vec3(10, 0.25f, 0), Vec3(6, 0.5f, 8)).setIsTrigger(true);
+    RaycastVehicle& a = car("A", Vec3(0, 1.5f, 0));
+    RaycastVehicle& b = car("B", Vec3(10, 1.5f, 0));
+    frames(150);
+    // Each spring carries a quarter: compression g / (4 k) = 0.12 m of the 0.3 m rest length.
+    const float expected = 0.35f + (0.3f - 9.81f / 80.f) + 0.3f;
+    for (RaycastVehicle* v : {&a, &b}) {
+        SCOPED_TRACE(v->gameObject().name());
+        EXPECT_NEAR(v->transform().position().y, expected, 0.02f);
+        EXPECT_NEAR(glm::length(v->getComponent<Rigidbody>()->velocity()), 0.f, 0.02f);
+        for (const Wheel& w : v->wheels) {
+            EXPECT_TRUE(w.state.grounded);
+            EXPECT_EQ(w.state.groundCollider, &road);
+            EXPECT_NEAR(w.state.position.y, 0.35f, 0.02f);
+            EXPECT_NEAR(w.state.contactNormal.y, 1.f, 1e-3f);
+        }
+        EXPECT_FALSE(v->getComponent<Rigidbody>()->isSleeping());  // a chassis never sleeps
+    }
+}
+
+TEST_F(RaycastVehicleTest, DrivesSteersRightAndBrakes) {
+    ground();
+    RaycastVehicle& v = car("Car", Vec3(0, 1.f, 0));
+    frames(50);
+    drive(v, 600.f, 0.f, 0.f);
+    frames(100);
+    const float speed = v.forwardSpeed();
+    EXPECT_GT(speed, 3.f);
+    EXPECT_GT(v.transform().position().z, 3.f);
+    EXPECT_NEAR(v.transform().position().x, 0.f, 0.05f);
+    EXPECT_GT(v.wheels[0].state.rpm, 0.f);
+    // Positive steer angle turns right: the heading swings towards +x.
+    drive(v, 300.f, 20.f, 0.f);
+    frames(50);
+    EXPECT_GT(v.transform().forward().x, 0.2f);
+    EXPECT_GT(v.transform().position().x, 0.3f);
+    // The front wheel's axle, seen from the chassis, is turned by the steer angle.
+    const Vec3 axle = glm::inverse(v.transform().rotation()) * (v.wheels[0].state.rotation * Vector3::right);
+    EXPECT_NEAR(axle.z, -std::sin(20.f * kDeg2Rad), 0.01f);
+    EXPECT_NEAR(axle.y, 0.f, 0.01f);
+    drive(v, 0.f, 0.f, 4000.f);
+    frames(100);
+    EXPECT_NEAR(v.forwardSpeed(), 0.f, 0.05f);
+}
+
+}  // namespace
