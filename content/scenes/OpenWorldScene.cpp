@@ -3,13 +3,14 @@
 #include "content/world/CityBuilder.h"
 #include "content/world/DemoFlight.h"
 #include "content/world/GameLayers.h"
-#include "content/world/HeroStandIn.h"
+#include "content/world/CityHero.h"
 #include "content/world/OpenWorldUi.h"
 #include "content/world/SceneParts.h"
 #include "content/world/WorldPickups.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Settings.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
 #include "game/frontend/DemoGuide.h"
 #include "game/world/Korvath_MyGameManager.h"
@@ -53,14 +54,16 @@ void buildOpenWorldScene(Scene& scene) {
     layers::defineGameLayers();
     const CityLayout city = generateCity(openWorldCityConfig());
     buildCity(scene, city);
-    // The navigation mesh over the sidewalks and open ground comes with the navigation engine.
+    // The navigation mesh is built when the scene goes live, from the static colliders: the
+    // ground and sidewalks are walkable, the buildings closed volumes.
+    if (auto* navigation = NavigationSystem::current()) navigation->options().solidLayers |= 1 << layers::Crawlable;
 
     GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
     managerObject.addComponent<AudioSource>().playOnAwake = false;
     auto& gm = managerObject.addComponent<Korvath_MyGameManager>();
 
     const WorldPickups world = buildWorldPickups(scene, city);
-    const HeroParts hero = buildHeroStandIn(scene, city.heroSpawn);
+    const CityHero hero = buildCityHero(scene, city.heroSpawn);
     const OpenWorldUi ui = buildOpenWorldUi(scene, &gm);
     auto* triggers = hero.hero->getComponent<Trigger_Functions>();
     triggers->Missions_GetPoints.assign(world.missionStarts.begin(), world.missionStarts.end());

@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ads/Ads_Manager.h"
+#include "game/ads/FirebaseHandler.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/Korvath_MainMenu.h"
@@ -93,7 +95,7 @@ void Korvath_MyGameManager::awake() {
     instance = this;
     startTime = kAdCountdown;
     GiftBoxTime = kGiftBoxTime;
-    md = nullptr;  // no ad manager in the game yet (see the field)
+    md = findObjectOfType<Ads_Manager>();
     SavedKeys::OneTime.set(1);
     if (itemthings) Allitems = &instantiate(*itemthings, transform().position(), transform().rotation());
     SavedKeys::Gunz.set(0);
@@ -467,11 +469,30 @@ void Korvath_MyGameManager::Chase_Off() {
 
 bool Korvath_MyGameManager::adsOnline() const { return md && Application::internetReachable(); }
 
-void Korvath_MyGameManager::showBanner() {}      // md->ShowBanner(top left)
-void Korvath_MyGameManager::hideBanner() {}      // md->HideBanner()
-void Korvath_MyGameManager::hideRectBanner() {}  // md->HideRectBanner()
-void Korvath_MyGameManager::showInterstitial() {}  // md->showInterstitial()
+void Korvath_MyGameManager::showBanner() {
+    if (md) md->ShowBanner(ads::AdViewPosition::TopLeft);
+}
 
-void Korvath_MyGameManager::logGPStarted(const std::string&, int) {}
-void Korvath_MyGameManager::logLevelCompleted(const std::string&, int, int) {}
-void Korvath_MyGameManager::logLevelFailed(const std::string&, int, int) {}
+void Korvath_MyGameManager::hideBanner() {
+    if (md) md->HideBanner();
+}
+
+void Korvath_MyGameManager::hideRectBanner() {
+    if (md) md->HideRectBanner();
+}
+
+void Korvath_MyGameManager::showInterstitial() {
+    if (md) md->showInterstitial();
+}
+
+void Korvath_MyGameManager::logGPStarted(const std::string& mode, int levNo) {
+    if (FirebaseHandler::instance) FirebaseHandler::instance->logGPStarted(mode, levNo);
+}
+
+void Korvath_MyGameManager::logLevelCompleted(const std::string& mode, int category, int levelNo) {
+    if (FirebaseHandler::instance) FirebaseHandler::instance->logLevelCompleted(mode, category, levelNo);
+}
+
+void Korvath_MyGameManager::logLevelFailed(const std::string& mode, int category, int levelNo) {
+    if (FirebaseHandler::instance) FirebaseHandler::instance->logLevelFailed(mode, category, levelNo);
+}

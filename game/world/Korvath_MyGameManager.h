@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 
 struct IntKey;
+class Ads_Manager;
 class SpawnItems;
 class Trigger_Functions;
 
@@ -60,9 +61,7 @@ public:
     std::vector<bm::Ref<bm::GameObject>> Myvehicle;  // locked reward vehicles by vehicle number
     bm::Ref<bm::GameObject> MyGift, MyGiftPos;
     std::vector<int> targetcoins;          // coin target per level
-    // The ad manager, found at creation. The ad manager is not part of the game yet, so none
-    // is ever found and every ad call is skipped, as the game does in a scene without one.
-    bm::Ref<bm::Behaviour> md;
+    bm::Ref<Ads_Manager> md;  // the ad manager, found at creation; may be absent
 
     // --- play state ---
     float startTime = 90.f;    // ad countdown, seconds
@@ -144,8 +143,7 @@ private:
     void hideBanner();
     void hideRectBanner();
     void showInterstitial();
-    // The analytics handler is not part of the game yet: with no instance the events are
-    // skipped, as the game does whenever analytics is missing.
+    // Skipped when there is no analytics instance.
     void logGPStarted(const std::string& mode, int levNo);
     void logLevelCompleted(const std::string& mode, int category, int levelNo);
     void logLevelFailed(const std::string& mode, int category, int levelNo);
