@@ -1,0 +1,14 @@
+#pragma once
+// The game's physics and render layers, named in this one place. Scenes call
+// defineGameLayers() before they put objects on them; calling it again changes nothing.
+namespace content::layers {
+
+inline constexpr int Ground = 8;
+inline constexpr int Crawlable = 9;  // buildings: the hero can attach to and crawl on them
+inline constexpr int Player = 10;
+inline constexpr int Vehicle = 11;
+inline constexpr int Pickup = 12;  // mission starts, coins, health packs, reward pickups
+
+void defineGameLayers();
+
+}  // namespace content::layers
