@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/RegisterScenes.h"
+#include "content/demo/AttractDemo.h"
 #include "content/RegisterSystems.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
@@ -23,10 +24,18 @@ int main(int argc, char** argv) {
         std::fputs(bm::appUsage(), stdout);
         return 0;
     }
+    // Headless with nothing to do: the attract demo tours the game.
+    bm::AppOptions& options = parsed.options;
+    const bool demo = options.headless && options.scene.empty() && options.scriptPath.empty();
+    if (demo && !options.frames) options.frames = 60LL * 60 * 3;  // a guard; the tour quits by itself
+
     content::registerGameSystems();
-    bm::Application app(std::move(parsed.options));
+    bm::Application app(std::move(options));
     if (!app.error().empty()) return app.run();
     content::registerScenes(app.engine().scenes());
     bm::OfflineSdks sdks(app.engine());
-    return app.run();
+    content::AttractDemo* tour = demo ? &app.engine().addSystem<content::AttractDemo>(app.options().shotsDir) : nullptr;
+    const int status = app.run();
+    if (!tour || status != 0) return status;
+    return tour->report(stdout);
 }

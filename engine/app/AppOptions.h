@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<bool> online;    // --online / --offline; unset: ask the device
     std::string screenshotPath;        // write a PNG of one frame
     std::optional<long long> screenshotFrame;  // counted from 0; empty: the last frame
+    std::string shotsDir;          // pictures at the attract demo's milestones
     bool help = false;
 };
 

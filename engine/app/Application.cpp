@@ -85,14 +85,19 @@ std::unique_ptr<Platform> Application::makePlatform() {
         std::fprintf(stderr, "bruskman: no display to open a window on (%s); running headless\n", why.c_str());
         options_.headless = true;
     }
-    if (options_.screenshotPath.empty()) return std::make_unique<HeadlessPlatform>();
+    if (options_.screenshotPath.empty() && options_.shotsDir.empty()) return std::make_unique<HeadlessPlatform>();
     // Pictures without a display: an invisible EGL surface drawn by the software renderer.
     def.offscreen = true;
     std::string why;
     auto surface = GlWindow::open(def, &why);
     if (!surface) {
-        error_ = "cannot draw the screenshot without a display: " + why;
-        return nullptr;
+        // A screenshot asked for is a failure; the demo's pictures are a bonus.
+        if (!options_.screenshotPath.empty()) {
+            error_ = "cannot draw the screenshot without a display: " + why;
+            return nullptr;
+        }
+        std::fprintf(stderr, "bruskman: no GL for pictures (%s); the demo runs without them\n", why.c_str());
+        return std::make_unique<HeadlessPlatform>();
     }
     return std::make_unique<HeadlessPlatform>(std::move(surface));
 }

@@ -70,7 +70,8 @@ void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behav
     for (auto& c : object.components())
         if (Behaviour* b = c->asBehaviour()) list.emplace_back(b);
     for (auto& r : list)
-        if (Behaviour* b = r.get(); b && b->runnable_) guarded(*b, phase, [&] { fn(*b); });
+        // Like update(), these callbacks wait until the behaviour has started.
+        if (Behaviour* b = r.get(); b && b->runnable_ && b->started_) guarded(*b, phase, [&] { fn(*b); });
 }
 
 void Engine::registerBehaviour(Behaviour& b) {
@@ -186,7 +187,9 @@ void Engine::frame(double dt) {
     for (auto& s : systems_) s->beginFrame();
     scenes_.beginFrame();
 
-    // 2. fixed steps
+    // 2. fixed steps; what was made since the last update pass starts first, so its first
+    // fixedUpdate and physics callbacks come after its start()
+    runStarts();
     for (int i = 0; i < steps; ++i) {
         clock_.beginFixedStep();
         dispatch(kFixedPhase, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });

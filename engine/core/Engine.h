@@ -5,9 +5,10 @@
 // One call of frame(dt):
 //   1. systems' feedInput() (the script player), input is latched (RawInput), systems'
 //      beginFrame();
-//   2. fixed steps: for each whole 0.02 s of scaled time (at most 8): every fixedUpdate(), then
-//      systems' fixedStep() (physics steps, then trigger and collision callbacks);
-//   3. start() of behaviours not yet started, then every update();
+//   2. start() of behaviours not yet started; fixed steps: for each whole 0.02 s of scaled time
+//      (at most 8): every fixedUpdate(), then systems' fixedStep() (physics steps, then trigger
+//      and collision callbacks);
+//   3. start() of behaviours made or enabled since, then every update();
 //   4. scheduled calls that are due, then timed sequences that are due;
 //   5. systems' animate() (animators advance, onAnimatorMove, onAnimatorIK);
 //   6. every lateUpdate();
@@ -90,7 +91,8 @@ public:
     void notifyFocus(bool focused);
     void notifyQuit();
 
-    // Calls fn on every live behaviour of the object, guarding it like a frame callback.
+    // Calls fn on every running behaviour of the object that has started, guarding it like a
+    // frame callback (physics and animator callbacks go through here).
     static void forEachBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn,
                                  const char* phase);
     // Runs a callback of one behaviour with the engine's exception guard.

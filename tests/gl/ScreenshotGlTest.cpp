@@ -52,7 +52,7 @@ TEST_F(ScreenshotGlTest, WritesAPngOfTheRightSize) {
 
 TEST_F(ScreenshotGlTest, TraceFramesRecordsDrawCallsOfEachFrame) {
     const fs::path trace = dir / "trace.jsonl";
-    ASSERT_EQ(run("--frames 4 --trace-frames --trace \"" + trace.string() + "\" --screenshot \"" +
+    ASSERT_EQ(run("--scene Sandbox --frames 4 --trace-frames --trace \"" + trace.string() + "\" --screenshot \"" +
                   (dir / "x.png").string() + "\""),
               0);
     std::ifstream in(trace);

@@ -439,7 +439,9 @@ void WorldImpl::step(float dt) {
         b->linearBeforeStep = toVec(b->body->getLinearVelocity());
         b->angularBeforeStep = toVec(b->body->getAngularVelocity());
     }
+    continuous_.before(*this, dt);
     world_->stepSimulation(dt, 0, dt);  // no sub-steps: exactly one step of dt
+    continuous_.after(*this);
     TransformSync::write(*this);
     for (auto& v : vehicles_) VehicleDriver::afterStep(*v, dt);
     contacts_.collect(*this);

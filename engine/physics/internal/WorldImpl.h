@@ -12,6 +12,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/internal/CollisionFilter.h"
 #include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/ContinuousCollision.h"
 #include "engine/physics/internal/Proxies.h"
 
 namespace bm {
@@ -118,6 +119,7 @@ private:
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    ContinuousCollision continuous_;
     std::vector<std::unique_ptr<VehicleProxy>> vehicles_;
     std::vector<ColliderProxy*> pendingColliders_;
     std::vector<ColliderProxy*> pendingShapes_;

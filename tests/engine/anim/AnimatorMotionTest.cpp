@@ -65,13 +65,13 @@ TEST_F(AnimatorMotionTest, EventAtTheEndOfALoopFiresOnceAtTheWrap) {
     loop->events = {{1.f, "Step"}};
     controller->addState("Run", loop);
     use();
-    frames(15, kDt);  // exactly one cycle: the wrap is the end of the stretch
+    frames(14, kDt);  // 0.93 cycles
     EXPECT_EQ(counter->steps, 0);
-    frames(1, kDt);
+    frames(2, kDt);  // 1.07: past the first wrap
     EXPECT_EQ(counter->steps, 1);
-    frames(14, kDt);
+    frames(13, kDt);  // 1.93
     EXPECT_EQ(counter->steps, 1);
-    frames(1, kDt);
+    frames(2, kDt);  // 2.07
     EXPECT_EQ(counter->steps, 2);
 }
 

@@ -65,8 +65,8 @@ TEST_F(LifecycleTest, SceneBuildDefersCallbacksUntilLive) {
     EXPECT_EQ(seenValue, 42);
     EXPECT_EQ(log.of("A"), (Lines{"awake", "onEnable"}));
     engine.frame(0.02);
-    // The fixed step ran before start(): fixedUpdate waits for a started behaviour.
-    EXPECT_EQ(log.of("A"), (Lines{"awake", "onEnable", "start", "update", "lateUpdate"}));
+    // start() comes before the frame's first fixed step.
+    EXPECT_EQ(log.of("A"), (Lines{"awake", "onEnable", "start", "fixedUpdate", "update", "lateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesAtFirstActivation) {
@@ -112,7 +112,7 @@ TEST_F(LifecycleTest, DisabledBehaviourAwakesButDoesNotEnableOrStart) {
     EXPECT_EQ(log.of("A"), (Lines{"awake"}));
     r->setEnabled(true);
     engine.frame(kDt);
-    EXPECT_EQ(log.of("A"), (Lines{"awake", "onEnable", "start", "update", "lateUpdate"}));
+    EXPECT_EQ(log.of("A"), (Lines{"awake", "onEnable", "start", "fixedUpdate", "update", "lateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
@@ -125,7 +125,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log.of("Spawned"), (Lines{"awake", "onEnable"}));
     log.clear();
     engine.frame(kDt);
-    EXPECT_EQ(log.of("Spawned"), (Lines{"start", "update", "lateUpdate"}));
+    // Started before the next frame's fixed step, so its physics callbacks find it ready.
+    EXPECT_EQ(log.of("Spawned"), (Lines{"start", "fixedUpdate", "update", "lateUpdate"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {

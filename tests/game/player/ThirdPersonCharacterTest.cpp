@@ -103,15 +103,20 @@ TEST_F(ThirdPersonCharacterTest, GroundProbeIsShortAfterTheJumpTinyWhileRisingAn
 }
 
 TEST_F(ThirdPersonCharacterTest, FallingProbeCatchesTheFloorAndTheHeroLands) {
-    character->m_JumpPower = 3.f;  // a hop: the body meets the floor at a few m/s
-    driver->jump = true;
-    frames(1);
-    ASSERT_FALSE(character->m_IsGrounded);
-    ASSERT_TRUE(runUntil([&] { return character->m_IsGrounded; }, 100));
-    frames(15);
-    EXPECT_TRUE(character->m_IsGrounded);
-    EXPECT_TRUE(animator->isName("Grounded"));
-    EXPECT_NEAR(hero->transform().position().y, 0.f, 0.05f);
+    // A hop meets the floor at a few m/s; a full jump at 12 m/s, 0.24 m a step, which used to
+    // sink the body below the reach of its probe and leave it "Airborne" on the floor.
+    for (float power : {3.f, 12.f}) {
+        character->m_JumpPower = power;
+        driver->jump = true;
+        frames(1);
+        driver->jump = false;
+        ASSERT_FALSE(character->m_IsGrounded) << power;
+        ASSERT_TRUE(runUntil([&] { return character->m_IsGrounded; }, 200)) << power;
+        frames(15);
+        EXPECT_TRUE(character->m_IsGrounded) << power;
+        EXPECT_TRUE(animator->isName("Grounded")) << power;
+        EXPECT_NEAR(hero->transform().position().y, 0.f, 0.05f) << power;
+    }
 }
 
 TEST_F(ThirdPersonCharacterTest, SwingCarriesTheBodyAlongTheAnimatedArc) {

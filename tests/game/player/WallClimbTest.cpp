@@ -35,7 +35,7 @@ struct WallClimbTest : HeroPlayFixture {
     void jumpAtTheBlock(float distance) {
         standAt({0.f, 0.f, kHeroTestBlockFaceZ + distance}, 180.f);
         tap("Jump");
-        frames(1);
+        runUntil([&] { return !input->m_Jump; }, 3);  // taken by the next physics step
     }
     // Dock pressed with the camera looking at `target`, held until the zip starts (or for a
     // frame when nothing is hit).

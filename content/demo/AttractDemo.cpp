@@ -1,0 +1,301 @@
+#include "content/demo/AttractDemo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "content/world/GameLayers.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "game/core/SavedKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/player/ThirdPersonCharacter.h"
+
+namespace content {
+
+using namespace bm;
+
+struct AttractDemo::Step {
+    std::string milestone;  // empty: a step of the tour that is not reported
+    double timeout = 5;     // unscaled seconds
+    std::function<void(RawInput&)> start;
+    std::function<void(RawInput&, double elapsed)> drive;
+    std::function<bool()> done;
+};
+
+namespace {
+
+ThirdPersonCharacter* hero() {
+    auto* h = findObjectOfType<ThirdPersonCharacter>();
+    return h && h->gameObject().activeInHierarchy() ? h : nullptr;
+}
+
+bool active(const char* name) {
+    for (auto& o : SceneManager::active().objects())
+        if (o && o->name() == name && o->activeInHierarchy()) return true;
+    return false;
+}
+
+bool inScene(std::string_view name) { return SceneManager::active().name() == name; }
+
+bool heroState(const char* state) {
+    ThirdPersonCharacter* h = hero();
+    return h && h->m_Animator && h->m_Animator->isName(state);
+}
+
+// Sets the walk stick so the hero heads along a world direction, whatever way the camera faces.
+void steer(RawInput& input, Vec3 world) {
+    Camera* cam = Camera::main();
+    Vec3 fwd = cam ? cam->transform().forward() : Vector3::forward;
+    fwd.y = 0;
+    fwd = Vector3::normalized(fwd);
+    const Vec3 right(fwd.z, 0.f, -fwd.x);
+    world.y = 0;
+    world = Vector3::normalized(world);
+    input.namedAxis("Horizontal", glm::dot(world, right));
+    input.namedAxis("Vertical", glm::dot(world, fwd));
+}
+
+void stopSteering(RawInput& input) {
+    input.namedAxis("Horizontal", 0.f);
+    input.namedAxis("Vertical", 0.f);
+}
+
+// The nearest building face around the hero: the direction and distance to it.
+bool nearestWall(Vec3& direction, float& distance) {
+    ThirdPersonCharacter* h = hero();
+    if (!h) return false;
+    const Vec3 from = h->transform().position() + Vec3(0.f, 1.f, 0.f);
+    bool found = false;
+    distance = 1e9f;
+    for (int i = 0; i < 16; ++i) {
+        const float a = i * kPi / 8.f;
+        const Vec3 dir(std::sin(a), 0.f, std::cos(a));
+        RaycastHit hit;
+        if (Physics::raycast(from, dir, hit, 60.f, LayerMask(1 << layers::Crawlable)) && hit.distance < distance) {
+            distance = hit.distance;
+            direction = -hit.normal;  // straight at the face
+            found = true;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) {
+    if (!shotsDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(shotsDir_, ec);
+    }
+    traceListener_ = Trace::addListener([this](const nlohmann::json& r) {
+        const std::string type = r.value("type", "");
+        if (type == "scene") scenes_.push_back(r.value("name", ""));
+        if (type == "prefs") {
+            const std::string key = r.value("key", "");
+            if (std::find(keysWritten_.begin(), keysWritten_.end(), key) == keysWritten_.end()) keysWritten_.push_back(key);
+        }
+    });
+
+    // Shared between steps of the tour.
+    auto origin = std::make_shared<Vec3>(0.f);
+    auto wall = std::make_shared<Vec3>(0.f);
+    auto pressed = std::make_shared<int>(0);
+    auto markOrigin = [origin](RawInput&) {
+        if (ThirdPersonCharacter* h = hero()) *origin = h->transform().position();
+    };
+    auto movedFromOrigin = [origin](float metres) {
+        ThirdPersonCharacter* h = hero();
+        return h && Vector3::distance(h->transform().position(), *origin) > metres;
+    };
+
+    steps_ = {
+        {"consent", 10, nullptr,
+         [pressed](RawInput& in, double) {
+             // A returning player has answered before and never sees the question.
+             if (*pressed == 0 && active("consentad_untickpanel")) {
+                 in.queueTap("On_tickbutton");
+                 *pressed = 1;
+             } else if (*pressed == 1 && active("consenttad_tickpanel")) {
+                 in.queueTap("Okbutton");
+                 *pressed = 2;
+             }
+         },
+         [] { return SavedKeys::ConsentAd.get() == 1 && active("UserSplash"); }},
+        {"splash", 2, nullptr, nullptr, [] { return active("UserSplash"); }},
+        {"menu", 20, nullptr, nullptr, [] { return inScene(SceneNames::MainMenu); }},
+        {"play", 5, [](RawInput& in) { in.queueTap("gameplay"); }, nullptr,
+         [] { return inScene(SceneNames::OpenWorld); }},
+        {"", 12, nullptr, nullptr, [] { return hero() != nullptr && hero()->m_IsGrounded; }},  // the intro flight
+        {"walk", 6, markOrigin, [](RawInput& in, double) { in.namedAxis("Vertical", 1.f); },
+         [movedFromOrigin] { return movedFromOrigin(3.f); }},
+        {"sprint", 4, markOrigin,
+         [](RawInput& in, double) {
+             in.namedAxis("Vertical", 1.f);
+             in.namedButtonEvent("Sprint", true);
+         },
+         [movedFromOrigin] { return hero() && hero()->m_MoveSpeedMultiplier >= 2.f && movedFromOrigin(3.f); }},
+        {"", 1, [](RawInput& in) {
+             in.namedButtonEvent("Sprint", false);
+             stopSteering(in);
+         },
+         nullptr, [] { return true; }},
+        {"jump", 2, [](RawInput& in) { in.namedButtonEvent("Jump", true); },
+         [](RawInput& in, double t) {
+             if (t > 0.1) in.namedButtonEvent("Jump", false);
+         },
+         [] { return hero() && !hero()->m_IsGrounded; }},
+        {"swing", 3, [pressed](RawInput&) { *pressed = 0; },
+         [pressed](RawInput& in, double t) {
+             // The second press in the air starts the rope swing.
+             if (*pressed == 0 && t > 0.15) {
+                 in.namedButtonEvent("Jump", true);
+                 *pressed = 1;
+             } else if (*pressed == 1 && t > 0.3) {
+                 in.namedButtonEvent("Jump", false);
+                 *pressed = 2;
+             }
+         },
+         [] { return heroState("Swing") || (hero() && hero()->Swing); }},
+        {"", 10, [](RawInput& in) { in.namedButtonEvent("Jump", false); }, nullptr,
+         [] { return hero() && hero()->m_IsGrounded && heroState("Grounded"); }},  // back on the ground
+        {"wall", 20, [wall, pressed](RawInput&) { *pressed = 0; },
+         [wall, pressed](RawInput& in, double) {
+             float distance = 0;
+             if (!nearestWall(*wall, distance)) return;
+             if (distance > 4.f || *pressed == 0) steer(in, *wall);
+             // Close and facing it: jump at it.
+             if (distance <= 4.f && *pressed == 0) {
+                 in.namedButtonEvent("Jump", true);
+                 *pressed = 1;
+             } else if (*pressed == 1) {
+                 in.namedButtonEvent("Jump", false);
+                 stopSteering(in);
+                 *pressed = 2;
+             }
+         },
+         [] { return hero() && hero()->CameraMode == CharacterCameraMode::Crawller; }},
+        {"crawl", 5, [markOrigin](RawInput& in) {
+             in.namedButtonEvent("Jump", false);
+             stopSteering(in);
+             markOrigin(in);
+         },
+         [](RawInput& in, double) { in.namedAxis("VCrawlJoystick", 1.f); },
+         [movedFromOrigin] {
+             return hero() && hero()->CameraMode == CharacterCameraMode::Crawller && movedFromOrigin(1.5f);
+         }},
+        {"zip", 4, [](RawInput& in) {
+             in.namedAxis("VCrawlJoystick", 0.f);
+             in.namedButtonEvent("Dock", true);
+         },
+         [](RawInput& in, double t) {
+             if (t > 0.1) in.namedButtonEvent("Dock", false);
+         },
+         [] { return hero() && (hero()->jumping || heroState("DockFly")); }},
+        {"", 4, nullptr, nullptr, [] { return hero() && !hero()->jumping; }},  // the zip arrives
+        {"", 4, [](RawInput& in) { in.namedButtonEvent("Jump", true); },
+         [](RawInput& in, double t) {
+             if (t > 0.1) in.namedButtonEvent("Jump", false);
+         },
+         [] { return hero() && hero()->CameraMode == CharacterCameraMode::Adventure; }},  // lets go
+        {"", 10, nullptr, nullptr, [] { return hero() && hero()->m_IsGrounded; }},
+        {"pause", 3, [](RawInput& in) { in.queueTap("Paused"); }, nullptr, [] { return active("pausedpanel"); }},
+        {"resume", 3, [](RawInput& in) { in.queueTap("Resume"); }, nullptr,
+         [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
+        {"quit", 1, nullptr, nullptr, [] { return true; }},  // endFrame() ends the run
+    };
+}
+
+AttractDemo::~AttractDemo() { Trace::removeListener(traceListener_); }
+
+void AttractDemo::begin(Step& s) {
+    begun_ = true;
+    stepStarted_ = Engine::current().clock().realtimeSinceStartup();
+    if (s.start) s.start(Engine::current().input());
+}
+
+void AttractDemo::feedInput(RawInput& input) {
+    if (finished()) return;
+    const double now = Engine::current().clock().realtimeSinceStartup();
+    // A step's condition is checked in the frame after it began, so its first input has
+    // reached the game.
+    for (int guard = 0; guard < 4 && !finished(); ++guard) {
+        Step& s = steps_[step_];
+        if (!begun_) {
+            begin(s);
+            if (s.drive) s.drive(input, 0);
+            return;
+        }
+        const double elapsed = now - stepStarted_;
+        const bool ok = s.done && s.done();
+        if (!ok && elapsed < s.timeout) {
+            if (s.drive) s.drive(input, elapsed);
+            return;
+        }
+        if (!s.milestone.empty()) {
+            if (ok)
+                reach(s.milestone);
+            else {
+                missed_.push_back(s.milestone);
+                Log::warning("attract demo: missed \"" + s.milestone + "\"");
+            }
+        }
+        ++step_;
+        begun_ = false;
+    }
+}
+
+void AttractDemo::reach(const std::string& milestone) {
+    reached_.push_back(milestone);
+    Log::info("attract demo: " + milestone);
+    if (shotsDir_.empty()) return;
+    char name[64];
+    std::snprintf(name, sizeof name, "%02d-%s.png", static_cast<int>(reached_.size()), milestone.c_str());
+    pendingShot_ = (std::filesystem::path(shotsDir_) / name).string();
+}
+
+void AttractDemo::endFrame() {
+    if (finished()) Engine::current().requestQuit();
+    if (pendingShot_.empty()) return;
+    RenderSystem* r = RenderSystem::find();
+    if (r && r->hasBackend()) {
+        std::string error;
+        if (r->captureNow(pendingShot_, &error))
+            ++shots_;
+        else
+            Log::warning("attract demo: no picture: " + error);
+    }
+    pendingShot_.clear();
+}
+
+bool AttractDemo::finished() const { return step_ >= steps_.size(); }
+
+bool AttractDemo::succeeded() const { return finished() && missed_.empty(); }
+
+int AttractDemo::report(std::FILE* out) const {
+    const Clock& clock = Engine::current().clock();
+    std::fprintf(out, "attract demo: %lld frames, %.1f s\n", clock.frameCount(), clock.realtimeSinceStartup());
+    std::string scenes;
+    for (auto& s : scenes_) scenes += (scenes.empty() ? "" : ", ") + s;
+    std::fprintf(out, "  scenes loaded: %s\n", scenes.c_str());
+    size_t total = 0;
+    for (auto& s : steps_) total += !s.milestone.empty();
+    std::string reached, missed;
+    for (auto& m : reached_) reached += " " + m;
+    for (auto& m : missed_) missed += " " + m;
+    std::fprintf(out, "  milestones reached: %zu of %zu:%s\n", reached_.size(), total, reached.c_str());
+    if (!missed_.empty()) std::fprintf(out, "  missed:%s\n", missed.c_str());
+    if (!finished()) std::fprintf(out, "  the tour did not finish (the run ended first)\n");
+    std::string keys;
+    for (auto& k : keysWritten_) keys += (keys.empty() ? "" : ", ") + k;
+    std::fprintf(out, "  saved keys changed: %s\n", keys.empty() ? "none" : keys.c_str());
+    if (!shotsDir_.empty()) std::fprintf(out, "  pictures: %d in %s\n", shots_, shotsDir_.c_str());
+    return succeeded() ? 0 : 1;
+}
+
+}  // namespace content

@@ -1,0 +1,114 @@
+#include "content/scenes/OpenWorldScene.h"
+
+#include "content/world/CityBuilder.h"
+#include "content/world/DemoFlight.h"
+#include "content/world/GameLayers.h"
+#include "content/world/CityHero.h"
+#include "content/world/OpenWorldUi.h"
+#include "content/world/SceneParts.h"
+#include "content/world/WorldPickups.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/core/Settings.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/render/Camera.h"
+#include "game/frontend/DemoGuide.h"
+#include "game/world/Korvath_MyGameManager.h"
+#include "game/world/Trigger_Functions.h"
+
+namespace content {
+
+using namespace bm;
+
+namespace {
+
+constexpr double kDefaultSeed = 20240611;
+constexpr int kLevels = 40;
+
+// The intro: a camera flying over the city, ended by DemoGuide after 7 s.
+GameObject& demoTemplate(Scene& scene, const CityLayout& city) {
+    GameObject& demo = scene.createTemplate("MyDemo");
+    demo.transform().setPosition(Vec3(0.f, 120.f, 0.f));
+    auto& camera = demo.addComponent<Camera>();
+    camera.farClipPlane = 1200.f;
+    demo.setTag("MainCamera");
+    auto& flight = demo.addComponent<DemoFlight>();
+    flight.centre = Vec3(0.f);
+    flight.target = city.heroSpawn;
+    flight.radius = city.halfExtent * 0.8f;
+    demo.addComponent<DemoGuide>();
+    return demo;
+}
+
+}  // namespace
+
+CityConfig openWorldCityConfig() {
+    CityConfig config;
+    config.seed = static_cast<uint64_t>(Settings::getNumber("city.seed", kDefaultSeed));
+    const int blocks = static_cast<int>(Settings::getNumber("city.blocks", config.blocksX));
+    config.blocksX = config.blocksZ = blocks < 2 ? 2 : blocks;
+    return config;
+}
+
+void buildOpenWorldScene(Scene& scene) {
+    layers::defineGameLayers();
+    const CityLayout city = generateCity(openWorldCityConfig());
+    buildCity(scene, city);
+    // The navigation mesh is built when the scene goes live, from the static colliders: the
+    // ground and sidewalks are walkable, the buildings closed volumes.
+    if (auto* navigation = NavigationSystem::current()) navigation->options().solidLayers |= 1 << layers::Crawlable;
+
+    GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
+    managerObject.addComponent<AudioSource>().playOnAwake = false;
+    auto& gm = managerObject.addComponent<Korvath_MyGameManager>();
+
+    const WorldPickups world = buildWorldPickups(scene, city);
+    const CityHero hero = buildCityHero(scene, city.heroSpawn);
+    const OpenWorldUi ui = buildOpenWorldUi(scene, &gm);
+    auto* triggers = hero.hero->getComponent<Trigger_Functions>();
+    triggers->Missions_GetPoints.assign(world.missionStarts.begin(), world.missionStarts.end());
+
+    gm.MyDemo = &demoTemplate(scene, city);
+    gm.playercamera = hero.camera;
+    gm.Hero_Player = hero.hero;
+    gm.Main_Canvas = ui.hud;
+    gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep()};
+    gm.buttonSound = SoundSynth::click();
+    gm.successpanel = ui.success;
+    gm.failpanel = ui.fail;
+    gm.pausedpanel = ui.paused;
+    gm.missionpanel = ui.mission;
+    gm.timeuppanel = ui.timeUp;
+    gm.gameplaycontrols = ui.controls;
+    gm.Timer_br = ui.timerBar;
+    gm.Start_Mission_msg = ui.startMessage;
+    gm.Failed_Mission_msg = ui.failedMessage;
+    gm.Complete_Mission_msg = ui.completeMessage;
+    gm.GetOutCarBtn = ui.getOutCar;
+    gm.Ad_loading = ui.adLoading;
+    gm.WarningMsg = ui.warning;
+    gm.timebox = ui.timebox;
+    gm.ad_warntime = ui.adWarnTime;
+    gm.bombOff_ = ui.bombOff;
+    gm.poilceBar = ui.policeBar;
+    gm.poilice_offbtn = ui.policeOff;
+    gm.herotextures = hero.textures;
+    gm.heromasks = hero.masks;
+    gm.herobands = hero.bands;
+    gm.playerbody = hero.body;
+    gm.herocams = hero.previewCameras;
+    gm.RewardGet_btn = ui.rewardGet;
+    gm.LockVehicleGet_btn = ui.lockVehicleGet;
+    gm.loopReward = ui.loopReward;
+    gm.MySkins = world.skins;
+    gm.MyHead = world.heads;
+    gm.MyBraclet = world.bracelets;
+    gm.itemthings = world.itemSet;
+    gm.Myvehicle = world.vehicles;
+    gm.MyGift = world.gift;
+    gm.MyGiftPos = world.giftMarker;
+    // Coins a level asks for before its reward: 100 for the first, 20 more for each after.
+    for (int level = 0; level < kLevels; ++level) gm.targetcoins.push_back(100 + 20 * level);
+}
+
+}  // namespace content

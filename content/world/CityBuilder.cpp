@@ -1,0 +1,178 @@
+#include "content/world/CityBuilder.h"
+
+#include <array>
+
+#include "content/world/GameLayers.h"
+#include "content/world/RoadMarkings.h"
+#include "content/world/SceneParts.h"
+#include "engine/core/Str.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+
+namespace content {
+
+using namespace bm;
+using parts::Pose;
+
+namespace {
+
+constexpr float kGroundMargin = 400.f;  // open land around the city, lost in the fog
+
+// A facade of lit and dark windows on a wall colour; it stretches over each face, so tall
+// buildings show tall windows.
+std::shared_ptr<Texture> facadeTexture() {
+    constexpr int w = 32, h = 64;
+    auto t = std::make_shared<Texture>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool window = (x % 8) >= 2 && (x % 8) <= 5 && (y % 8) >= 2 && (y % 8) <= 5;
+            const bool lit = window && ((x / 8) * 7 + (y / 8) * 3) % 5 == 0;
+            const Vec4 c = window ? (lit ? Vec4(0.95f, 0.9f, 0.7f, 1.f) : Vec4(0.35f, 0.42f, 0.5f, 1.f)) : Vec4(1.f);
+            t->setPixel(x, y, c);
+        }
+    t->touch();
+    t->name = "Facade";
+    return t;
+}
+
+void buildGround(Scene& scene, const CityLayout& city) {
+    const float size = city.halfExtent * 2.f;
+    // The roads are the ground: asphalt under the whole city, grass beyond.
+    auto& ground = parts::meshObject(scene, "Ground", MeshShapes::plane(Vec2(size)), parts::lit({0.23f, 0.23f, 0.25f, 1.f}),
+                                     {}, true);
+    ground.gameObject().setLayer(layers::Ground);
+    const float outer = size + 2.f * kGroundMargin;
+    parts::box(ground.gameObject(), Vec3(outer, 1.f, outer), Vec3(0.f, -0.5f, 0.f));
+    parts::meshObject(scene, "Land", MeshShapes::plane(Vec2(outer)), parts::lit({0.36f, 0.47f, 0.28f, 1.f}),
+                      {Vec3(0.f, -0.02f, 0.f)}, true)
+        .gameObject()
+        .setLayer(layers::Ground);
+}
+
+void buildBlocks(Scene& scene, const CityLayout& city) {
+    auto unitBox = MeshShapes::box();
+    auto pavement = parts::lit({0.62f, 0.61f, 0.58f, 1.f});
+    int n = 0;
+    for (const Box& s : city.sidewalks) {
+        auto& o = parts::meshObject(scene, str("Sidewalk_", n++), unitBox, pavement, {s.center, Vec3(0.f), s.size}, true);
+        o.gameObject().setLayer(layers::Ground);
+        parts::box(o.gameObject(), Vec3(1.f));
+    }
+    const float top = city.park.size.y + 0.01f;
+    const float inner = city.park.size.x - 2.f * city.config.sidewalkWidth;
+    parts::meshObject(scene, "Park", MeshShapes::plane(Vec2(inner)), parts::lit({0.30f, 0.55f, 0.25f, 1.f}),
+                      {Vec3(city.park.center.x, top, city.park.center.z)}, true);
+    parts::meshObject(scene, "Square", MeshShapes::plane(Vec2(inner)), parts::lit({0.74f, 0.70f, 0.62f, 1.f}),
+                      {Vec3(city.square.center.x, top, city.square.center.z)}, true);
+}
+
+void buildBuildings(Scene& scene, const CityLayout& city) {
+    static const std::array<Vec4, 6> kPalette = {Vec4(0.78f, 0.74f, 0.68f, 1.f), Vec4(0.56f, 0.60f, 0.66f, 1.f),
+                                                 Vec4(0.74f, 0.52f, 0.42f, 1.f), Vec4(0.45f, 0.47f, 0.50f, 1.f),
+                                                 Vec4(0.82f, 0.80f, 0.72f, 1.f), Vec4(0.58f, 0.50f, 0.44f, 1.f)};
+    auto unitBox = MeshShapes::box();
+    auto facade = facadeTexture();
+    std::array<std::shared_ptr<Material>, kPalette.size()> walls;
+    for (size_t i = 0; i < walls.size(); ++i) {
+        walls[i] = parts::lit(kPalette[i]);
+        walls[i]->setMainTexture(facade);
+    }
+    auto roof = parts::lit({0.32f, 0.32f, 0.34f, 1.f});
+    int n = 0;
+    for (const Building& b : city.buildings) {
+        const std::string name = str("Building_", n++);
+        auto& o = parts::meshObject(scene, name, unitBox, walls[static_cast<size_t>(b.palette) % walls.size()],
+                                    {b.box.center, Vec3(0.f), b.box.size}, true);
+        o.gameObject().setLayer(layers::Crawlable);
+        parts::box(o.gameObject(), Vec3(1.f));
+        // A parapet round the flat roof.
+        const Vec3 capSize(b.box.size.x + 0.4f, 0.5f, b.box.size.z + 0.4f);
+        parts::meshObject(scene, name + "_Roof", unitBox, roof,
+                          {b.box.center + Vec3(0.f, b.box.size.y * 0.5f + 0.25f, 0.f), Vec3(0.f), capSize}, true)
+            .gameObject()
+            .setLayer(layers::Crawlable);
+    }
+}
+
+void buildProps(Scene& scene, const CityLayout& city) {
+    using parts::at;
+    auto lamp = parts::compound({{MeshShapes::cylinder(0.1f, 6.f, 8), at(Vec3(0.f, 3.f, 0.f))},
+                                 {MeshShapes::box(), at(Vec3(0.f, 6.f, 0.6f), Vec3(0.35f, 0.2f, 1.4f))}});
+    auto tree = parts::compound({{MeshShapes::cylinder(0.25f, 3.f, 8), at(Vec3(0.f, 1.5f, 0.f))},
+                                 {MeshShapes::sphere(2.f, 12, 8), at(Vec3(0.f, 4.5f, 0.f))}});
+    auto bench = parts::compound({{MeshShapes::box(), at(Vec3(0.f, 0.45f, 0.f), Vec3(1.8f, 0.1f, 0.5f))},
+                                  {MeshShapes::box(), at(Vec3(0.f, 0.75f, -0.22f), Vec3(1.8f, 0.5f, 0.08f))}});
+    auto hydrant = MeshShapes::cylinder(0.18f, 0.8f, 10);
+    auto bin = MeshShapes::cylinder(0.3f, 0.9f, 10);
+    auto metal = parts::lit({0.25f, 0.26f, 0.28f, 1.f});
+    auto bulb = parts::unlit({1.f, 0.93f, 0.7f, 1.f});
+    auto bark = parts::lit({0.36f, 0.26f, 0.17f, 1.f});
+    auto leaves = parts::lit({0.22f, 0.48f, 0.2f, 1.f});
+    auto wood = parts::lit({0.55f, 0.38f, 0.22f, 1.f});
+    auto red = parts::lit({0.8f, 0.12f, 0.1f, 1.f});
+    auto green = parts::lit({0.15f, 0.35f, 0.2f, 1.f});
+
+    int n = 0;
+    for (const Prop& p : city.props) {
+        const Pose pose{p.position, Vec3(0.f, p.yaw, 0.f)};
+        MeshRenderer* r = nullptr;
+        switch (p.kind) {
+            case Prop::Kind::Lamp:
+                r = &parts::meshObject(scene, str("Lamp_", n), lamp, metal, pose, true);
+                r->materials = {metal, bulb};
+                parts::box(r->gameObject(), Vec3(0.3f, 6.f, 0.3f), Vec3(0.f, 3.f, 0.f));
+                break;
+            case Prop::Kind::Tree:
+                r = &parts::meshObject(scene, str("Tree_", n), tree, bark, pose, true);
+                r->materials = {bark, leaves};
+                parts::box(r->gameObject(), Vec3(0.5f, 3.f, 0.5f), Vec3(0.f, 1.5f, 0.f));
+                break;
+            case Prop::Kind::Bench:
+                r = &parts::meshObject(scene, str("Bench_", n), bench, wood, pose, true);
+                parts::box(r->gameObject(), Vec3(1.8f, 1.f, 0.6f), Vec3(0.f, 0.5f, 0.f));
+                break;
+            case Prop::Kind::Hydrant:
+                r = &parts::meshObject(scene, str("Hydrant_", n), hydrant, red, pose, true);
+                r->gameObject().transform().translate(Vec3(0.f, 0.4f, 0.f), Space::World);
+                parts::box(r->gameObject(), Vec3(0.36f, 0.8f, 0.36f));
+                break;
+            case Prop::Kind::Bin:
+                r = &parts::meshObject(scene, str("Bin_", n), bin, green, pose, true);
+                r->gameObject().transform().translate(Vec3(0.f, 0.45f, 0.f), Space::World);
+                parts::box(r->gameObject(), Vec3(0.6f, 0.9f, 0.6f));
+                break;
+        }
+        ++n;
+    }
+}
+
+void buildSky(Scene& scene, const CityLayout& city) {
+    RenderSettings& look = RenderSettings::current();
+    look.skybox = RenderSettings::defaultSky();
+    look.skybox->setColor("_TopColor", {0.25f, 0.47f, 0.82f, 1.f});
+    look.skybox->setColor("_HorizonColor", {0.72f, 0.80f, 0.88f, 1.f});
+    look.skybox->setColor("_BottomColor", {0.55f, 0.58f, 0.56f, 1.f});
+    look.fog = true;
+    look.fogColor = {0.72f, 0.80f, 0.88f, 1.f};
+    look.fogStartDistance = 120.f;
+    look.fogEndDistance = city.halfExtent * 1.4f;
+    look.ambientLight = {0.48f, 0.50f, 0.56f, 1.f};
+    auto& sun = parts::object(scene, "Sun", {Vec3(0.f, 100.f, 0.f), Vec3(50.f, -30.f, 0.f)});
+    sun.addComponent<Light>().intensity = 1.05f;
+}
+
+}  // namespace
+
+void buildCity(Scene& scene, const CityLayout& city) {
+    buildSky(scene, city);
+    buildGround(scene, city);
+    buildBlocks(scene, city);
+    buildBuildings(scene, city);
+    buildRoadMarkings(scene, city);
+    buildProps(scene, city);
+}
+
+}  // namespace content

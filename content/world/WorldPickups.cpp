@@ -1,0 +1,183 @@
+#include "content/world/WorldPickups.h"
+
+#include "content/world/GameLayers.h"
+#include "content/world/SceneParts.h"
+#include "engine/core/Str.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshShapes.h"
+#include "game/vehicles/BikeComponents.h"
+#include "game/vehicles/CarComponents.h"
+#include "game/world/SpawnItems.h"
+
+namespace content {
+
+using namespace bm;
+using parts::Pose;
+
+namespace {
+
+constexpr int kBike = 5, kTank = 6, kHeli = 7;
+
+// The outfit colours, in key order; heads and bracelets 0 are the plain ones the hero starts in.
+const Vec4 kSkinColours[] = {{0.85f, 0.1f, 0.1f, 1}, {0.45f, 0.75f, 0.95f, 1}, {0.2f, 0.7f, 0.25f, 1},
+                             {0.15f, 0.3f, 0.85f, 1}, {0.55f, 0.2f, 0.7f, 1}};
+
+struct Looks {
+    std::shared_ptr<Mesh> skin = MeshShapes::box(Vec3(0.7f, 1.1f, 0.3f));
+    std::shared_ptr<Mesh> head = MeshShapes::sphere(0.4f, 16, 10);
+    std::shared_ptr<Mesh> bracelet = MeshShapes::cylinder(0.4f, 0.15f, 16);
+    std::shared_ptr<Mesh> coin = MeshShapes::cylinder(0.35f, 0.08f, 16);
+    std::shared_ptr<Mesh> health = MeshShapes::box(Vec3(0.6f, 0.6f, 0.6f));
+    std::shared_ptr<Mesh> ring = MeshShapes::cylinder(1.6f, 0.05f, 24);
+    std::shared_ptr<Mesh> beam = MeshShapes::cylinder(0.25f, 12.f, 12);
+    std::shared_ptr<Mesh> sign = MeshShapes::box(Vec3(0.8f, 0.8f, 0.1f));
+    std::shared_ptr<Material> gold = parts::lit({0.95f, 0.78f, 0.2f, 1.f});
+    std::shared_ptr<Material> healthGreen = parts::lit({0.2f, 0.85f, 0.35f, 1.f});
+    std::shared_ptr<Material> missionYellow = parts::unlit({1.f, 0.85f, 0.1f, 1.f});
+    std::shared_ptr<Material> beamGlow = [] {
+        auto m = parts::unlit({1.f, 0.8f, 0.2f, 0.35f});
+        m->blend = BlendMode::Additive;
+        return m;
+    }();
+    std::vector<std::shared_ptr<Material>> outfit;
+    Looks() {
+        for (const Vec4& c : kSkinColours) outfit.push_back(parts::lit(c));
+    }
+};
+
+// A trigger volume on the pickup layer with a mesh; the trigger rules read its tag and name.
+GameObject& pickup(Scene& scene, const std::string& name, const std::string& tag, Vec3 at,
+                   std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, float radius,
+                   Transform* parent = nullptr) {
+    auto& r = parts::meshObject(scene, name, std::move(mesh), std::move(material), {at}, true, parent);
+    GameObject& o = r.gameObject();
+    o.setTag(tag);
+    o.setLayer(layers::Pickup);
+    parts::sphere(o, radius, Vec3(0.f), true);
+    return o;
+}
+
+void missionStarts(Scene& scene, const CityLayout& city, const Looks& looks, WorldPickups& out) {
+    for (int m = 0; m < 9; ++m) {
+        const std::string name = str("Mission_", m + 1);
+        GameObject& point = parts::object(scene, name, {city.missionStarts[m]});
+        point.setTag(name);
+        point.setLayer(layers::Pickup);
+        parts::box(point, Vec3(3.f, 3.f, 3.f), Vec3(0.f, 0.7f, 0.f), true);
+        // Children: the ring on the ground, the beam seen from afar and the number sign (the
+        // third child, which some missions take away when they start).
+        const float ground = -city.missionStarts[m].y + city.park.size.y + 0.03f;
+        parts::meshObject(scene, "Ring", looks.ring, looks.missionYellow, {Vec3(0.f, ground, 0.f)}, false,
+                          &point.transform());
+        parts::meshObject(scene, "Beam", looks.beam, looks.beamGlow, {Vec3(0.f, ground + 6.f, 0.f)}, false,
+                          &point.transform());
+        parts::meshObject(scene, "Sign", looks.sign, looks.missionYellow, {Vec3(0.f, 1.2f, 0.f)}, false,
+                          &point.transform());
+        point.setActive(false);  // shown when play starts
+        out.missionStarts[static_cast<size_t>(m)] = &point;
+    }
+}
+
+// One list of outfit pickups (skins, heads or bracelets), in key order.
+std::vector<Ref<GameObject>> outfitPickups(Scene& scene, const std::vector<NamedSpot>& spots, const std::string& tag,
+                                           std::shared_ptr<Mesh> mesh, const Looks& looks, Transform* parent,
+                                           Vec3 offset = Vec3(0.f)) {
+    std::vector<Ref<GameObject>> list;
+    for (size_t i = 0; i < spots.size(); ++i)
+        list.emplace_back(&pickup(scene, spots[i].name, tag, spots[i].position + offset, mesh,
+                                  looks.outfit[i % looks.outfit.size()], 0.9f, parent));
+    return list;
+}
+
+Vec3 vehicleSize(int number) {
+    switch (number) {
+        case kBike: return {0.7f, 1.2f, 2.1f};
+        case kTank: return {3.4f, 2.4f, 6.5f};
+        case kHeli: return {2.6f, 2.8f, 9.f};
+        default: return {1.9f, 1.45f, 4.4f};
+    }
+}
+
+// A parked reward vehicle: a frozen body with its get-on volumes closed until it is unlocked.
+// The vehicle kit gives it wheels, engine and controls; until then it is a car-shaped body.
+GameObject& vehicle(Scene& scene, const NamedSpot& spot, int number, const Looks& looks) {
+    const Vec3 size = vehicleSize(number);
+    GameObject& root = parts::object(scene, spot.name, {spot.position, Vec3(0.f, spot.yaw, 0.f)});
+    root.setTag("Vehicle");
+    root.setLayer(layers::Vehicle);
+    auto& body = root.addComponent<Rigidbody>();
+    body.setMass(number == kTank ? 12000.f : number == kBike ? 250.f : 1300.f);
+    body.setIsKinematic(true);
+    parts::box(root, size, Vec3(0.f, size.y * 0.5f, 0.f));
+    auto& shell = parts::meshObject(scene, "Body", MeshShapes::carBody(size), looks.outfit[static_cast<size_t>(number) % 5],
+                                    {}, false, &root.transform());
+    shell.materials = {looks.outfit[static_cast<size_t>(number) % 5], parts::lit({0.15f, 0.2f, 0.25f, 1.f})};
+    shell.gameObject().setLayer(layers::Vehicle);
+    auto handle = [&](const char* name, float side) -> GameObject& {
+        GameObject& h = parts::object(scene, name, {Vec3(side * (size.x * 0.5f + 0.8f), 1.f, 0.f)}, &root.transform());
+        h.setLayer(layers::Vehicle);
+        parts::box(h, Vec3(1.2f, 2.f, 2.f), Vec3(0.f), true);
+        h.setActive(false);
+        return h;
+    };
+    GameObject& left = handle("HandleTrigger", -1.f);
+    GameObject& right = handle("HandleTrigger1", 1.f);
+    if (number == kBike) {
+        auto& kit = root.addComponent<BikeComponents>();
+        kit.handleTrigger = &left;
+        kit.handleTrigger1 = &right;
+    } else {
+        auto& kit = root.addComponent<CarComponents>();
+        kit.handleTrigger = &left;
+        kit.handleTrigger1 = &right;
+    }
+    return root;
+}
+
+// The item set: the "LockVehicle" volume of every parked vehicle and a showcase of the outfit
+// pickups on the square. The game manager copies it at the start of play.
+GameObject& itemSet(Scene& scene, const CityLayout& city, const Looks& looks) {
+    GameObject& set = scene.createTemplate("itemthings");
+    auto& items = set.addComponent<SpawnItems>();
+    for (const NamedSpot& spot : city.vehicles)
+        items.Vehickes.emplace_back(
+            &pickup(scene, spot.name, "LockVehicle", spot.position + Vec3(0.f, 1.f, 0.f), looks.ring, looks.missionYellow,
+                    3.5f, &set.transform()));
+    const Vec3 square = city.square.center + Vec3(0.f, city.square.size.y + 1.f, 0.f);
+    auto showcase = [&](const std::vector<NamedSpot>& spots, float row) {
+        std::vector<NamedSpot> stands = spots;
+        for (size_t i = 0; i < stands.size(); ++i)
+            stands[i].position = square + Vec3(-12.f + 6.f * static_cast<float>(i), 0.f, row);
+        return stands;
+    };
+    items.MySkins = outfitPickups(scene, showcase(city.skins, 11.f), "Skins", looks.skin, looks, &set.transform());
+    items.MyHead = outfitPickups(scene, showcase(city.heads, 14.f), "Head", looks.head, looks, &set.transform());
+    items.MyBraclet = outfitPickups(scene, showcase(city.bracelets, 17.f), "Braclet", looks.bracelet, looks,
+                                    &set.transform());
+    return set;
+}
+
+}  // namespace
+
+WorldPickups buildWorldPickups(Scene& scene, const CityLayout& city) {
+    const Looks looks;
+    WorldPickups out;
+    missionStarts(scene, city, looks, out);
+    for (const Vec3& at : city.coins) pickup(scene, "Coin", "Coin", at, looks.coin, looks.gold, 0.6f)
+                                          .transform()
+                                          .setLocalEulerAngles({90.f, 0.f, 0.f});
+    for (const Vec3& at : city.healthPacks) pickup(scene, "Health", "Health", at, looks.health, looks.healthGreen, 0.6f);
+    out.skins = outfitPickups(scene, city.skins, "Skins", looks.skin, looks, nullptr);
+    out.heads = outfitPickups(scene, city.heads, "Head", looks.head, looks, nullptr);
+    out.bracelets = outfitPickups(scene, city.bracelets, "Braclet", looks.bracelet, looks, nullptr);
+    for (size_t v = 0; v < city.vehicles.size(); ++v)
+        out.vehicles.emplace_back(&vehicle(scene, city.vehicles[v], static_cast<int>(v), looks));
+    out.giftMarker = &parts::object(scene, city.giftBoxMarker.name, {city.giftBoxMarker.position});
+    GameObject& gift = pickup(scene, city.giftBox.name, "GiftBox", city.giftBox.position, MeshShapes::box(Vec3(1.f)),
+                              parts::lit({0.75f, 0.2f, 0.8f, 1.f}), 1.f);
+    out.gift = &gift;
+    out.itemSet = &itemSet(scene, city, looks);
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,498 @@
+#include "game/world/Korvath_MyGameManager.h"
+
+#include <cmath>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Str.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/ads/Ads_Manager.h"
+#include "game/ads/FirebaseHandler.h"
+#include "game/core/SavedKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/frontend/Korvath_MainMenu.h"
+#include "game/player/ThirdPersonUserControl.h"
+#include "game/vehicles/BikeComponents.h"
+#include "game/vehicles/CarComponents.h"
+#include "game/vehicles/police_Activated.h"
+#include "game/world/SpawnItems.h"
+#include "game/world/TimeController.h"
+#include "game/world/Trigger_Functions.h"
+
+using namespace bm;
+
+Korvath_MyGameManager* Korvath_MyGameManager::instance = nullptr;
+
+namespace {
+
+constexpr float kAdCountdown = 90.f;
+constexpr float kGiftBoxTime = 150.f;
+constexpr int kLastLevel = 40;
+constexpr int kBike = 5;
+constexpr int kGiftCash = 1000;
+constexpr int kSuccessCash = 1000;
+
+using ObjectList = std::vector<Ref<GameObject>>;
+
+void setActive(const Ref<GameObject>& object, bool active) {
+    if (object) object->setActive(active);
+}
+
+GameObject* entry(const ObjectList& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
+}
+
+void setActive(GameObject* object, bool active) {
+    if (object) object->setActive(active);
+}
+
+void setText(const Ref<Text>& text, std::string value) {
+    if (text) text->text = std::move(value);
+}
+
+// Whole seconds, halves away from zero, and never "-0" in the frame the countdown runs out.
+std::string wholeSeconds(float seconds) {
+    const long whole = std::lround(seconds);
+    return std::to_string(whole == 0 ? 0L : whole);
+}
+
+// A reward vehicle's kit component opens its get-on volumes.
+template <class Handles>
+void openHandles(GameObject& vehicle) {
+    if (auto* handles = vehicle.getComponent<Handles>()) {
+        setActive(handles->handleTrigger, true);
+        setActive(handles->handleTrigger1, true);
+    }
+}
+
+}  // namespace
+
+struct Korvath_MyGameManager::OutfitSlot {
+    const IntKey& key;
+    int Korvath_MyGameManager::*offered;
+    ObjectList Korvath_MyGameManager::*worn;  // null: the body texture
+    ObjectList Korvath_MyGameManager::*pickups;
+    ObjectList SpawnItems::*itemPickups;
+    size_t previewCamera;
+};
+
+namespace {
+using GM = Korvath_MyGameManager;
+const GM::OutfitSlot kSkins{SavedKeys::Gun, &GM::skinget, nullptr, &GM::MySkins, &SpawnItems::MySkins, 0};
+const GM::OutfitSlot kHeads{SavedKeys::heads, &GM::HeadGet, &GM::heromasks, &GM::MyHead, &SpawnItems::MyHead, 1};
+const GM::OutfitSlot kBands{SavedKeys::bands, &GM::BracletGet, &GM::herobands, &GM::MyBraclet, &SpawnItems::MyBraclet,
+                            2};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Creation, start and the frame
+
+void Korvath_MyGameManager::awake() {
+    Time::setTimeScale(1.f);
+    instance = this;
+    startTime = kAdCountdown;
+    GiftBoxTime = kGiftBoxTime;
+    md = findObjectOfType<Ads_Manager>();
+    SavedKeys::OneTime.set(1);
+    if (itemthings) Allitems = &instantiate(*itemthings, transform().position(), transform().rotation());
+    SavedKeys::Gunz.set(0);
+    if (SavedKeys::first.get() == 0) {
+        // The first entry after a mode choice: the demo flies over the city and calls
+        // DemoEnd; the HUD, the camera and the hero wait for it.
+        if (MyDemo) instantiate(*MyDemo, MyDemo->transform().position(), Quat(1.f, 0.f, 0.f, 0.f));
+        SavedKeys::first.set(1);
+        return;
+    }
+    showPlay();
+}
+
+void Korvath_MyGameManager::showPlay() {
+    setActive(Main_Canvas, true);
+    setActive(playercamera, true);
+    setActive(Hero_Player, true);
+    setLaunchersEnabled(true);
+}
+
+void Korvath_MyGameManager::DemoEnd() { showPlay(); }
+
+void Korvath_MyGameManager::start() {
+    invoke(&Korvath_MyGameManager::adcall, 4.f);
+    logGPStarted("Start_OpenWorld", SavedKeys::OpenCount.get());
+    setText(timebox, fixed(startTime, 2));
+    Time::setTimeScale(1.f);
+    selectedlevel = SavedKeys::selectedlevel.get();
+    selectedgun = savedIndex(SavedKeys::Gun, herotextures.size());
+    for (const OutfitSlot* slot : {&kSkins, &kHeads, &kBands}) {
+        const int index = slot->worn ? savedIndex(slot->key, (this->*slot->worn).size()) : selectedgun;
+        wear(*slot, index);
+        // What the hero already wears is not offered in the world.
+        setActive(entry(this->*slot->pickups, index), false);
+    }
+    Time::setTimeScale(1.f);
+}
+
+void Korvath_MyGameManager::update() {
+    const float dt = Time::deltaTime();
+    startTime -= dt;
+    GiftBoxTime -= dt;
+    setText(timebox, wholeSeconds(startTime));
+    setText(ad_warntime, wholeSeconds(startTime));
+    if (startTime <= 0.f && !show_ad) {
+        show_ad = true;
+        if (adsOnline()) {
+            SavedKeys::OpenCount.set(SavedKeys::OpenCount.get() + 1);
+            logLevelCompleted("Ad_Showed", SavedKeys::Category_.get(), SavedKeys::OpenCount.get());
+            setActive(loopReward, true);
+        }
+        startTime = kAdCountdown;
+        show_ad = false;
+        Time::setTimeScale(1.f);
+    }
+    if (GiftBoxTime <= 0.f) {
+        GiftBoxTime = kGiftBoxTime;
+        if (MyGift && MyGiftPos) {
+            MyGift->transform().setPositionAndRotation(MyGiftPos->transform().position(),
+                                                       MyGiftPos->transform().rotation());
+            MyGift->setActive(true);
+        }
+    }
+}
+
+void Korvath_MyGameManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void Korvath_MyGameManager::adcall() {
+    if (adsOnline()) showBanner();
+}
+
+// ---------------------------------------------------------------------------------------
+// Outfit, vehicle and gift rewards
+
+int Korvath_MyGameManager::savedIndex(const IntKey& key, size_t count) {
+    const int index = key.get();
+    if (index >= 0 && static_cast<size_t>(index) < count) return index;
+    if (badIndexLogged_.insert(std::string(key.name)).second)
+        Log::warning(str("Saved \"", key.name, "\" = ", index, " is not one of the ", count,
+                         " items: the hero wears item 0"));
+    return 0;
+}
+
+void Korvath_MyGameManager::wear(const OutfitSlot& slot, int index) {
+    if (!slot.worn) {
+        if (index < 0 || index >= static_cast<int>(herotextures.size()) || !playerbody) return;
+        if (auto material = playerbody->instanceMaterial(0)) {
+            material->setTexture("_MainTex", herotextures[index]);
+            material->setTexture("_DetailAlbedoMap", herotextures[index]);
+        }
+        return;
+    }
+    for (auto& piece : this->*slot.worn) setActive(piece, false);
+    setActive(entry(this->*slot.worn, index), true);
+}
+
+void Korvath_MyGameManager::applyOutfit(const OutfitSlot& slot) {
+    const int index = this->*slot.offered;
+    slot.key.set(index);
+    wear(slot, index);
+    for (auto& pickup : this->*slot.pickups) setActive(pickup, true);
+    setActive(entry(this->*slot.pickups, index), false);
+    if (SpawnItems* items = itemSet()) setActive(entry(items->*slot.itemPickups, index), false);
+    setActive(Main_Canvas, false);
+    if (herocams)
+        if (Transform* camera = herocams->transform().getChild(slot.previewCamera)) camera->gameObject().setActive(true);
+    invoke(&Korvath_MyGameManager::cam_off, 3.f);
+}
+
+void Korvath_MyGameManager::Apply_Skins() { applyOutfit(kSkins); }
+void Korvath_MyGameManager::Apply_Heads() { applyOutfit(kHeads); }
+void Korvath_MyGameManager::Apply_Braclets() { applyOutfit(kBands); }
+
+void Korvath_MyGameManager::cam_off() {
+    setActive(Main_Canvas, true);
+    if (!herocams) return;
+    for (size_t i = 0; i < 3; ++i)
+        if (Transform* camera = herocams->transform().getChild(i)) camera->gameObject().setActive(false);
+}
+
+void Korvath_MyGameManager::Vehicle_Reward() {
+    SavedKeys::vehicleget.set(vehicleGet);
+    const int number = SavedKeys::vehicleget.get();
+    if (GameObject* vehicle = entry(Myvehicle, number)) {
+        // The distance clean-up, the traffic driver and the helicopter controller of an
+        // unlocked vehicle come with the vehicle kit; the get-on volumes open now.
+        if (number == kBike)
+            openHandles<BikeComponents>(*vehicle);
+        else
+            openHandles<CarComponents>(*vehicle);
+        if (auto* body = vehicle->getComponent<Rigidbody>()) body->setIsKinematic(false);
+    }
+    if (SpawnItems* items = itemSet()) setActive(entry(items->Vehickes, number), false);
+}
+
+void Korvath_MyGameManager::GiftReward() {
+    SavedKeys::GiftValue.set(GiftGet);
+    if (SavedKeys::GiftValue.get() != 0) return;
+    SavedKeys::Cash.set(SavedKeys::Cash.get() + kGiftCash);
+    setActive(MyGift, false);
+}
+
+SpawnItems* Korvath_MyGameManager::itemSet() const { return Allitems ? Allitems->getComponent<SpawnItems>() : nullptr; }
+
+// ---------------------------------------------------------------------------------------
+// Side missions
+
+Trigger_Functions* Korvath_MyGameManager::heroTriggers() const {
+    return Hero_Player ? Hero_Player->getComponent<Trigger_Functions>() : nullptr;
+}
+
+void Korvath_MyGameManager::destroyMission() {
+    if (Trigger_Functions* triggers = heroTriggers(); triggers && triggers->Active_Mission)
+        destroy(*triggers->Active_Mission);
+}
+
+void Korvath_MyGameManager::showMissionStartPoints() {
+    if (Trigger_Functions* triggers = heroTriggers())
+        for (auto& point : triggers->Missions_GetPoints) setActive(point, true);
+}
+
+void Korvath_MyGameManager::Mission_Success() {
+    Time::setTimeScale(1.f);
+    setActive(Complete_Mission_msg, true);
+    setActive(Timer_br, false);
+    Trigger_Functions* triggers = heroTriggers();
+    if (triggers) setActive(triggers->Arrow_follow, false);
+    showMissionStartPoints();
+    // The start point of the mission just won stays hidden; its children are shown again.
+    if (GameObject* point = triggers ? entry(triggers->Missions_GetPoints, active_Mission) : nullptr) {
+        point->setActive(false);
+        for (Transform* child : point->transform().children()) child->gameObject().setActive(true);
+    }
+    if (adsOnline()) setActive(WarningMsg, true);
+    invoke(&Korvath_MyGameManager::EndMission, 6.f);
+}
+
+void Korvath_MyGameManager::EndMission() {
+    destroyMission();
+    if (adsOnline()) showInterstitial();
+    setActive(WarningMsg, false);
+}
+
+void Korvath_MyGameManager::EnemyFinished() {
+    Time::setTimeScale(1.f);
+    invoke(&Korvath_MyGameManager::Mission_Success, 3.f);
+}
+
+void Korvath_MyGameManager::Failed() {
+    setActive(Failed_Mission_msg, true);
+    setActive(Timer_br, false);
+    if (Timer_br)
+        if (auto* countdown = Timer_br->getComponent<TimeController>()) setActive(countdown->timer, false);
+    if (Trigger_Functions* triggers = heroTriggers()) setActive(triggers->Arrow_follow, false);
+    destroyMission();
+    showMissionStartPoints();
+}
+
+void Korvath_MyGameManager::failing() {
+    setActive(Failed_Mission_msg, true);
+    setActive(Ad_loading, true);
+    setActive(failpanel, true);
+    destroyMission();
+    logLevelFailed("Fail_openworld_", 0, 0);
+}
+
+void Korvath_MyGameManager::Mission_Failed() {
+    setLaunchersEnabled(false);
+    setActive(Failed_Mission_msg, true);
+    invoke(&Korvath_MyGameManager::FailNow, 2.f);
+}
+
+void Korvath_MyGameManager::FailNow() {
+    hideBanner();
+    setActive(Ad_loading, true);
+    setActive(failpanel, true);
+    destroyMission();
+    logLevelFailed("Fail_openworld_", 0, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Buttons
+
+void Korvath_MyGameManager::playButtonSound() {
+    if (auto* source = getComponent<AudioSource>(); source && buttonSound) source->playOneShot(buttonSound);
+}
+
+void Korvath_MyGameManager::setLaunchersEnabled(bool /*on*/) {
+    // The objects of AimGuns carry the weapon kit's projectile launchers, which come with the
+    // weapon kit; until then there is no launcher to switch.
+}
+
+void Korvath_MyGameManager::Paused() {
+    playButtonSound();
+    hideBanner();
+    setActive(Ad_loading, true);
+    setActive(pausedpanel, true);
+    setLaunchersEnabled(false);
+    logLevelFailed("Pause_openworld_", SavedKeys::Category_.get(), SavedKeys::OpenCount.get());
+}
+
+void Korvath_MyGameManager::Resume() {
+    playButtonSound();
+    setLaunchersEnabled(true);
+    hideRectBanner();
+    logLevelFailed("Resume_openworld_", 0, 0);
+    setActive(pausedpanel, false);
+    Time::setTimeScale(1.f);
+}
+
+void Korvath_MyGameManager::Restart() {
+    playButtonSound();
+    Time::setTimeScale(1.f);
+    hideRectBanner();
+    hideBanner();
+    logLevelFailed("Restart_openworld_", 0, 0);
+    SceneManager::load(std::string(SceneNames::OpenWorld));
+}
+
+void Korvath_MyGameManager::Home() {
+    playButtonSound();
+    Korvath_MainMenu::gameplayback = true;
+    Time::setTimeScale(1.f);
+    hideRectBanner();
+    logLevelFailed("home_openworld_", 0, 0);
+    startSequence(loadMenu());
+}
+
+Sequence Korvath_MyGameManager::loadMenu() {
+    auto load = SceneManager::loadAsync(std::string(SceneNames::MainMenu));
+    if (!load) co_return;
+    load->allowSceneActivation = false;
+    while (!load->isDone()) {
+        if (load->progress() >= 0.9f) load->allowSceneActivation = true;
+        co_await nextFrame();
+    }
+}
+
+void Korvath_MyGameManager::Next() {
+    playButtonSound();
+    Korvath_MainMenu::gameplayback = true;
+    Time::setTimeScale(1.f);
+    SceneManager::load(std::string(SceneNames::MainMenu));
+}
+
+void Korvath_MyGameManager::Next1() {
+    playButtonSound();
+    Korvath_MainMenu::gameplayback = true;
+    if (SavedKeys::selectedlevel.get() < kLastLevel) SavedKeys::selectedlevel.set(SavedKeys::selectedlevel.get() + 1);
+    Time::setTimeScale(1.f);
+    SceneManager::load(std::string(SceneNames::OpenWorld));
+}
+
+void Korvath_MyGameManager::Startmission() {
+    playButtonSound();
+    soundchk = false;
+    Time::setTimeScale(1.f);
+    TimeController::starttimer = true;
+    setLaunchersEnabled(true);
+    setActive(missionpanel, false);
+}
+
+void Korvath_MyGameManager::Timeup() {
+    Time::setTimeScale(0.f);
+    setActive(timeuppanel, true);
+}
+
+void Korvath_MyGameManager::Success() {
+    const int unlocked = SavedKeys::unlockedlevels.get();
+    if (unlocked < kLastLevel && SavedKeys::selectedlevel.get() == unlocked) SavedKeys::unlockedlevels.set(unlocked + 1);
+    SavedKeys::Cash.set(SavedKeys::Cash.get() + kSuccessCash);
+    setActive(successpanel, true);
+    hideBanner();
+}
+
+void Korvath_MyGameManager::Mission() { Time::setTimeScale(1.f); }
+
+void Korvath_MyGameManager::times() { Time::setTimeScale(1.f); }
+
+void Korvath_MyGameManager::reset_time() {
+    startTime = kAdCountdown;
+    show_ad = false;
+    Time::setTimeScale(1.f);
+}
+
+void Korvath_MyGameManager::bombpanoff() { invoke(&Korvath_MyGameManager::offbomb, 1.f); }
+
+void Korvath_MyGameManager::offbomb() { setActive(bombOff_, false); }
+
+void Korvath_MyGameManager::coinscount(int coinsreceived) {
+    coinsearned += coinsreceived;
+    const int level = selectedlevel - 1;
+    if (level < 0 || level >= static_cast<int>(targetcoins.size())) {
+        if (badIndexLogged_.insert("targetcoins").second)
+            Log::warning(str("No coin target for level ", selectedlevel, ": coins are counted but pay nothing"));
+        return;
+    }
+    if (coinsearned < targetcoins[level]) return;
+    SavedKeys::Cash.set(SavedKeys::Cash.get() + coinsearned);
+    setActive(gameplaycontrols, false);
+}
+
+// ---------------------------------------------------------------------------------------
+// Police
+
+void Korvath_MyGameManager::ChasePoliceProgress() {
+    if (!Hero_Player) return;
+    auto* input = Hero_Player->getComponent<ThirdPersonUserControl>();
+    if (!input || !input->groundnow) return;
+    setActive(poilice_offbtn, true);
+    chaseActive = true;
+    if (auto* police = Hero_Player->getComponent<police_Activated>()) police->setEnabled(true);
+}
+
+void Korvath_MyGameManager::Chase_Off() {
+    chaseActive = false;
+    if (auto* police = Hero_Player ? Hero_Player->getComponent<police_Activated>() : nullptr) {
+        police->setEnabled(false);
+        for (auto& car : police->SpawnCar)
+            if (car) destroy(*car);
+        police->SpawnCar.clear();
+    }
+    if (poilceBar) poilceBar->setFillAmount(0.f);
+    setActive(poilice_offbtn, false);
+}
+
+// ---------------------------------------------------------------------------------------
+// The ad manager and analytics
+
+bool Korvath_MyGameManager::adsOnline() const { return md && Application::internetReachable(); }
+
+void Korvath_MyGameManager::showBanner() {
+    if (md) md->ShowBanner(ads::AdViewPosition::TopLeft);
+}
+
+void Korvath_MyGameManager::hideBanner() {
+    if (md) md->HideBanner();
+}
+
+void Korvath_MyGameManager::hideRectBanner() {
+    if (md) md->HideRectBanner();
+}
+
+void Korvath_MyGameManager::showInterstitial() {
+    if (md) md->showInterstitial();
+}
+
+void Korvath_MyGameManager::logGPStarted(const std::string& mode, int levNo) {
+    if (FirebaseHandler::instance) FirebaseHandler::instance->logGPStarted(mode, levNo);
+}
+
+void Korvath_MyGameManager::logLevelCompleted(const std::string& mode, int category, int levelNo) {
+    if (FirebaseHandler::instance) FirebaseHandler::instance->logLevelCompleted(mode, category, levelNo);
+}
+
+void Korvath_MyGameManager::logLevelFailed(const std::string& mode, int category, int levelNo) {
+    if (FirebaseHandler::instance) FirebaseHandler::instance->logLevelFailed(mode, category, levelNo);
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The game manager of the open world. One lives in the scene and publishes itself in
+// `instance`; the other gameplay components reach it there when "Category_" is 0.
+//
+// It starts play (the intro demo on the first entry after a mode choice, else the HUD, camera
+// and hero at once), dresses the hero from the saved outfit keys, runs the 90 s ad countdown
+// and the 150 s gift-box timer (scaled time: both stop while the game is paused), ends side
+// missions, owns the result and pause panels and their buttons, applies the rewards bought
+// with rewarded ads and switches the police chase on and off. Results go to saved progress at
+// once.
+//
+// Every scene reference is set by the scene. A saved index that does not fit its array (an
+// outfit key written by an older build, a damaged save) is logged once and item 0 is used.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+struct IntKey;
+class Ads_Manager;
+class SpawnItems;
+class Trigger_Functions;
+
+class Korvath_MyGameManager : public bm::Behaviour {
+public:
+    static Korvath_MyGameManager* instance;
+
+    // --- scene references ---
+    bm::Ref<bm::GameObject> MyDemo;        // template of the intro demo
+    bm::Ref<bm::GameObject> playercamera;  // inactive until play starts
+    bm::Ref<bm::GameObject> Hero_Player;   // carries the input, Trigger_Functions, police_Activated
+    bm::Ref<bm::GameObject> Main_Canvas;   // the HUD
+    std::vector<bm::Ref<bm::GameObject>> AimGuns;  // launchers: on while playing, off while paused
+    std::vector<bm::ClipRef> mysound;      // 0 coin pickup, 1 health pickup
+    bm::ClipRef buttonSound;
+    bm::Ref<bm::GameObject> successpanel, failpanel, pausedpanel, missionpanel, timeuppanel;
+    bm::Ref<bm::GameObject> gameplaycontrols;
+    bm::Ref<bm::GameObject> Timer_br;      // carries TimeController
+    bm::Ref<bm::GameObject> Start_Mission_msg, Failed_Mission_msg, Complete_Mission_msg;
+    bm::Ref<bm::GameObject> GetOutCarBtn;
+    bm::Ref<bm::GameObject> Ad_loading;    // activating it starts the ad-loading overlay
+    bm::Ref<bm::GameObject> WarningMsg;    // "an ad follows", between a success and the interstitial
+    bm::Ref<bm::Text> timebox, ad_warntime;
+    bm::Ref<bm::GameObject> bombOff_;
+    bm::Ref<bm::Image> poilceBar;
+    bm::Ref<bm::GameObject> poilice_offbtn;
+    std::vector<std::shared_ptr<bm::Texture>> herotextures;  // body textures by "Gun"
+    std::vector<bm::Ref<bm::GameObject>> heromasks, herobands;
+    bm::Ref<bm::Renderer> playerbody;      // its material receives the body texture
+    bm::Ref<bm::GameObject> herocams;      // preview cameras: child 0 body, 1 head, 2 bracelet
+    bm::Ref<bm::GameObject> RewardGet_btn, LockVehicleGet_btn;
+    bm::Ref<bm::GameObject> loopReward;    // the rewarded-ad offer opened when the countdown ends
+    std::vector<bm::Ref<bm::GameObject>> MySkins, MyHead, MyBraclet;  // world pickups by key index
+    bm::Ref<bm::GameObject> itemthings;    // template of the item set (carries SpawnItems)
+    std::vector<bm::Ref<bm::GameObject>> Myvehicle;  // locked reward vehicles by vehicle number
+    bm::Ref<bm::GameObject> MyGift, MyGiftPos;
+    std::vector<int> targetcoins;          // coin target per level
+    bm::Ref<Ads_Manager> md;  // the ad manager, found at creation; may be absent
+
+    // --- play state ---
+    float startTime = 90.f;    // ad countdown, seconds
+    float GiftBoxTime = 150.f;
+    bool chaseActive = false;
+    int active_Mission = 0;
+    int selectedlevel = 0;
+    int selectedgun = 0;
+    int coinsearned = 0;
+    int skinget = 0, HeadGet = 0, BracletGet = 0, vehicleGet = 0, GiftGet = 0;
+    bm::Ref<bm::GameObject> Allitems;  // the item set made at creation
+    bool soundchk = true;
+    bool show_ad = false;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    // --- called by other components ---
+    void DemoEnd();
+    void Failed();
+    void failing();
+    void EnemyFinished();
+    void Mission_Success();
+    void ChasePoliceProgress();
+    void Chase_Off();
+    void Apply_Skins();
+    void Apply_Heads();
+    void Apply_Braclets();
+    void Vehicle_Reward();
+    void GiftReward();
+
+    // --- bound to buttons ---
+    void Paused();
+    void Resume();
+    void Restart();
+    void Home();
+    void Next();
+    void Next1();
+    void Startmission();
+    void Timeup();
+    void Success();
+    void Mission();
+    void times();
+    void reset_time();
+    void bombpanoff();
+    void Mission_Failed();
+    void coinscount(int coinsreceived);
+
+    // --- scheduled by name ---
+    void adcall();
+    void cam_off();
+    void EndMission();
+    void FailNow();
+    void offbomb();
+
+    // One outfit slot: the saved key, the offered index, what the hero wears, the pickups and
+    // the preview camera. The three outfit rewards differ only in this data.
+    struct OutfitSlot;
+
+private:
+    void applyOutfit(const OutfitSlot& slot);
+    void wear(const OutfitSlot& slot, int index);
+    // The saved index under `key` when it fits `count` items, else 0 (logged once per key).
+    int savedIndex(const IntKey& key, size_t count);
+    void playButtonSound();
+    void setLaunchersEnabled(bool on);
+    void showPlay();
+    Trigger_Functions* heroTriggers() const;
+    SpawnItems* itemSet() const;
+    void destroyMission();
+    void showMissionStartPoints();
+    bm::Sequence loadMenu();
+
+    // --- the ad manager and analytics: each call goes through one of these ---
+    bool adsOnline() const;  // an ad manager is present and the network reachable
+    void showBanner();
+    void hideBanner();
+    void hideRectBanner();
+    void showInterstitial();
+    // Skipped when there is no analytics instance.
+    void logGPStarted(const std::string& mode, int levNo);
+    void logLevelCompleted(const std::string& mode, int category, int levelNo);
+    void logLevelFailed(const std::string& mode, int category, int levelNo);
+
+    std::set<std::string> badIndexLogged_;
+};

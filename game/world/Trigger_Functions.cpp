@@ -1,0 +1,17 @@
+#include "game/world/Trigger_Functions.h"
+
+#include "game/core/SavedKeys.h"
+
+Trigger_Functions* Trigger_Functions::ins = nullptr;
+
+void Trigger_Functions::start() {
+    ins = this;
+    // Missions mode keeps the start points as its scene left them.
+    if (SavedKeys::Category_.get() != 0) return;
+    for (auto& point : Missions_GetPoints)
+        if (point) point->setActive(true);
+}
+
+void Trigger_Functions::onDestroy() {
+    if (ins == this) ins = nullptr;
+}

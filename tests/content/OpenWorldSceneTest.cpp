@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "content/RegisterScenes.h"
+#include "content/world/GameLayers.h"
+#include "engine/app/EngineSetup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/MemoryPrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/SceneNames.h"
+
+using namespace bm;
+
+namespace {
+
+// Builds the open world in a fresh engine and hashes every object's name, tag, layer, active
+// flag and pose, in scene order.
+uint64_t sceneHash(const char* seed, int* buildings = nullptr) {
+    Settings::set("city.seed", seed);
+    Settings::set("city.blocks", "4");
+    Prefs::use(std::make_shared<MemoryPrefStore>());  // the same saved progress every time
+    Engine engine;
+    EngineSetupOptions options;
+    options.navCacheFolder = "-";
+    installEngineSystems(engine, options);
+    content::registerScenes(engine.scenes());
+    engine.scenes().loadScene(std::string(SceneNames::OpenWorld));
+    uint64_t h = 1469598103934665603ULL;
+    auto add = [&](const std::string& s) {
+        for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+    };
+    char buf[160];
+    for (const auto& o : engine.scenes().activeScene().objects()) {
+        if (!o) continue;
+        const Vec3 p = o->transform().position(), e = o->transform().eulerAngles(), s = o->transform().lossyScale();
+        std::snprintf(buf, sizeof buf, "|%d|%d|%.3f,%.3f,%.3f|%.2f,%.2f,%.2f|%.3f,%.3f,%.3f;", o->layer(), o->activeSelf(),
+                      double(p.x), double(p.y), double(p.z), double(e.x), double(e.y), double(e.z), double(s.x),
+                      double(s.y), double(s.z));
+        add(o->name() + "|" + o->tag() + buf);
+        if (buildings && o->name().rfind("Building_", 0) == 0 && o->name().find("_Roof") == std::string::npos) {
+            const auto* r = o->getComponent<MeshRenderer>();
+            EXPECT_EQ(o->layer(), content::layers::Crawlable);
+            EXPECT_TRUE(r && r->isStatic);
+            EXPECT_NE(o->getComponent<BoxCollider>(), nullptr);
+            ++*buildings;
+        }
+    }
+    return h;
+}
+
+struct OpenWorldScene : testing::Test {
+    void SetUp() override {
+        Prefs::use(std::make_shared<MemoryPrefStore>());
+        Log::setEcho(false);
+    }
+    void TearDown() override {
+        Settings::clear();
+        Log::setEcho(true);
+        Prefs::use(nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(OpenWorldScene, SameSeedGivesTheSameSceneAndAnotherSeedAnother) {
+    int buildings = 0;
+    const uint64_t first = sceneHash("7", &buildings);
+    EXPECT_GT(buildings, 0);
+    EXPECT_EQ(sceneHash("7"), first);
+    EXPECT_NE(sceneHash("8"), first);
+}
+
+TEST_F(OpenWorldScene, HoldsNineTaggedMissionStartsAndThePickupsTheTriggersRead) {
+    Settings::set("city.blocks", "4");
+    Engine engine;
+    EngineSetupOptions options;
+    options.navCacheFolder = "-";
+    installEngineSystems(engine, options);
+    content::registerScenes(engine.scenes());
+    engine.scenes().loadScene(std::string(SceneNames::OpenWorld));
+    std::map<std::string, int> tags;
+    for (const auto& o : engine.scenes().activeScene().objects())
+        if (o && !o->isTemplate()) ++tags[o->tag()];
+    for (int m = 1; m <= 9; ++m) EXPECT_EQ(tags["Mission_" + std::to_string(m)], 1) << m;
+    EXPECT_EQ(tags["GiftBox"], 1);
+    EXPECT_EQ(tags["Player"], 1);
+    EXPECT_GT(tags["Coin"], 0);
+    EXPECT_GT(tags["Health"], 0);
+    // World pickups and the item set's showcase (copied at the start of play).
+    EXPECT_EQ(tags["Skins"], 10);
+    EXPECT_EQ(tags["Head"], 10);
+    EXPECT_EQ(tags["Braclet"], 10);
+    EXPECT_EQ(tags["LockVehicle"], 18);
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/Script.h"
+#include "engine/core/Engine.h"
+
+using namespace bm;
+
+TEST(AppOptions, ValuesAndRefusals) {
+    ParseResult ok = parseAppOptions({"--headless", "--scene", "2", "--frames", "90", "--dt", "0.02", "--seed", "7",
+                                      "--offline", "--trace-frames"});
+    ASSERT_EQ(ok.error, "");
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(ok.options.scene, "2");
+    EXPECT_EQ(*ok.options.frames, 90);
+    EXPECT_DOUBLE_EQ(*ok.options.dt, 0.02);
+    EXPECT_EQ(ok.options.seed, 7u);
+    EXPECT_EQ(ok.options.online, false);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--dt", "nan"}, {"--dt", "-0.1"}, {"--dt", "0"}, {"--dt", "inf"}, {"--frames", "-1"},
+        {"--frames", "ten"}, {"--seed", "1.5"}, {"--scene"}, {"--wat"},
+    };
+    for (const auto& args : bad) EXPECT_NE(parseAppOptions(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
+}
+
+TEST(Script, ParsesEveryActionAndSortsByTime) {
+    const ScriptParse p = parseScript(
+        "# a tour\n"
+        "at 3 hold Sprint for 1.5\n"
+        "at 2.5 press Jump\n"
+        "\n"
+        "at f120 release Jump\n"
+        "at 4 axis Horizontal -1 for 2\n"
+        "at 5 tap Okbutton\n"
+        "at 6 snapshot pausedpanel Hero\n"
+        "at 9 quit\n");
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.actions.size(), 7u);
+    EXPECT_EQ(p.actions[0].kind, ScriptAction::Kind::Press);  // 2.5 comes before 3
+    EXPECT_EQ(p.actions[1].duration, 1.5);
+    EXPECT_TRUE(p.actions[2].atFrame);
+    EXPECT_EQ(p.actions[2].frame, 120);
+    EXPECT_FLOAT_EQ(p.actions[3].value, -1.f);
+    EXPECT_EQ(p.actions[5].names, (std::vector<std::string>{"pausedpanel", "Hero"}));
+}
+
+TEST(Script, MalformedLinesNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"at 1 press Jump\nat x press Jump\n", "script line 2:"},
+        {"press Jump\n", "script line 1:"},
+        {"at 1 axis Horizontal 3\n", "script line 1:"},
+        {"at 1 hold Sprint for -2\n", "script line 1:"},
+        {"at f1.5 press Jump\n", "script line 1:"},
+        {"at 1 dance\n", "script line 1:"},
+        {"at 1 quit now\n", "script line 1:"},
+    };
+    for (auto [text, prefix] : cases) {
+        const ScriptParse p = parseScript(text);
+        EXPECT_EQ(p.error.rfind(prefix, 0), 0u) << text << " -> " << p.error;
+        EXPECT_TRUE(p.actions.empty());
+    }
+}
+
+TEST(Script, PlaysIntoTheNamedControls) {
+    Engine engine;
+    auto& player = engine.addSystem<ScriptPlayer>(
+        parseScript("at 0.5 press Jump\nat 1 hold Sprint for 0.5\nat f90 axis Horizontal 1 for 0.25\nat 2 quit\n").actions);
+    engine.scenes().addToBuild("S", [](Scene& s) { s.createGameObject("O"); });
+    engine.scenes().loadScene(0);
+    struct Seen {
+        int jumpPressed = 0, jumpHeldFrames = 0, sprintFrames = 0, axisFrames = 0;
+    } seen;
+    for (int i = 0; i < 200 && !engine.quitRequested(); ++i) {
+        engine.frame(1.0 / 60.0);
+        const RawInput& in = engine.input();
+        seen.jumpPressed += in.namedButton("Jump").pressed;
+        seen.jumpHeldFrames += in.namedButton("Jump").held;
+        seen.sprintFrames += in.namedButton("Sprint").held;
+        seen.axisFrames += in.namedAxisValue("Horizontal") == 1.f;
+    }
+    EXPECT_EQ(seen.jumpPressed, 1);
+    EXPECT_EQ(seen.jumpHeldFrames, 1);      // a press lasts one frame
+    EXPECT_EQ(seen.sprintFrames, 30);       // 0.5 s at 60 frames a second
+    EXPECT_EQ(seen.axisFrames, 15);
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_TRUE(player.hasQuit());
+}
+
+// The binary itself: a bad argument or a malformed script stops it with status 2 and a message.
+TEST(Script, TheGameRefusesBadInputWithStatusTwo) {
+    const std::string dir = testing::TempDir();
+    const std::string script = dir + "/bm-bad-script.txt";
+    { std::ofstream(script) << "at 1 press Jump\nat soon quit\n"; }
+    auto run = [&](const std::string& args) {
+        const std::string cmd = std::string("\"") + BM_APP_PATH + "\" --headless --prefs \"" + dir +
+                                "/bm-bad-script.db\" " + args + " > \"" + dir + "/bm-bad-script.out\" 2>&1";
+        const int status = std::system(cmd.c_str());
+        std::ifstream in(dir + "/bm-bad-script.out");
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                              std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    };
+    auto [code, out] = run("--script \"" + script + "\"");
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(out.find("script line 2"), std::string::npos) << out;
+    std::tie(code, out) = run("--dt -1");
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(out.find("--dt"), std::string::npos) << out;
+}
