@@ -1,5 +1,7 @@
 #include "game/player/ThirdPersonUserControl.h"
 
+#include <string>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/core/SavedKeys.h"
@@ -39,13 +41,7 @@ void ThirdPersonUserControl::start() {
 
 void ThirdPersonUserControl::update() {
     if (!m_Jump) {
-        const ControlManager* controls = ControlManager::instance();
-        if (!controls && !noControlManagerLogged_) {
-            noControlManagerLogged_ = true;
-            bm::Log::warning(gameObject().name() +
-                             ": no vehicle control manager in the scene; jumps are not read");
-        }
-        const ControlMode mode = controls ? controls->controlMode : ControlMode{0};
+        const ControlMode mode = controlMode();
         if (mode == ControlMode::Simple)
             m_Jump = Input::getButtonDown("Jump");
         else if (mode == ControlMode::Touch)
@@ -54,6 +50,19 @@ void ThirdPersonUserControl::update() {
     m_Character->Roll = Input::getButtonDown("Roll");
     if (Input::getButton("Sprint")) return;
     narrowCamera();
+}
+
+ControlMode ThirdPersonUserControl::controlMode() {
+    if (const ControlManager* controls = ControlManager::instance()) return controls->controlMode;
+    // A scene without the vehicle kit's controller still plays, in the mode a new one would
+    // start in.
+    if (!fallbackMode_) {
+        fallbackMode_ = ControlManager::defaultControlMode();
+        bm::Log::warning(gameObject().name() +
+                         ": no vehicle control manager in the scene; controls read in mode " +
+                         std::to_string(static_cast<int>(*fallbackMode_)));
+    }
+    return *fallbackMode_;
 }
 
 void ThirdPersonUserControl::narrowCamera() {

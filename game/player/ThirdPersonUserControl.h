@@ -8,6 +8,7 @@
 // A jump press is latched in m_Jump until the next physics step takes it; while it is
 // latched the frame's touch handling is skipped. The control mode of the vehicle kit decides
 // what is read: simple mode reads jumps only, touch mode everything.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "game/player/FreeLookCam.h"
 #include "game/player/ThirdPersonCharacter.h"
+#include "kits/vehicles/ControlManager.h"
 
 class weapons;
 
@@ -65,6 +67,9 @@ private:
     // Arms down: no aiming pose, no hand placement, the weapon controller out of aiming.
     void releaseAim();
 
+    // The vehicle kit's control mode: 1 simple, 2 touch, anything else reads nothing.
+    bm::vehicles::ControlMode controlMode();
+
     bm::Ref<weapons> weaponz_;
-    bool noControlManagerLogged_ = false;
+    std::optional<bm::vehicles::ControlMode> fallbackMode_;  // without a control manager
 };
