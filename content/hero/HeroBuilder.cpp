@@ -30,6 +30,9 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     capsule.setHeight(kHeroHeight);
     capsule.setRadius(kHeroRadius);
     capsule.setCenter({0.f, kHeroHeight * 0.5f, 0.f});
+    // No friction: the hero moves by his animation, never by grip, and a frictionless body
+    // slides off a ledge it is caught on instead of resting there beyond the ground probe.
+    capsule.setMaterial({0.f, 0.f});
     // The reference of surface crawling; a trigger, so it neither collides nor blocks the
     // character's own casts. Crawling reads distGround = extent y - centre y from it: at -0.5
     // a hero who attaches to a surface is put 0.5 m off it, within the 1 m reach of his

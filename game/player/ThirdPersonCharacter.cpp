@@ -89,8 +89,10 @@ void ThirdPersonCharacter::HandleAirborneMovement() {
     // The body's own gravity plus this makes gravity × multiplier in total, whatever its mass.
     const Vec3 extraGravity = Physics::gravity() * m_GravityMultiplier - Physics::gravity();
     m_Rigidbody->addForce(extraGravity, ForceMode::Acceleration);
-    // While rising the probe is all but off, so the hero cannot re-ground on the way up.
-    m_GroundCheckDistance = m_Rigidbody->velocity().y < 0.f ? m_OrigGroundCheckDistance : 0.01f;
+    // While rising the probe is all but off, so the hero cannot re-ground on the way up. A body
+    // that has come to rest (no vertical speed at all) is not rising: with the short probe it
+    // could never find the floor it stands on again.
+    m_GroundCheckDistance = m_Rigidbody->velocity().y <= 0.f ? m_OrigGroundCheckDistance : 0.01f;
 }
 
 bool ThirdPersonCharacter::CeilingAbove() const {

@@ -119,6 +119,17 @@ TEST_F(ThirdPersonCharacterTest, FallingProbeCatchesTheFloorAndTheHeroLands) {
     }
 }
 
+TEST_F(ThirdPersonCharacterTest, AHeroAtRestWithTheShortProbeFindsTheFloorAgain) {
+    // Caught "airborne" with no vertical speed at all (resting where the probe missed): the
+    // probe must not stay at its rising length, or he never lands.
+    frames(30);
+    character->m_IsGrounded = false;
+    character->m_GroundCheckDistance = 0.01f;
+    frames(3);
+    EXPECT_TRUE(character->m_IsGrounded);
+    EXPECT_FLOAT_EQ(character->m_GroundCheckDistance, 0.3f);
+}
+
 TEST_F(ThirdPersonCharacterTest, SwingCarriesTheBodyAlongTheAnimatedArc) {
     driver->jump = true;
     ASSERT_TRUE(runUntil([&] { return body->velocity().y < 0.f; }, 100));  // the top of the jump
