@@ -8,6 +8,7 @@
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -66,6 +67,16 @@ void stopSteering(RawInput& input) {
     input.namedAxis("Vertical", 0.f);
 }
 
+// How far the view must turn (degrees, positive to the right) to look along a world direction.
+float turnToward(Vec3 world) {
+    Camera* cam = Camera::main();
+    if (!cam) return 0.f;
+    Vec3 fwd = cam->transform().forward();
+    fwd.y = 0;
+    world.y = 0;
+    return Vector3::signedAngle(Vector3::normalized(fwd), Vector3::normalized(world), Vector3::up);
+}
+
 // The nearest building face around the hero: the direction and distance to it.
 bool nearestWall(Vec3& direction, float& distance) {
     ThirdPersonCharacter* h = hero();
@@ -89,6 +100,9 @@ bool nearestWall(Vec3& direction, float& distance) {
 }  // namespace
 
 AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) {
+    // The tour plays as on a phone: in the simple control mode of desktops the hero reads only
+    // his jumps, and the swing and the air moves are touch-mode moves.
+    Settings::set("vehicles.controlMode", "2");
     if (!shotsDir_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(shotsDir_, ec);
@@ -150,7 +164,11 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              if (t > 0.1) in.namedButtonEvent("Jump", false);
          },
          [] { return hero() && !hero()->m_IsGrounded; }},
-        {"swing", 3, [pressed](RawInput&) { *pressed = 0; },
+        {"swing", 3,
+         [pressed](RawInput& in) {
+             in.namedButtonEvent("Jump", false);  // let go in the air first
+             *pressed = 0;
+         },
          [pressed](RawInput& in, double t) {
              // The second press in the air starts the rope swing.
              if (*pressed == 0 && t > 0.15) {
@@ -189,15 +207,35 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [movedFromOrigin] {
              return hero() && hero()->CameraMode == CharacterCameraMode::Crawller && movedFromOrigin(1.5f);
          }},
-        {"zip", 4, [](RawInput& in) {
+        {"", 4, [](RawInput& in) {
              in.namedAxis("VCrawlJoystick", 0.f);
-             in.namedButtonEvent("Dock", true);
+             in.namedButtonEvent("Jump", true);
          },
          [](RawInput& in, double t) {
-             if (t > 0.1) in.namedButtonEvent("Dock", false);
+             if (t > 0.1) in.namedButtonEvent("Jump", false);
+         },
+         [] { return hero() && hero()->CameraMode == CharacterCameraMode::Adventure; }},  // lets go
+        {"", 10, nullptr, nullptr, [] { return hero() && hero()->m_IsGrounded; }},
+        {"zip", 8, [pressed](RawInput&) { *pressed = 0; },
+         [wall, pressed](RawInput& in, double) {
+             // Turn the view to the nearest building, then shoot the rope along it.
+             float distance = 0;
+             if (*pressed == 0 && !nearestWall(*wall, distance)) return;
+             if (*pressed == 0) {
+                 const float off = turnToward(*wall);
+                 in.namedAxis("Mouse X", std::clamp(off / 20.f, -1.f, 1.f));
+                 if (std::fabs(off) < 4.f) {
+                     in.namedAxis("Mouse X", 0.f);
+                     in.namedButtonEvent("Dock", true);
+                     *pressed = 1;
+                 }
+             } else {
+                 in.namedButtonEvent("Dock", false);
+             }
          },
          [] { return hero() && (hero()->jumping || heroState("DockFly")); }},
-        {"", 4, nullptr, nullptr, [] { return hero() && !hero()->jumping; }},  // the zip arrives
+        {"", 4, [](RawInput& in) { in.namedAxis("Mouse X", 0.f); }, nullptr,
+         [] { return hero() && !hero()->jumping; }},  // the zip arrives
         {"", 4, [](RawInput& in) { in.namedButtonEvent("Jump", true); },
          [](RawInput& in, double t) {
              if (t > 0.1) in.namedButtonEvent("Jump", false);

@@ -79,7 +79,9 @@ void buildOpenWorldScene(Scene& scene) {
     gm.pausedpanel = ui.paused;
     gm.missionpanel = ui.mission;
     gm.timeuppanel = ui.timeUp;
-    gm.gameplaycontrols = ui.controls;
+    // The on-screen controls show and hide with the HUD they belong to.
+    if (hero.controls) hero.controls->transform().setParent(&ui.hud->transform(), false);
+    gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;
     gm.Failed_Mission_msg = ui.failedMessage;

@@ -1,6 +1,9 @@
 #include "content/world/CityHero.h"
 
 #include "content/hero/HeroBuilder.h"
+#include "content/hero/HeroCameraRig.h"
+#include "content/hero/HeroControls.h"
+#include "content/hero/HeroRope.h"
 #include "content/hero/HeroRig.h"
 #include "content/scenes/PlayerCameraRig.h"
 #include "content/world/GameLayers.h"
@@ -10,9 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshShapes.h"
 #include "game/player/ThirdPersonCharacter.h"
-#include "game/player/ThirdPersonUserControl.h"
 #include "game/vehicles/police_Activated.h"
 #include "game/world/Trigger_Functions.h"
+#include "kits/vehicles/ControlManager.h"
 
 namespace content {
 
@@ -65,29 +68,27 @@ std::vector<std::shared_ptr<Texture>> heroTextures() {
 
 CityHero buildCityHero(Scene& scene, Vec3 spawn) {
     CityHero out;
-    const HeroParts body = buildHero(scene, spawn);
+    HeroParts body = buildHero(scene, spawn);
     GameObject& hero = *body.hero;
     hero.setLayer(layers::Player);
     body.character->CrawlerGround = LayerMask(1 << layers::Crawlable);
-    hero.addComponent<ThirdPersonUserControl>();
     auto& police = hero.addComponent<police_Activated>();
     police.playerObject = &hero;
     police.setEnabled(false);  // no chase yet
 
-    // The open world looks through the follow camera rig; the character keeps its own camera
-    // objects for the crawl view but does not draw through them.
-    if (body.character->Cam)
-        if (auto* own = body.character->Cam->getComponent<Camera>()) {
-            own->setEnabled(false);
-            body.character->Cam->setTag("Untagged");
-        }
-    FreeLookCam& rig = addFreeLookCameraRig(scene, hero.transform());
+    // The control mode (simple or touch) comes from the setting or the device.
+    scene.createGameObject("ControlManager").addComponent<vehicles::ControlManager>();
+    // The open world looks through the follow camera rig, which the character's camera fields
+    // point into, so the zip aims along the view the player sees.
+    FreeLookCam& rig = addHeroCameraRig(scene, body);
     if (Transform* main = rig.transform().find("Pivot/Main Camera")) {
         main->gameObject().addComponent<AudioListener>();
         if (auto* camera = main->gameObject().getComponent<Camera>()) camera->farClipPlane = 900.f;
     }
     rig.gameObject().setActive(false);
     out.camera = &rig.gameObject();
+    out.controls = addHeroControls(scene, body, rig).canvas;
+    dressHeroRope(body);
 
     if (Transform* torso = hero.transform().find("Hips/Spine/SpineMesh")) out.body = torso->gameObject().getComponent<Renderer>();
     out.textures = heroTextures();

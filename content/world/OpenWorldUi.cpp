@@ -57,31 +57,9 @@ GameObject& hidden(GameObject& o) {
     return o;
 }
 
-void controls(GameObject& hud, OpenWorldUi& out) {
-    GameObject& pad = ui::fill(hud, "gameplaycontrols");
-    auto& look = ui::image(pad, "LookArea", {{0.75f, 0.5f}, {0.f, 0.f}, {640.f, 720.f}}, Vec4(0.f)).gameObject();
-    look.addComponent<touch::TouchLookArea>();
-    auto& stick = ui::image(pad, "MoveJoystick", {{0.f, 0.f}, {190.f, 190.f}, {260.f, 260.f}}, Vec4(1.f, 1.f, 1.f, 0.18f));
-    auto& joystick = stick.gameObject().addComponent<touch::TouchJoystick>();
-    joystick.knob = ui::image(stick.gameObject(), "Knob", {{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}}, Vec4(1.f, 1.f, 1.f, 0.45f))
-                        .gameObject()
-                        .getComponent<RectTransform>();
-    struct Pad {
-        const char* name;
-        Vec2 at;
-    };
-    for (const Pad& b : {Pad{"Jump", {-110.f, 130.f}}, Pad{"Punch", {-250.f, 90.f}}, Pad{"Sprint", {-110.f, 270.f}}}) {
-        auto& img = ui::image(pad, b.name, {{1.f, 0.f}, b.at, {110.f, 110.f}}, Vec4(1.f, 1.f, 1.f, 0.25f));
-        img.gameObject().addComponent<touch::TouchButton>().buttonName = b.name;
-        ui::label(img.gameObject(), "Label", b.name, 24, {{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 40.f}});
-    }
-    out.controls = &pad;
-}
-
 void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     GameObject& canvas = ui::canvas(scene, "Main_Canvas", 0);
     out.hud = &canvas;
-    controls(canvas, out);
     // The countdown to the next rewarded-ad offer.
     ui::image(canvas, "TimeBoxFrame", {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 56.f}}, ui::kPanel);
     out.timebox = &ui::label(canvas, "timebox", "", 34, {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 56.f}});
