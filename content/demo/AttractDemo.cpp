@@ -128,6 +128,18 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         return h && Vector3::distance(h->transform().position(), *origin) > metres;
     };
 
+    // Jumping off a surface and coming down: twice in the tour.
+    const Step leaveSurface{"", 4,
+                            [](RawInput& in) {
+                                in.namedAxis("VCrawlJoystick", 0.f);
+                                in.namedButtonEvent("Jump", true);
+                            },
+                            [](RawInput& in, double t) {
+                                if (t > 0.1) in.namedButtonEvent("Jump", false);
+                            },
+                            [] { return hero() && hero()->CameraMode == CharacterCameraMode::Adventure; }};
+    const Step landed{"", 10, nullptr, nullptr, [] { return hero() && hero()->m_IsGrounded; }};
+
     steps_ = {
         {"consent", 10, nullptr,
          [pressed](RawInput& in, double) {
@@ -207,15 +219,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [movedFromOrigin] {
              return hero() && hero()->CameraMode == CharacterCameraMode::Crawller && movedFromOrigin(1.5f);
          }},
-        {"", 4, [](RawInput& in) {
-             in.namedAxis("VCrawlJoystick", 0.f);
-             in.namedButtonEvent("Jump", true);
-         },
-         [](RawInput& in, double t) {
-             if (t > 0.1) in.namedButtonEvent("Jump", false);
-         },
-         [] { return hero() && hero()->CameraMode == CharacterCameraMode::Adventure; }},  // lets go
-        {"", 10, nullptr, nullptr, [] { return hero() && hero()->m_IsGrounded; }},
+        leaveSurface, landed,
         {"zip", 8, [pressed](RawInput&) { *pressed = 0; },
          [wall, pressed](RawInput& in, double) {
              // Turn the view to the nearest building, then shoot the rope along it.
@@ -236,12 +240,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [] { return hero() && (hero()->jumping || heroState("DockFly")); }},
         {"", 4, [](RawInput& in) { in.namedAxis("Mouse X", 0.f); }, nullptr,
          [] { return hero() && !hero()->jumping; }},  // the zip arrives
-        {"", 4, [](RawInput& in) { in.namedButtonEvent("Jump", true); },
-         [](RawInput& in, double t) {
-             if (t > 0.1) in.namedButtonEvent("Jump", false);
-         },
-         [] { return hero() && hero()->CameraMode == CharacterCameraMode::Adventure; }},  // lets go
-        {"", 10, nullptr, nullptr, [] { return hero() && hero()->m_IsGrounded; }},
+        leaveSurface, landed,
         {"pause", 3, [](RawInput& in) { in.queueTap("Paused"); }, nullptr, [] { return active("pausedpanel"); }},
         {"resume", 3, [](RawInput& in) { in.queueTap("Resume"); }, nullptr,
          [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
