@@ -47,6 +47,7 @@ const char* appUsage() {
            "  --settings FILE      settings overrides (default: settings.json in the user data folder)\n"
            "  --screenshot FILE    write a PNG of a frame (headless: drawn offscreen)\n"
            "  --at N               the frame to capture, counted from 0 (default: the last)\n"
+           "  --set KEY=VALUE      override one setting (repeatable), e.g. --set vehicles.controlMode=2\n"
            "  --shots DIR          the attract demo's pictures at its milestones (needs GL; offscreen is fine)\n"
            "  --help               this text\n";
 }
@@ -84,6 +85,13 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
         {"--script", [&](const std::string& v) { o.scriptPath = v; return std::string(); }},
         {"--trace", [&](const std::string& v) { o.tracePath = v; return std::string(); }},
         {"--settings", [&](const std::string& v) { o.settingsPath = v; return std::string(); }},
+        {"--set",
+         [&](const std::string& v) {
+             const auto eq = v.find('=');
+             if (eq == 0 || eq == std::string::npos) return "--set needs KEY=VALUE, not '" + v + "'";
+             o.settingOverrides.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+             return std::string();
+         }},
         {"--screenshot", [&](const std::string& v) { o.screenshotPath = v; return std::string(); }},
         {"--shots", [&](const std::string& v) { o.shotsDir = v; return std::string(); }},
         {"--at",

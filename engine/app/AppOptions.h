@@ -2,6 +2,7 @@
 // The command line of the game binary.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bm {
@@ -16,6 +17,7 @@ struct AppOptions {
     std::string scriptPath;
     std::string tracePath;
     std::string settingsPath;      // empty: settings.json in the user data folder
+    std::vector<std::pair<std::string, std::string>> settingOverrides;  // --set KEY=VALUE, in order
     bool traceFrames = false;
     std::optional<bool> online;    // --online / --offline; unset: ask the device
     std::string screenshotPath;        // write a PNG of one frame

@@ -47,6 +47,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
                                                                              : options_.prefsPath));
     Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json" : options_.settingsPath);
+    for (const auto& [key, value] : options_.settingOverrides) Settings::set(key, value);
     Random::initState(options_.seed);
     engine_ = std::make_unique<Engine>();
     // The platform comes first: whether there is GL decides which renderer is installed.

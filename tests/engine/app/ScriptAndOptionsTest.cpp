@@ -23,10 +23,15 @@ TEST(AppOptions, ValuesAndRefusals) {
     EXPECT_DOUBLE_EQ(*ok.options.dt, 0.02);
     EXPECT_EQ(ok.options.seed, 7u);
     EXPECT_EQ(ok.options.online, false);
+    const ParseResult sets = parseAppOptions({"--set", "vehicles.controlMode=2", "--set", "links.privacy=https://a/b=c"});
+    ASSERT_EQ(sets.error, "");
+    EXPECT_EQ(sets.options.settingOverrides,
+              (std::vector<std::pair<std::string, std::string>>{{"vehicles.controlMode", "2"},
+                                                                {"links.privacy", "https://a/b=c"}}));
 
     const std::vector<std::vector<std::string>> bad = {
         {"--dt", "nan"}, {"--dt", "-0.1"}, {"--dt", "0"}, {"--dt", "inf"}, {"--frames", "-1"},
-        {"--frames", "ten"}, {"--seed", "1.5"}, {"--scene"}, {"--wat"},
+        {"--frames", "ten"}, {"--seed", "1.5"}, {"--scene"}, {"--wat"}, {"--set", "novalue"}, {"--set", "=2"},
     };
     for (const auto& args : bad) EXPECT_NE(parseAppOptions(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
 }
