@@ -123,8 +123,11 @@ bool Application::openURL(const std::string& address) {
         Log::warning("not opening '" + address + "': only web, store and mail links are opened");
         return false;
     }
-    // Without a running application (scenario tests) links are recorded like a headless run's.
-    if (!currentApp || !currentApp->platform_) return HeadlessPlatform().openURL(address);
+    // Every opened link is recorded once here, whatever the platform does with it; without a
+    // running application (scenario tests) the record is all there is.
+    Log::info("open " + address);
+    Trace::write({{"type", "openURL"}, {"address", address}});
+    if (!currentApp || !currentApp->platform_) return true;
     return currentApp->platform_->openURL(address);
 }
 

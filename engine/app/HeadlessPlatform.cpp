@@ -1,11 +1,8 @@
 #include "engine/app/HeadlessPlatform.h"
 
 #include <chrono>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 
 namespace bm {
 
@@ -19,10 +16,6 @@ double HeadlessPlatform::seconds() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool HeadlessPlatform::openURL(const std::string& address) {
-    Log::info("open " + address);
-    Trace::write({{"type", "openURL"}, {"address", address}});
-    return true;
-}
+bool HeadlessPlatform::openURL(const std::string&) { return true; }  // recorded by the application
 
 }  // namespace bm

@@ -7,8 +7,9 @@
 namespace bm {
 
 // No window, no audio device: time comes only from the fixed frame time. Links are not opened
-// but logged and traced ({"type":"openURL"}) so runs can be checked. Given an offscreen GL
-// surface (for screenshots) the renderer draws into it; without one nothing is drawn.
+// (the application logs and traces every link, {"type":"openURL"}, so runs can be checked).
+// Given an offscreen GL surface (for screenshots) the renderer draws into it; without one
+// nothing is drawn.
 class HeadlessPlatform final : public Platform {
 public:
     explicit HeadlessPlatform(std::unique_ptr<GlWindow> offscreen = nullptr) : offscreen_(std::move(offscreen)) {}

@@ -1,10 +1,8 @@
 #include "engine/app/SdlPlatform.h"
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 
 namespace bm {
 
@@ -73,9 +71,8 @@ bool SdlPlatform::pumpEvents(Engine& engine) {
 }
 
 bool SdlPlatform::openURL(const std::string& address) {
-    Log::info("open " + address);
-    Trace::write({{"type", "openURL"}, {"address", address}});
-    // SDL reports success even where no browser could be started: the log line is the record.
+    // SDL reports success even where no browser could be started: the application's log line
+    // is the record.
     if (SDL_OpenURL(address.c_str()) != 0) {
         Log::warning(std::string("the link could not be handed on: ") + SDL_GetError());
         return false;
