@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/ExpectNear.h"
 
 using namespace bm;
 
 namespace {
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
+using bm::test::expectNear;
 
 struct TransformTest : testing::Test {
     Engine engine;
