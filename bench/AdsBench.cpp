@@ -36,7 +36,8 @@ void BM_NotificationRoundTrip(benchmark::State& state) {
     sdk::Signal<int> signal;
     auto queue = std::make_shared<sdk::MainThreadQueue>();
     int received = 0;
-    sdk::Subscription s = signal.subscribe([queue, &received](const int&) { queue->post([&received] { ++received; }); });
+    sdk::Subscription s =
+        signal.subscribe([queue, &received](const int&) { queue->post([&received] { ++received; }); });
     for (auto _ : state) {
         worker.post(0, [&signal] { signal.emit(1); });
         clock->advance(kDt);
@@ -49,14 +50,16 @@ BENCHMARK(BM_NotificationRoundTrip);
 void BM_FrameWithAdsOnScreen(benchmark::State& state) {
     Log::setEcho(false);
     Application::overrideInternetReachable(true);
-    const auto folder = std::filesystem::temp_directory_path() / ("bm-ads-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bm-ads-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
         Engine engine;
         installEngineSystems(engine);  // headless: the UI lays out and builds its draw list, nothing is drawn
         engine.input().setScreenSize({1280, 720});
         OfflineSdks sdks(engine, {folder.string(), [] { return true; }});
-        engine.scenes().addToBuild("Ads", [](Scene& s) { s.createGameObject("Ads_Manager").addComponent<Ads_Manager>(); });
+        engine.scenes().addToBuild(
+            "Ads", [](Scene& s) { s.createGameObject("Ads_Manager").addComponent<Ads_Manager>(); });
         engine.scenes().loadScene(0);
         engine.run(200, kDt);
         Ads_Manager::instance->ShowBanner(ads::AdViewPosition::TopLeft);

@@ -14,7 +14,8 @@ void BM_MixBuffer(benchmark::State& state) {
     const int voices = static_cast<int>(state.range(0));
     AudioMixer mixer(48000, 2);
     const ClipRef clips[] = {SoundSynth::engineHum(), SoundSynth::siren(), SoundSynth::whoosh()};
-    for (int v = 0; v < voices; ++v) mixer.play(static_cast<uint64_t>(v + 1), clips[v % 3], {0.2f, 0.9f + 0.01f * v, true});
+    for (int v = 0; v < voices; ++v)
+        mixer.play(static_cast<uint64_t>(v + 1), clips[v % 3], {0.2f, 0.9f + 0.01f * v, true});
     std::vector<float> out(1024 * 2);
     for (auto _ : state) {
         mixer.render(out.data(), 1024);

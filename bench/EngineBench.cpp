@@ -49,7 +49,8 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
     Engine engine;
     std::vector<Behaviour*> objects;
     engine.scenes().addToBuild("B", [&](Scene& s) {
-        for (int i = 0; i < kBehaviours; ++i) objects.push_back(&s.createGameObject("O").addComponent<Spinner>());
+        for (int i = 0; i < kBehaviours; ++i)
+            objects.push_back(&s.createGameObject("O").addComponent<Spinner>());
     });
     engine.scenes().loadScene(0);
     for (auto _ : state) {

@@ -63,7 +63,13 @@ void BM_NavBuildCity(benchmark::State& state) {
     state.counters["polys"] = polys;
     state.counters["triangles"] = static_cast<double>(city().triangleCount());
 }
-BENCHMARK(BM_NavBuildCity)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_NavBuildCity)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // What a scene load costs when the city has not changed: key, read, verify, hand to Detour.
 void BM_NavLoadCityCached(benchmark::State& state) {
@@ -74,7 +80,8 @@ void BM_NavLoadCityCached(benchmark::State& state) {
     for (auto _ : state) {
         NavMeshTiles tiles;
         const uint64_t k = city().contentHash({});
-        if (NavMeshCache::load(path, k, tiles) != NavMeshCache::LoadResult::Loaded) state.SkipWithError("cache miss");
+        if (NavMeshCache::load(path, k, tiles) != NavMeshCache::LoadResult::Loaded)
+            state.SkipWithError("cache miss");
         NavMeshRuntime runtime;
         benchmark::DoNotOptimize(runtime.load(tiles));
     }
@@ -90,7 +97,8 @@ std::vector<std::pair<Vec3, Vec3>> crossCityPairs(const NavMeshRuntime& mesh, in
     std::vector<std::pair<Vec3, Vec3>> pairs;
     auto sample = [&] {
         NavMeshHit hit;
-        while (!mesh.samplePosition(Vec3(rng.range(-half, half), 0.f, rng.range(-half, half)), hit, 4.f, 1)) {}
+        while (!mesh.samplePosition(Vec3(rng.range(-half, half), 0.f, rng.range(-half, half)), hit, 4.f, 1)) {
+        }
         return hit.position;
     };
     while (static_cast<int>(pairs.size()) < count) {
@@ -111,7 +119,8 @@ void BM_NavPathAcrossCity(benchmark::State& state) {
         const auto& [a, b] = pairs[i++ % pairs.size()];
         const auto t0 = std::chrono::steady_clock::now();
         mesh.calculatePath(a, b, kNavAllAreas, path);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         complete += path.status == NavMeshPathStatus::PathComplete;
     }
     std::sort(micros.begin(), micros.end());

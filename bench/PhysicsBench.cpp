@@ -57,25 +57,30 @@ struct City {
         box(Vec3(0, -0.5f, 0), Vec3(2 * kHalfCity, 1, 2 * kHalfCity));
         for (int i = 0; i < 499; ++i) {
             const Vec3 size(rng.range(4.f, 20.f), rng.range(3.f, 40.f), rng.range(4.f, 20.f));
-            box(Vec3(rng.range(-kHalfCity, kHalfCity), size.y * 0.5f, rng.range(-kHalfCity, kHalfCity)), size);
+            box(Vec3(rng.range(-kHalfCity, kHalfCity), size.y * 0.5f, rng.range(-kHalfCity, kHalfCity)),
+                size);
         }
         for (int i = 0; i < 20; ++i)
             box(Vec3(rng.range(-kHalfCity, kHalfCity), 1.5f, rng.range(-kHalfCity, kHalfCity)), Vec3(6, 3, 6))
                 .setIsTrigger(true);
         for (int i = 0; i < 200; ++i) {
-            auto& crate = box(Vec3(rng.range(-kHalfCity, kHalfCity), rng.range(1.f, 30.f), rng.range(-kHalfCity, kHalfCity)),
+            auto& crate = box(Vec3(rng.range(-kHalfCity, kHalfCity), rng.range(1.f, 30.f),
+                                   rng.range(-kHalfCity, kHalfCity)),
                               Vec3(1));
             crate.gameObject().addComponent<Rigidbody>().setMass(20.f);
         }
         for (int i = 0; i < 40; ++i)
-            car(Vec3(rng.range(-kHalfCity, kHalfCity), 45.f, rng.range(-kHalfCity, kHalfCity)), rng.range(0.f, 360.f), rng);
+            car(Vec3(rng.range(-kHalfCity, kHalfCity), 45.f, rng.range(-kHalfCity, kHalfCity)),
+                rng.range(0.f, 360.f), rng);
         engine.run(300, 0.02);
     }
 };
 
 void report(benchmark::State& state, std::vector<double>& micros, double per) {
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))] / per; };
+    const auto at = [&](double q) {
+        return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))] / per;
+    };
     state.counters["p50_us"] = at(0.50);
     state.counters["p95_us"] = at(0.95);
     state.counters["max_us"] = micros.back() / per;
@@ -106,7 +111,8 @@ void BM_Raycast(benchmark::State& state) {
     Rng rng(7);
     std::vector<Vec3> origins, directions;
     for (int i = 0; i < 10000; ++i) {
-        origins.emplace_back(rng.range(-kHalfCity, kHalfCity), rng.range(0.5f, 20.f), rng.range(-kHalfCity, kHalfCity));
+        origins.emplace_back(rng.range(-kHalfCity, kHalfCity), rng.range(0.5f, 20.f),
+                             rng.range(-kHalfCity, kHalfCity));
         directions.push_back(rng.onUnitSphere());
     }
     std::vector<double> micros;
@@ -114,12 +120,14 @@ void BM_Raycast(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         RaycastHit hit;
-        for (size_t i = 0; i < origins.size(); ++i) hits += Physics::raycast(origins[i], directions[i], hit, 100.f);
+        for (size_t i = 0; i < origins.size(); ++i)
+            hits += Physics::raycast(origins[i], directions[i], hit, 100.f);
         micros.push_back(since(start));
     }
     benchmark::DoNotOptimize(hits);
     report(state, micros, static_cast<double>(origins.size()));
-    state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations() * origins.size());
+    state.counters["hit_share"] =
+        static_cast<double>(hits) / static_cast<double>(state.iterations() * origins.size());
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMillisecond)->Iterations(20);
 

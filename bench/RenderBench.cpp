@@ -28,7 +28,8 @@ constexpr float kBlock = 60.f, kStreet = 14.f;
 // The street the camera looks down, with buildings on both sides.
 constexpr float kStreetX = 4 * kBlock + kStreet * 0.5f;
 
-void add(Scene& s, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m, Vec3 at, Vec3 scale, bool isStatic) {
+void add(Scene& s, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m, Vec3 at, Vec3 scale,
+         bool isStatic) {
     auto& o = s.createGameObject("Part");
     o.transform().setPosition(at);
     o.transform().setLocalScale(scale);
@@ -68,10 +69,12 @@ void buildCity(Scene& s) {
         for (int bz = 0; bz < kBlocks; ++bz) {
             const Vec3 corner(bx * kBlock + kStreet, 0.f, bz * kBlock + kStreet);
             const float inner = kBlock - kStreet;
-            add(s, box, pavement, corner + Vec3(inner * 0.5f, 0.1f, inner * 0.5f), {inner, 0.2f, inner}, true);
+            add(s, box, pavement, corner + Vec3(inner * 0.5f, 0.1f, inner * 0.5f), {inner, 0.2f, inner},
+                true);
             for (int i = 0; i < 4; ++i) {
                 const float h = rng.range(12.f, 70.f);
-                const Vec3 at = corner + Vec3((i % 2 + 0.5f) * inner * 0.5f, h * 0.5f, (i / 2 + 0.5f) * inner * 0.5f);
+                const Vec3 at =
+                    corner + Vec3((i % 2 + 0.5f) * inner * 0.5f, h * 0.5f, (i / 2 + 0.5f) * inner * 0.5f);
                 add(s, box, walls[rng.range(0, 4)], at, {inner * 0.4f, h, inner * 0.4f}, true);
             }
             add(s, lamp, metal, corner + Vec3(-1.f, 2.5f, -1.f), Vec3(1.f), true);

@@ -23,7 +23,8 @@ void BM_TouchInputMerge(benchmark::State& state) {
     raw.padConnected(0, true);
     // A gameplay screen: about twenty buttons and two joysticks' axes.
     std::vector<std::unique_ptr<VirtualButton>> buttons;
-    for (const auto& [name, sources] : defaultBindings().buttons) buttons.push_back(std::make_unique<VirtualButton>(name));
+    for (const auto& [name, sources] : defaultBindings().buttons)
+        buttons.push_back(std::make_unique<VirtualButton>(name));
     VirtualAxis h("Horizontal"), v("Vertical"), ch("HCrawlJoystick"), cv("VCrawlJoystick");
     raw.namedButtonEvent("Jump", true);
     raw.namedAxis("Horizontal", 0.5f);

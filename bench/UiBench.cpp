@@ -31,8 +31,8 @@ struct Menu {
             for (int i = 0; i < kControls; ++i) {
                 GameObject& b = s.createGameObject("Button" + std::to_string(i));
                 b.transform().setParent(&canvas.transform());
-                b.addComponent<RectTransform>().place(Vec2(0.f), Vec2(10.f + (i % 20) * 63.f, 10.f + (i / 20) * 70.f),
-                                                      Vec2(60.f, 60.f));
+                b.addComponent<RectTransform>().place(
+                    Vec2(0.f), Vec2(10.f + (i % 20) * 63.f, 10.f + (i / 20) * 70.f), Vec2(60.f, 60.f));
                 b.addComponent<Image>();
                 b.addComponent<Button>();
                 GameObject& l = s.createGameObject("Label");

@@ -4,6 +4,8 @@
 
 namespace content {
 
-void registerGameSystems() { bm::touch::useTouchInput(); }
+void registerGameSystems() {
+    bm::touch::useTouchInput();
+}
 
 }  // namespace content

@@ -18,18 +18,20 @@ constexpr float kPickupHeight = 0.8f;
 // bracelets is what the hero wears by default: its pickup carries a name no rule offers.
 const char* const kSkinNames[] = {"Red", "LightBlue", "Green", "Blue", "Purple"};
 const char* const kHeadNames[] = {"HeadPlain_", "White_", "HeadNok_", "Head_BW_", "Head_B_"};
-const char* const kBraceletNames[] = {"Brac_Plain_", "Brac_BR_", "Brac_BBlue_", "Brac_Brown_", "Brac_yellow_"};
-const char* const kVehicleNames[] = {"VanVehicle",    "BlueCar",    "YellowCar",      "pliceCar",     "Taxi",
-                                     "Bike",          "Tank",       "Heli",           "Lamborghini_Sports",
-                                     "OrangeSports",  "BlueSports", "Trion_Nemesis",  "RedSports",   "BrownCAr",
-                                     "Mclaren-722",   "MiniCarNew", "pliceCarNew",    "TaxiNew"};
+const char* const kBraceletNames[] = {"Brac_Plain_", "Brac_BR_", "Brac_BBlue_", "Brac_Brown_",
+                                      "Brac_yellow_"};
+const char* const kVehicleNames[] = {
+    "VanVehicle", "BlueCar",  "YellowCar",          "pliceCar",     "Taxi",        "Bike",
+    "Tank",       "Heli",     "Lamborghini_Sports", "OrangeSports", "BlueSports",  "Trion_Nemesis",
+    "RedSports",  "BrownCAr", "Mclaren-722",        "MiniCarNew",   "pliceCarNew", "TaxiNew"};
 constexpr int kTank = 6, kHeli = 7;
 
 struct Grid {
     const CityConfig& c;
     float pitch, half;
     explicit Grid(const CityConfig& config)
-        : c(config), pitch(config.blockSize + config.roadWidth),
+        : c(config),
+          pitch(config.blockSize + config.roadWidth),
           half((config.blocksX * pitch + config.roadWidth) * 0.5f) {}
     float roadX(int i) const { return -half + c.roadWidth * 0.5f + i * pitch; }
     float roadZ(int j) const { return -half + c.roadWidth * 0.5f + j * pitch; }
@@ -48,10 +50,18 @@ Vec3 sidewalkPoint(const Box& block, float sidewalk, Rng& rng) {
     const float t = rng.range(-h, h);
     Vec3 p = block.center;
     switch (rng.range(0, 4)) {
-        case 0: p += Vec3(t, 0, -h); break;
-        case 1: p += Vec3(t, 0, h); break;
-        case 2: p += Vec3(-h, 0, t); break;
-        default: p += Vec3(h, 0, t); break;
+        case 0:
+            p += Vec3(t, 0, -h);
+            break;
+        case 1:
+            p += Vec3(t, 0, h);
+            break;
+        case 2:
+            p += Vec3(-h, 0, t);
+            break;
+        default:
+            p += Vec3(h, 0, t);
+            break;
     }
     p.y = kSidewalkHeight + kPickupHeight;
     return p;
@@ -72,8 +82,8 @@ void addBuildings(CityLayout& city, const Box& block, Rng& rng) {
             const float shrink = rng.range(0.f, 3.f);  // vary the footprints a little
             Building bld;
             bld.box.size = Vec3(lotX - shrink, h, lotZ - shrink);
-            bld.box.center =
-                Vec3(x0 + lotX * 0.5f + a * (lotX + gap), kSidewalkHeight + h * 0.5f, z0 + lotZ * 0.5f + b * (lotZ + gap));
+            bld.box.center = Vec3(x0 + lotX * 0.5f + a * (lotX + gap), kSidewalkHeight + h * 0.5f,
+                                  z0 + lotZ * 0.5f + b * (lotZ + gap));
             bld.palette = rng.range(0, 6);
             city.buildings.push_back(bld);
         }
@@ -82,7 +92,8 @@ void addBuildings(CityLayout& city, const Box& block, Rng& rng) {
 void addRoads(CityLayout& city, const Grid& g, Rng& rng) {
     const CityConfig& c = city.config;
     for (int j = 0; j <= c.blocksZ; ++j)
-        for (int i = 0; i <= c.blocksX; ++i) city.junctions.push_back({Vec3(g.roadX(i), 0.f, g.roadZ(j)), {}, false});
+        for (int i = 0; i <= c.blocksX; ++i)
+            city.junctions.push_back({Vec3(g.roadX(i), 0.f, g.roadZ(j)), {}, false});
     // A few whole streets run one way; the outer ring stays two-way so every corner has a way out.
     auto oneWayLine = [&](int line, int count) { return line > 0 && line < count && rng.range(0, 4) == 0; };
     std::vector<int> dirX(c.blocksZ + 1, 0), dirZ(c.blocksX + 1, 0);  // 0 two-way, +1/-1 one way
@@ -131,13 +142,15 @@ void addProps(CityLayout& city, const Box& block, bool park, Rng& rng) {
     const float h = block.size.x * 0.5f - 0.8f;
     if (park) {
         for (int k = 0; k < 24; ++k)
-            city.props.push_back({Prop::Kind::Tree,
-                                  block.center + Vec3(rng.range(-h + 4, h - 4), kSidewalkHeight, rng.range(-h + 4, h - 4)),
-                                  rng.range(0.f, 360.f)});
+            city.props.push_back(
+                {Prop::Kind::Tree,
+                 block.center + Vec3(rng.range(-h + 4, h - 4), kSidewalkHeight, rng.range(-h + 4, h - 4)),
+                 rng.range(0.f, 360.f)});
         for (int k = 0; k < 6; ++k)
-            city.props.push_back({Prop::Kind::Bench,
-                                  block.center + Vec3(rng.range(-h + 6, h - 6), kSidewalkHeight, rng.range(-h + 6, h - 6)),
-                                  static_cast<float>(rng.range(0, 4) * 90)});
+            city.props.push_back(
+                {Prop::Kind::Bench,
+                 block.center + Vec3(rng.range(-h + 6, h - 6), kSidewalkHeight, rng.range(-h + 6, h - 6)),
+                 static_cast<float>(rng.range(0, 4) * 90)});
     }
     // Street lamps along every edge, 20 m apart, and the odd hydrant or bin.
     for (float t = -h + 4.f; t <= h - 4.f; t += 20.f) {
@@ -146,8 +159,10 @@ void addProps(CityLayout& city, const Box& block, bool park, Rng& rng) {
         city.props.push_back({Prop::Kind::Lamp, block.center + Vec3(-h, kSidewalkHeight, t), 90.f});
         city.props.push_back({Prop::Kind::Lamp, block.center + Vec3(h, kSidewalkHeight, t), 270.f});
     }
-    if (rng.range(0, 3) == 0) city.props.push_back({Prop::Kind::Hydrant, block.center + Vec3(-h, kSidewalkHeight, -h + 2), 0.f});
-    if (rng.range(0, 3) == 0) city.props.push_back({Prop::Kind::Bin, block.center + Vec3(h, kSidewalkHeight, h - 2), 0.f});
+    if (rng.range(0, 3) == 0)
+        city.props.push_back({Prop::Kind::Hydrant, block.center + Vec3(-h, kSidewalkHeight, -h + 2), 0.f});
+    if (rng.range(0, 3) == 0)
+        city.props.push_back({Prop::Kind::Bin, block.center + Vec3(h, kSidewalkHeight, h - 2), 0.f});
 }
 
 // Parks the named vehicles along straight road sections, at the kerb, facing along the road.
@@ -188,7 +203,8 @@ CityLayout generateCity(const CityConfig& config) {
     city.halfExtent = g.half;
 
     // The park and the square sit side by side near the middle.
-    const int parkI = config.blocksX / 2 - 1 + rng.range(0, 2), parkJ = config.blocksZ / 2 - 1 + rng.range(0, 2);
+    const int parkI = config.blocksX / 2 - 1 + rng.range(0, 2),
+              parkJ = config.blocksZ / 2 - 1 + rng.range(0, 2);
     const int squareI = parkI + 1, squareJ = parkJ;
     std::vector<Box> streetBlocks;
     for (int j = 0; j < config.blocksZ; ++j)
@@ -217,15 +233,22 @@ CityLayout generateCity(const CityConfig& config) {
     // Mission start points in nine different blocks, spread over the city.
     std::vector<int> order(streetBlocks.size());
     for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int>(k);
-    for (size_t k = order.size(); k > 1; --k) std::swap(order[k - 1], order[static_cast<size_t>(rng.range(0, int(k)))]);
+    for (size_t k = order.size(); k > 1; --k)
+        std::swap(order[k - 1], order[static_cast<size_t>(rng.range(0, int(k)))]);
     for (int m = 0; m < 9; ++m)
-        city.missionStarts[m] = sidewalkPoint(streetBlocks[order[m % order.size()]], config.sidewalkWidth, rng);
+        city.missionStarts[m] =
+            sidewalkPoint(streetBlocks[order[m % order.size()]], config.sidewalkWidth, rng);
 
-    auto anyBlock = [&]() -> const Box& { return streetBlocks[rng.range(0, static_cast<int>(streetBlocks.size()))]; };
+    auto anyBlock = [&]() -> const Box& {
+        return streetBlocks[rng.range(0, static_cast<int>(streetBlocks.size()))];
+    };
     for (int k = 0; k < 60; ++k) city.coins.push_back(sidewalkPoint(anyBlock(), config.sidewalkWidth, rng));
-    for (int k = 0; k < 12; ++k) city.healthPacks.push_back(sidewalkPoint(anyBlock(), config.sidewalkWidth, rng));
-    for (const char* n : kSkinNames) city.skins.push_back({n, sidewalkPoint(anyBlock(), config.sidewalkWidth, rng), 0.f});
-    for (const char* n : kHeadNames) city.heads.push_back({n, sidewalkPoint(anyBlock(), config.sidewalkWidth, rng), 0.f});
+    for (int k = 0; k < 12; ++k)
+        city.healthPacks.push_back(sidewalkPoint(anyBlock(), config.sidewalkWidth, rng));
+    for (const char* n : kSkinNames)
+        city.skins.push_back({n, sidewalkPoint(anyBlock(), config.sidewalkWidth, rng), 0.f});
+    for (const char* n : kHeadNames)
+        city.heads.push_back({n, sidewalkPoint(anyBlock(), config.sidewalkWidth, rng), 0.f});
     for (const char* n : kBraceletNames)
         city.bracelets.push_back({n, sidewalkPoint(anyBlock(), config.sidewalkWidth, rng), 0.f});
     parkVehicles(city, rng);

@@ -17,8 +17,8 @@ struct CityConfig {
     uint64_t seed = 1;
     int blocksX = 10;
     int blocksZ = 10;
-    float blockSize = 44.f;     // a block between road edges, sidewalks included
-    float roadWidth = 16.f;     // two lanes each way of 4 m
+    float blockSize = 44.f;  // a block between road edges, sidewalks included
+    float roadWidth = 16.f;  // two lanes each way of 4 m
     float sidewalkWidth = 3.f;
     float minHeight = 8.f;
     float maxHeight = 60.f;
@@ -33,8 +33,8 @@ struct Box {
 };
 
 struct Building {
-    Box box;       // sits on the ground: center.y = size.y / 2
-    int palette;   // facade colour index
+    Box box;      // sits on the ground: center.y = size.y / 2
+    int palette;  // facade colour index
 };
 
 // A road between two junctions, along x or along z.
@@ -74,11 +74,11 @@ struct NamedSpot {
 
 struct CityLayout {
     CityConfig config;
-    float halfExtent = 0.f;             // the city spans [-halfExtent, halfExtent] in x and z
+    float halfExtent = 0.f;  // the city spans [-halfExtent, halfExtent] in x and z
     std::vector<Building> buildings;
-    std::vector<Box> sidewalks;         // raised slabs around each block
-    Box park;                           // a block of lawn, trees and paths
-    Box square;                         // a paved block with the gift box
+    std::vector<Box> sidewalks;  // raised slabs around each block
+    Box park;                    // a block of lawn, trees and paths
+    Box square;                  // a paved block with the gift box
     std::vector<RoadSegment> roads;
     std::vector<Junction> junctions;
     std::vector<Crossing> crossings;
@@ -88,10 +88,10 @@ struct CityLayout {
     std::array<bm::Vec3, 9> missionStarts{};
     std::vector<bm::Vec3> coins;
     std::vector<bm::Vec3> healthPacks;
-    std::vector<NamedSpot> skins;       // reward pickups, named as the game expects
+    std::vector<NamedSpot> skins;  // reward pickups, named as the game expects
     std::vector<NamedSpot> heads;
     std::vector<NamedSpot> bracelets;
-    std::vector<NamedSpot> vehicles;    // parked reward vehicles, index = vehicle number
+    std::vector<NamedSpot> vehicles;  // parked reward vehicles, index = vehicle number
     NamedSpot giftBox;
     NamedSpot giftBoxMarker;
 

@@ -42,7 +42,9 @@ bool active(const char* name) {
     return false;
 }
 
-bool inScene(std::string_view name) { return SceneManager::active().name() == name; }
+bool inScene(std::string_view name) {
+    return SceneManager::active().name() == name;
+}
 
 bool heroState(const char* state) {
     ThirdPersonCharacter* h = hero();
@@ -88,7 +90,8 @@ bool nearestWall(Vec3& direction, float& distance) {
         const float a = i * kPi / 8.f;
         const Vec3 dir(std::sin(a), 0.f, std::cos(a));
         RaycastHit hit;
-        if (Physics::raycast(from, dir, hit, 60.f, LayerMask(1 << layers::Crawlable)) && hit.distance < distance) {
+        if (Physics::raycast(from, dir, hit, 60.f, LayerMask(1 << layers::Crawlable)) &&
+            hit.distance < distance) {
             distance = hit.distance;
             direction = -hit.normal;  // straight at the face
             found = true;
@@ -112,7 +115,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         if (type == "scene") scenes_.push_back(r.value("name", ""));
         if (type == "prefs") {
             const std::string key = r.value("key", "");
-            if (std::find(keysWritten_.begin(), keysWritten_.end(), key) == keysWritten_.end()) keysWritten_.push_back(key);
+            if (std::find(keysWritten_.begin(), keysWritten_.end(), key) == keysWritten_.end())
+                keysWritten_.push_back(key);
         }
     });
 
@@ -157,7 +161,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         {"menu", 20, nullptr, nullptr, [] { return inScene(SceneNames::MainMenu); }},
         {"play", 5, [](RawInput& in) { in.queueTap("gameplay"); }, nullptr,
          [] { return inScene(SceneNames::OpenWorld); }},
-        {"", 12, nullptr, nullptr, [] { return hero() != nullptr && hero()->m_IsGrounded; }},  // the intro flight
+        {"", 12, nullptr, nullptr,
+         [] { return hero() != nullptr && hero()->m_IsGrounded; }},  // the intro flight
         {"walk", 6, markOrigin, [](RawInput& in, double) { in.namedAxis("Vertical", 1.f); },
          [movedFromOrigin] { return movedFromOrigin(3.f); }},
         {"sprint", 4, markOrigin,
@@ -165,8 +170,11 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              in.namedAxis("Vertical", 1.f);
              in.namedButtonEvent("Sprint", true);
          },
-         [movedFromOrigin] { return hero() && hero()->m_MoveSpeedMultiplier >= 2.f && movedFromOrigin(3.f); }},
-        {"", 1, [](RawInput& in) {
+         [movedFromOrigin] {
+             return hero() && hero()->m_MoveSpeedMultiplier >= 2.f && movedFromOrigin(3.f);
+         }},
+        {"", 1,
+         [](RawInput& in) {
              in.namedButtonEvent("Sprint", false);
              stopSteering(in);
          },
@@ -210,7 +218,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              }
          },
          [] { return hero() && hero()->CameraMode == CharacterCameraMode::Crawller; }},
-        {"crawl", 5, [markOrigin](RawInput& in) {
+        {"crawl", 5,
+         [markOrigin](RawInput& in) {
              in.namedButtonEvent("Jump", false);
              stopSteering(in);
              markOrigin(in);
@@ -219,7 +228,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [movedFromOrigin] {
              return hero() && hero()->CameraMode == CharacterCameraMode::Crawller && movedFromOrigin(1.5f);
          }},
-        leaveSurface, landed,
+        leaveSurface,
+        landed,
         {"zip", 8, [pressed](RawInput&) { *pressed = 0; },
          [wall, pressed](RawInput& in, double) {
              // Turn the view to the nearest building, then shoot the rope along it.
@@ -240,15 +250,19 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [] { return hero() && (hero()->jumping || heroState("DockFly")); }},
         {"", 4, [](RawInput& in) { in.namedAxis("Mouse X", 0.f); }, nullptr,
          [] { return hero() && !hero()->jumping; }},  // the zip arrives
-        leaveSurface, landed,
-        {"pause", 3, [](RawInput& in) { in.queueTap("Paused"); }, nullptr, [] { return active("pausedpanel"); }},
+        leaveSurface,
+        landed,
+        {"pause", 3, [](RawInput& in) { in.queueTap("Paused"); }, nullptr,
+         [] { return active("pausedpanel"); }},
         {"resume", 3, [](RawInput& in) { in.queueTap("Resume"); }, nullptr,
          [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
         {"quit", 1, nullptr, nullptr, [] { return true; }},  // endFrame() ends the run
     };
 }
 
-AttractDemo::~AttractDemo() { Trace::removeListener(traceListener_); }
+AttractDemo::~AttractDemo() {
+    Trace::removeListener(traceListener_);
+}
 
 void AttractDemo::begin(Step& s) {
     begun_ = true;
@@ -310,13 +324,18 @@ void AttractDemo::endFrame() {
     pendingShot_.clear();
 }
 
-bool AttractDemo::finished() const { return step_ >= steps_.size(); }
+bool AttractDemo::finished() const {
+    return step_ >= steps_.size();
+}
 
-bool AttractDemo::succeeded() const { return finished() && missed_.empty(); }
+bool AttractDemo::succeeded() const {
+    return finished() && missed_.empty();
+}
 
 int AttractDemo::report(std::FILE* out) const {
     const Clock& clock = Engine::current().clock();
-    std::fprintf(out, "attract demo: %lld frames, %.1f s\n", clock.frameCount(), clock.realtimeSinceStartup());
+    std::fprintf(out, "attract demo: %lld frames, %.1f s\n", clock.frameCount(),
+                 clock.realtimeSinceStartup());
     std::string scenes;
     for (auto& s : scenes_) scenes += (scenes.empty() ? "" : ", ") + s;
     std::fprintf(out, "  scenes loaded: %s\n", scenes.c_str());

@@ -13,17 +13,19 @@ std::shared_ptr<const AnimatorController> makeHeroAnimatorController() {
     // The base layer has an IK pass so the hands can hold a gun's grips.
     auto c = std::make_shared<AnimatorController>("Hero", LayerDef{.ikPass = true});
     for (const char* f : {"Forward", "Turn", "Jump", "JumpLeg", "Yaw"}) c->addFloat(f);
-    for (const char* b : {"Crouch", "OnGround", "Crawl", "swing", "shootchk", "laserchk", "DriveCar", "DriveBike",
-                          "Mobile_on", "Call_Now"})
+    for (const char* b : {"Crouch", "OnGround", "Crawl", "swing", "shootchk", "laserchk", "DriveCar",
+                          "DriveBike", "Mobile_on", "Call_Now"})
         c->addBool(b);
-    for (const char* t : {"Roll", "swingTrigger", "AirKick", "AirKick2", "AirKick3", "AirPunch", "Dodge", "Hit"})
+    for (const char* t :
+         {"Roll", "swingTrigger", "AirKick", "AirKick2", "AirKick3", "AirPunch", "Dodge", "Hit"})
         c->addTrigger(t);
 
     const HeroClips clips = makeHeroClips();
     // "Grounded" first: it is where the hero starts.
-    for (const char* s : {"Grounded", "Airborne", "Crouching", "Swing", "stand_to_roll", "DockFly", "Crawl",
-                          "KB_MidKO_Back", "dead", "kicking", "Punch", "AirKick", "AirKick2", "AirKick3", "AirPunch",
-                          "Dodge", "Hit", "laser", "rage", "DriveCar", "DriveBike"})
+    for (const char* s :
+         {"Grounded",      "Airborne", "Crouching", "Swing", "stand_to_roll", "DockFly",  "Crawl",
+          "KB_MidKO_Back", "dead",     "kicking",   "Punch", "AirKick",       "AirKick2", "AirKick3",
+          "AirPunch",      "Dodge",    "Hit",       "laser", "rage",          "DriveCar", "DriveBike"})
         c->addState(s, clips.at(s));
 
     // On foot.
@@ -41,8 +43,10 @@ std::shared_ptr<const AnimatorController> makeHeroAnimatorController() {
     c->addAnyStateTransition("Swing", {.conditions = {C::isTrue("swingTrigger")}, .duration = 0.1f});
     c->addTransition("Swing", "Airborne", {.exitTime = 1.f, .duration = 0.2f});
     // The zip is entered by a cross-fade; it lands on the ground only once the flight is over.
-    c->addTransition("DockFly", "Grounded", {.conditions = {C::isTrue("OnGround")}, .exitTime = 1.f, .duration = 0.1f});
-    c->addTransition("DockFly", "Airborne", {.conditions = {C::isFalse("OnGround")}, .exitTime = 1.f, .duration = 0.1f});
+    c->addTransition("DockFly", "Grounded",
+                     {.conditions = {C::isTrue("OnGround")}, .exitTime = 1.f, .duration = 0.1f});
+    c->addTransition("DockFly", "Airborne",
+                     {.conditions = {C::isFalse("OnGround")}, .exitTime = 1.f, .duration = 0.1f});
 
     // Fighting: the combo attacks, the dodge and the hit are triggers from any state.
     for (const char* move : {"AirKick", "AirKick2", "AirKick3", "AirPunch", "Dodge", "Hit"}) {

@@ -27,11 +27,14 @@ BoneCurve keyed(std::string_view bone, const Keys& keys) {
 BoneCurve swingX(std::string_view bone, const std::vector<float>& degrees) {
     Keys keys;
     for (size_t i = 0; i < degrees.size(); ++i)
-        keys.push_back({static_cast<float>(i) / static_cast<float>(degrees.size() - 1), {degrees[i], 0.f, 0.f}});
+        keys.push_back(
+            {static_cast<float>(i) / static_cast<float>(degrees.size() - 1), {degrees[i], 0.f, 0.f}});
     return keyed(bone, keys);
 }
 
-BoneCurve hold(std::string_view bone, Vec3 euler) { return keyed(bone, {{0.f, euler}, {1.f, euler}}); }
+BoneCurve hold(std::string_view bone, Vec3 euler) {
+    return keyed(bone, {{0.f, euler}, {1.f, euler}});
+}
 
 std::shared_ptr<AnimationClip> makeClip(std::string name, float duration, bool loop) {
     auto c = std::make_shared<AnimationClip>();
@@ -53,16 +56,21 @@ std::vector<RootKey> glide(float distance, float yaw = 0.f) {
 // hero's facing and "Turn" its turn rate.
 RootVelocityFunction followInputs(float speed) {
     return [speed](const Animator& a) {
-        return RootVelocity{{0.f, 0.f, speed * a.getFloat("Forward")}, kHeroRootTurnRate * a.getFloat("Turn")};
+        return RootVelocity{{0.f, 0.f, speed * a.getFloat("Forward")},
+                            kHeroRootTurnRate * a.getFloat("Turn")};
     };
 }
 
 // An attack: the striking limb winds up, hits at `impact` and recovers.
-std::shared_ptr<AnimationClip> attack(std::string name, std::string_view limb, float strikeDegrees, bool shake) {
+std::shared_ptr<AnimationClip> attack(std::string name, std::string_view limb, float strikeDegrees,
+                                      bool shake) {
     constexpr float impact = 0.45f;
     auto c = makeClip(std::move(name), 0.9f, false);
-    c->bones = {keyed(limb, {{0.f, {0, 0, 0}}, {0.3f, {30, 0, 0}}, {impact, {strikeDegrees, 0, 0}},
-                             {0.75f, {strikeDegrees * 0.5f, 0, 0}}, {1.f, {0, 0, 0}}}),
+    c->bones = {keyed(limb, {{0.f, {0, 0, 0}},
+                             {0.3f, {30, 0, 0}},
+                             {impact, {strikeDegrees, 0, 0}},
+                             {0.75f, {strikeDegrees * 0.5f, 0, 0}},
+                             {1.f, {0, 0, 0}}}),
                 keyed(B::Spine, {{0.f, {0, 0, 0}}, {impact, {0, 25, 0}}, {1.f, {0, 0, 0}}})};
     c->events = {{impact, "HitEvent"}};
     if (shake) c->events.push_back({impact, "UIShakeOnce"});
@@ -80,24 +88,31 @@ HeroClips makeHeroClips() {
     // leading-leg rule relies on for "JumpLeg".
     auto grounded = makeClip("Grounded", 0.8f, true);
     grounded->rootVelocity = followInputs(kHeroRunSpeed);
-    grounded->bones = {swingX(B::RightUpperLeg, {-35, 0, 35, 0, -35}), swingX(B::LeftUpperLeg, {35, 0, -35, 0, 35}),
-                       swingX(B::RightLowerLeg, {10, 60, 10, 60, 10}), swingX(B::LeftLowerLeg, {10, 60, 10, 60, 10}),
-                       swingX(B::RightUpperArm, {30, 0, -30, 0, 30}), swingX(B::LeftUpperArm, {-30, 0, 30, 0, -30}),
-                       hold(B::RightLowerArm, {-60, 0, 0}), hold(B::LeftLowerArm, {-60, 0, 0}),
+    grounded->bones = {swingX(B::RightUpperLeg, {-35, 0, 35, 0, -35}),
+                       swingX(B::LeftUpperLeg, {35, 0, -35, 0, 35}),
+                       swingX(B::RightLowerLeg, {10, 60, 10, 60, 10}),
+                       swingX(B::LeftLowerLeg, {10, 60, 10, 60, 10}),
+                       swingX(B::RightUpperArm, {30, 0, -30, 0, 30}),
+                       swingX(B::LeftUpperArm, {-30, 0, 30, 0, -30}),
+                       hold(B::RightLowerArm, {-60, 0, 0}),
+                       hold(B::LeftLowerArm, {-60, 0, 0}),
                        hold(B::Spine, {8, 0, 0})};
     add(grounded);
 
     auto airborne = makeClip("Airborne", 0.6f, true);
     airborne->bones = {hold(B::RightUpperLeg, {-40, 0, 0}), hold(B::LeftUpperLeg, {-10, 0, 0}),
-                       hold(B::RightLowerLeg, {70, 0, 0}), hold(B::LeftLowerLeg, {40, 0, 0}),
-                       hold(B::RightUpperArm, {0, 0, 60}), hold(B::LeftUpperArm, {0, 0, -60})};
+                       hold(B::RightLowerLeg, {70, 0, 0}),  hold(B::LeftLowerLeg, {40, 0, 0}),
+                       hold(B::RightUpperArm, {0, 0, 60}),  hold(B::LeftUpperArm, {0, 0, -60})};
     add(airborne);
 
     auto crouching = makeClip("Crouching", 1.f, true);
     crouching->rootVelocity = followInputs(kHeroCrouchSpeed);
-    crouching->bones = {swingX(B::RightUpperLeg, {-80, -60, -80}), swingX(B::LeftUpperLeg, {-60, -80, -60}),
-                        hold(B::RightLowerLeg, {100, 0, 0}), hold(B::LeftLowerLeg, {100, 0, 0}),
-                        hold(B::Spine, {30, 0, 0}), hold(B::RightUpperArm, {-30, 0, 0}),
+    crouching->bones = {swingX(B::RightUpperLeg, {-80, -60, -80}),
+                        swingX(B::LeftUpperLeg, {-60, -80, -60}),
+                        hold(B::RightLowerLeg, {100, 0, 0}),
+                        hold(B::LeftLowerLeg, {100, 0, 0}),
+                        hold(B::Spine, {30, 0, 0}),
+                        hold(B::RightUpperArm, {-30, 0, 0}),
                         hold(B::LeftUpperArm, {-30, 0, 0})};
     add(crouching);
 
@@ -128,8 +143,8 @@ HeroClips makeHeroClips() {
 
     auto crawl = makeClip("Crawl", 1.f, true);
     crawl->bones = {swingX(B::RightUpperArm, {-150, -110, -150}), swingX(B::LeftUpperArm, {-110, -150, -110}),
-                    swingX(B::RightUpperLeg, {-60, -90, -60}), swingX(B::LeftUpperLeg, {-90, -60, -90}),
-                    hold(B::RightLowerLeg, {90, 0, 0}), hold(B::LeftLowerLeg, {90, 0, 0})};
+                    swingX(B::RightUpperLeg, {-60, -90, -60}),    swingX(B::LeftUpperLeg, {-90, -60, -90}),
+                    hold(B::RightLowerLeg, {90, 0, 0}),           hold(B::LeftLowerLeg, {90, 0, 0})};
     add(crawl);
 
     // Knocked out on the back, and falling forward dead; both fall where the hero stands.
@@ -142,11 +157,13 @@ HeroClips makeHeroClips() {
     add(dead);
 
     auto kicking = makeClip("kicking", 1.f, false);
-    kicking->bones = {keyed(B::RightUpperLeg, {{0.f, {0, 0, 0}}, {0.4f, {-100, 0, 0}}, {0.7f, {-90, 0, 0}}, {1.f, {0, 0, 0}}}),
+    kicking->bones = {keyed(B::RightUpperLeg,
+                            {{0.f, {0, 0, 0}}, {0.4f, {-100, 0, 0}}, {0.7f, {-90, 0, 0}}, {1.f, {0, 0, 0}}}),
                       keyed(B::Spine, {{0.f, {0, 0, 0}}, {0.4f, {-20, 0, 0}}, {1.f, {0, 0, 0}}})};
     add(kicking);
     auto punch = makeClip("Punch", 0.8f, false);
-    punch->bones = {keyed(B::RightUpperArm, {{0.f, {0, 0, 0}}, {0.3f, {-20, 0, 0}}, {0.5f, {-95, 0, 0}}, {1.f, {0, 0, 0}}}),
+    punch->bones = {keyed(B::RightUpperArm,
+                          {{0.f, {0, 0, 0}}, {0.3f, {-20, 0, 0}}, {0.5f, {-95, 0, 0}}, {1.f, {0, 0, 0}}}),
                     keyed(B::RightLowerArm, {{0.f, {-90, 0, 0}}, {0.5f, {0, 0, 0}}, {1.f, {-90, 0, 0}}})};
     punch->events = {{0.5f, "Jump_Punch"}};
     add(punch);
@@ -179,7 +196,7 @@ HeroClips makeHeroClips() {
     auto seated = [&](std::string name) {
         auto c = makeClip(std::move(name), 1.f, true);
         c->bones = {hold(B::RightUpperLeg, {-90, 0, 0}), hold(B::LeftUpperLeg, {-90, 0, 0}),
-                    hold(B::RightLowerLeg, {90, 0, 0}), hold(B::LeftLowerLeg, {90, 0, 0}),
+                    hold(B::RightLowerLeg, {90, 0, 0}),  hold(B::LeftLowerLeg, {90, 0, 0}),
                     hold(B::RightUpperArm, {-50, 0, 0}), hold(B::LeftUpperArm, {-50, 0, 0})};
         add(c);
     };

@@ -11,8 +11,8 @@ namespace content {
 
 // Root motion of the locomotion states at "Forward" = 1 and "Turn" = 1 (before the
 // character's own multipliers).
-inline constexpr float kHeroRunSpeed = 4.f;     // m/s
-inline constexpr float kHeroCrouchSpeed = 1.6f;  // m/s
+inline constexpr float kHeroRunSpeed = 4.f;       // m/s
+inline constexpr float kHeroCrouchSpeed = 1.6f;   // m/s
 inline constexpr float kHeroRootTurnRate = 90.f;  // degrees/s
 
 // The rope swing: the arc's length forward and its lowest point below the start.

@@ -23,7 +23,8 @@ GameObject& bone(std::string_view name, Transform& parent, Vec3 localPosition) {
 }
 
 // The visible part of a bone: a child offset so that the shape starts at the joint.
-void flesh(GameObject& boneObject, std::shared_ptr<Mesh> mesh, Vec3 offset, const std::shared_ptr<Material>& material) {
+void flesh(GameObject& boneObject, std::shared_ptr<Mesh> mesh, Vec3 offset,
+           const std::shared_ptr<Material>& material) {
     GameObject& o = GameObject::create(boneObject.name() + "Mesh");
     o.transform().setParent(&boneObject.transform(), false);
     o.transform().setLocalPosition(offset);
@@ -66,8 +67,8 @@ void buildHeroMannequin(GameObject& hero) {
     limb(bone(B::RightLowerLeg, rightLeg.transform(), {0.f, -0.45f, 0.f}), 0.47f, 0.065f, trim);
 
     if (auto* animator = hero.getComponent<Animator>()) {
-        animator->ikLimbs = {std::string(B::LeftUpperLeg), std::string(B::RightUpperLeg), std::string(B::LeftUpperArm),
-                             std::string(B::RightUpperArm)};
+        animator->ikLimbs = {std::string(B::LeftUpperLeg), std::string(B::RightUpperLeg),
+                             std::string(B::LeftUpperArm), std::string(B::RightUpperArm)};
     }
 }
 

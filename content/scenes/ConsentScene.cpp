@@ -20,9 +20,11 @@ namespace {
 const Vec4 kSplashBackground{0.05f, 0.05f, 0.09f, 1.f};
 
 // One variant of the consent panel; `ticked` decides the box and the button that flips it.
-GameObject& consentPanel(GameObject& canvas, const char* name, bool ticked, Ref<AdsConsentFirstController> c) {
+GameObject& consentPanel(GameObject& canvas, const char* name, bool ticked,
+                         Ref<AdsConsentFirstController> c) {
     GameObject& panel = ui::fillImage(canvas, name, Vec4(0.f, 0.f, 0.f, 0.75f)).gameObject();
-    GameObject& box = ui::image(panel, "ConsentBox", {{0.5f, 0.5f}, {0.f, 0.f}, {760.f, 420.f}}, ui::kPanel).gameObject();
+    GameObject& box =
+        ui::image(panel, "ConsentBox", {{0.5f, 0.5f}, {0.f, 0.f}, {760.f, 420.f}}, ui::kPanel).gameObject();
     ui::label(box, "ConsentTitle", "Your privacy", 34, {{0.5f, 1.f}, {0.f, -50.f}, {700.f, 50.f}});
     ui::label(box, "ConsentText",
               "Brusk Man is free because it shows ads. With your permission the ads can be chosen "
@@ -33,15 +35,17 @@ GameObject& consentPanel(GameObject& canvas, const char* name, bool ticked, Ref<
             if (c) (c.get()->*m)();
         };
     };
-    ui::button(box, ticked ? "On_Untickbutton" : "On_tickbutton", ticked ? "[x]" : "[ ]",
-               {{0.5f, 0.5f}, {-300.f, -50.f}, {56.f, 56.f}},
-               act(ticked ? &AdsConsentFirstController::On_Untickbutton : &AdsConsentFirstController::On_tickbutton),
-               ticked ? ui::kAccent : Vec4(0.3f, 0.3f, 0.35f, 1.f));
+    ui::button(
+        box, ticked ? "On_Untickbutton" : "On_tickbutton", ticked ? "[x]" : "[ ]",
+        {{0.5f, 0.5f}, {-300.f, -50.f}, {56.f, 56.f}},
+        act(ticked ? &AdsConsentFirstController::On_Untickbutton : &AdsConsentFirstController::On_tickbutton),
+        ticked ? ui::kAccent : Vec4(0.3f, 0.3f, 0.35f, 1.f));
     ui::label(box, "TickText", "Show me ads that suit me", 22, {{0.5f, 0.5f}, {20.f, -50.f}, {520.f, 40.f}},
               TextAnchor::MiddleLeft);
     ui::button(box, "PrivacyOpen", "Privacy policy", {{0.5f, 0.f}, {-170.f, 60.f}, {260.f, 56.f}},
                act(&AdsConsentFirstController::PrivacyOpen), Vec4(0.25f, 0.25f, 0.3f, 1.f));
-    ui::button(box, "Okbutton", "OK", {{0.5f, 0.f}, {170.f, 60.f}, {260.f, 56.f}}, act(&AdsConsentFirstController::Okbutton));
+    ui::button(box, "Okbutton", "OK", {{0.5f, 0.f}, {170.f, 60.f}, {260.f, 56.f}},
+               act(&AdsConsentFirstController::Okbutton));
     return panel;
 }
 
@@ -66,15 +70,21 @@ void buildConsentScene(Scene& scene) {
     GameObject& canvas = ui::canvas(scene, "ConsentCanvas");
     GameObject& splash = ui::fillImage(canvas, "UserSplash", kSplashBackground).gameObject();
     splash.addComponent<Loadin_Splash>();
-    ui::label(splash, "Title", "BRUSK MAN", 96, {{0.5f, 0.5f}, {0.f, 60.f}, {1000.f, 120.f}}, TextAnchor::MiddleCenter,
-              ui::kAccent);
+    ui::label(splash, "Title", "BRUSK MAN", 96, {{0.5f, 0.5f}, {0.f, 60.f}, {1000.f, 120.f}},
+              TextAnchor::MiddleCenter, ui::kAccent);
     ui::label(splash, "Loading", "Loading...", 28, {{0.5f, 0.f}, {0.f, 80.f}, {600.f, 40.f}});
-    ui::button(splash, "MoreApps", "More games", {{1.f, 0.f}, {-140.f, 40.f}, {220.f, 48.f}}, [c] {
-        if (c) c->MoreApps();
-    }, Vec4(0.25f, 0.25f, 0.3f, 1.f));
-    ui::button(splash, "On_withdraw", "Withdraw ad consent", {{0.f, 0.f}, {170.f, 40.f}, {280.f, 48.f}}, [c] {
-        if (c) c->On_withdraw();
-    }, Vec4(0.25f, 0.25f, 0.3f, 1.f));
+    ui::button(
+        splash, "MoreApps", "More games", {{1.f, 0.f}, {-140.f, 40.f}, {220.f, 48.f}},
+        [c] {
+            if (c) c->MoreApps();
+        },
+        Vec4(0.25f, 0.25f, 0.3f, 1.f));
+    ui::button(
+        splash, "On_withdraw", "Withdraw ad consent", {{0.f, 0.f}, {170.f, 40.f}, {280.f, 48.f}},
+        [c] {
+            if (c) c->On_withdraw();
+        },
+        Vec4(0.25f, 0.25f, 0.3f, 1.f));
 
     GameObject& untick = consentPanel(canvas, "consentad_untickpanel", false, c);
     GameObject& tick = consentPanel(canvas, "consenttad_tickpanel", true, c);

@@ -10,8 +10,8 @@ namespace content {
 namespace {
 
 // A box that is drawn and is part of the navigation mesh.
-bm::GameObject& addBlock(bm::Scene& scene, const std::string& name, bm::Vec3 center, bm::Vec3 size, bm::Vec4 color,
-                         bool solid) {
+bm::GameObject& addBlock(bm::Scene& scene, const std::string& name, bm::Vec3 center, bm::Vec3 size,
+                         bm::Vec4 color, bool solid) {
     auto& o = scene.createGameObject(name);
     o.transform().setPosition(center);
     auto& r = o.addComponent<bm::MeshRenderer>();

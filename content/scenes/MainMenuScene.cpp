@@ -19,10 +19,10 @@ void buildMainMenuScene(Scene& scene) {
 
     GameObject& canvas = ui::canvas(scene, "MenuCanvas");
     GameObject& panel = ui::fillImage(canvas, "MainPanel", Vec4(0.05f, 0.05f, 0.09f, 0.92f)).gameObject();
-    ui::label(panel, "Title", "BRUSK MAN", 84, {{0.5f, 0.5f}, {0.f, 170.f}, {1000.f, 110.f}}, TextAnchor::MiddleCenter,
-              ui::kAccent);
-    ui::label(panel, "Cash", "Cash: " + std::to_string(SavedKeys::Cash.get()), 30, {{1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f}},
-              TextAnchor::MiddleRight);
+    ui::label(panel, "Title", "BRUSK MAN", 84, {{0.5f, 0.5f}, {0.f, 170.f}, {1000.f, 110.f}},
+              TextAnchor::MiddleCenter, ui::kAccent);
+    ui::label(panel, "Cash", "Cash: " + std::to_string(SavedKeys::Cash.get()), 30,
+              {{1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f}}, TextAnchor::MiddleRight);
     ui::button(panel, "gameplay", "PLAY", {{0.5f, 0.5f}, {0.f, -40.f}, {320.f, 84.f}}, [menu] {
         if (menu) menu->gameplay();
     });

@@ -1,9 +1,9 @@
 #include "content/scenes/OpenWorldScene.h"
 
 #include "content/world/CityBuilder.h"
+#include "content/world/CityHero.h"
 #include "content/world/DemoFlight.h"
 #include "content/world/GameLayers.h"
-#include "content/world/CityHero.h"
 #include "content/world/OpenWorldUi.h"
 #include "content/world/SceneParts.h"
 #include "content/world/WorldPickups.h"
@@ -56,7 +56,8 @@ void buildOpenWorldScene(Scene& scene) {
     buildCity(scene, city);
     // The navigation mesh is built when the scene goes live, from the static colliders: the
     // ground and sidewalks are walkable, the buildings closed volumes.
-    if (auto* navigation = NavigationSystem::current()) navigation->options().solidLayers |= 1 << layers::Crawlable;
+    if (auto* navigation = NavigationSystem::current())
+        navigation->options().solidLayers |= 1 << layers::Crawlable;
 
     GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
     managerObject.addComponent<AudioSource>().playOnAwake = false;

@@ -10,8 +10,8 @@
 namespace content {
 namespace {
 
-bm::MeshRenderer& addMesh(bm::GameObject& o, std::shared_ptr<bm::Mesh> mesh, std::shared_ptr<bm::Material> material,
-                          bool isStatic) {
+bm::MeshRenderer& addMesh(bm::GameObject& o, std::shared_ptr<bm::Mesh> mesh,
+                          std::shared_ptr<bm::Material> material, bool isStatic) {
     auto& r = o.addComponent<bm::MeshRenderer>();
     r.mesh = std::move(mesh);
     r.materials = {std::move(material)};
@@ -38,8 +38,8 @@ void buildSandboxScene(bm::Scene& scene) {
     sun.addComponent<bm::Light>();
 
     auto& ground = scene.createGameObject("Ground");
-    addMesh(ground, bm::MeshShapes::plane({100.f, 100.f}), bm::Material::make(bm::ShaderKind::Standard, {0.45f, 0.47f, 0.45f, 1.f}),
-            true);
+    addMesh(ground, bm::MeshShapes::plane({100.f, 100.f}),
+            bm::Material::make(bm::ShaderKind::Standard, {0.45f, 0.47f, 0.45f, 1.f}), true);
 
     // Two rows of crates to the horizon (static scenery), a red box and a ball in front.
     auto crate = bm::Material::make(bm::ShaderKind::Standard, {0.72f, 0.55f, 0.32f, 1.f});
@@ -56,8 +56,8 @@ void buildSandboxScene(bm::Scene& scene) {
     addMesh(marker, box, bm::Material::make(bm::ShaderKind::Standard, {0.85f, 0.1f, 0.1f, 1.f}), false);
     auto& ball = scene.createGameObject("Ball");
     ball.transform().setPosition({3.f, 0.75f, 2.f});
-    addMesh(ball, bm::MeshShapes::sphere(0.75f), bm::Material::make(bm::ShaderKind::Standard, {0.2f, 0.4f, 0.9f, 1.f}),
-            false);
+    addMesh(ball, bm::MeshShapes::sphere(0.75f),
+            bm::Material::make(bm::ShaderKind::Standard, {0.2f, 0.4f, 0.9f, 1.f}), false);
 
     auto& sparks = scene.createGameObject("Sparks");
     sparks.transform().setPosition({-3.f, 0.2f, 3.f});

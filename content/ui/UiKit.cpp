@@ -57,7 +57,8 @@ Button& button(GameObject& parent, std::string name, std::string caption, const 
     Button& b = o.addComponent<Button>();
     if (onClick) b.onClick.addListener(std::move(onClick));  // none: another component binds it
     const int size = static_cast<int>(place.size.y * 0.45f);
-    label(o, name + "Label", std::move(caption), size < 12 ? 12 : size, {{0.5f, 0.5f}, {0.f, 0.f}, place.size});
+    label(o, name + "Label", std::move(caption), size < 12 ? 12 : size,
+          {{0.5f, 0.5f}, {0.f, 0.f}, place.size});
     return b;
 }
 

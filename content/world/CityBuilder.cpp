@@ -30,7 +30,8 @@ std::shared_ptr<Texture> facadeTexture() {
         for (int x = 0; x < w; ++x) {
             const bool window = (x % 8) >= 2 && (x % 8) <= 5 && (y % 8) >= 2 && (y % 8) <= 5;
             const bool lit = window && ((x / 8) * 7 + (y / 8) * 3) % 5 == 0;
-            const Vec4 c = window ? (lit ? Vec4(0.95f, 0.9f, 0.7f, 1.f) : Vec4(0.35f, 0.42f, 0.5f, 1.f)) : Vec4(1.f);
+            const Vec4 c =
+                window ? (lit ? Vec4(0.95f, 0.9f, 0.7f, 1.f) : Vec4(0.35f, 0.42f, 0.5f, 1.f)) : Vec4(1.f);
             t->setPixel(x, y, c);
         }
     t->touch();
@@ -41,8 +42,8 @@ std::shared_ptr<Texture> facadeTexture() {
 void buildGround(Scene& scene, const CityLayout& city) {
     const float size = city.halfExtent * 2.f;
     // The roads are the ground: asphalt under the whole city, grass beyond.
-    auto& ground = parts::meshObject(scene, "Ground", MeshShapes::plane(Vec2(size)), parts::lit({0.23f, 0.23f, 0.25f, 1.f}),
-                                     {}, true);
+    auto& ground = parts::meshObject(scene, "Ground", MeshShapes::plane(Vec2(size)),
+                                     parts::lit({0.23f, 0.23f, 0.25f, 1.f}), {}, true);
     ground.gameObject().setLayer(layers::Ground);
     const float outer = size + 2.f * kGroundMargin;
     parts::box(ground.gameObject(), Vec3(outer, 1.f, outer), Vec3(0.f, -0.5f, 0.f));
@@ -57,7 +58,8 @@ void buildBlocks(Scene& scene, const CityLayout& city) {
     auto pavement = parts::lit({0.62f, 0.61f, 0.58f, 1.f});
     int n = 0;
     for (const Box& s : city.sidewalks) {
-        auto& o = parts::meshObject(scene, str("Sidewalk_", n++), unitBox, pavement, {s.center, Vec3(0.f), s.size}, true);
+        auto& o = parts::meshObject(scene, str("Sidewalk_", n++), unitBox, pavement,
+                                    {s.center, Vec3(0.f), s.size}, true);
         o.gameObject().setLayer(layers::Ground);
         parts::box(o.gameObject(), Vec3(1.f));
     }
@@ -70,9 +72,9 @@ void buildBlocks(Scene& scene, const CityLayout& city) {
 }
 
 void buildBuildings(Scene& scene, const CityLayout& city) {
-    static const std::array<Vec4, 6> kPalette = {Vec4(0.78f, 0.74f, 0.68f, 1.f), Vec4(0.56f, 0.60f, 0.66f, 1.f),
-                                                 Vec4(0.74f, 0.52f, 0.42f, 1.f), Vec4(0.45f, 0.47f, 0.50f, 1.f),
-                                                 Vec4(0.82f, 0.80f, 0.72f, 1.f), Vec4(0.58f, 0.50f, 0.44f, 1.f)};
+    static const std::array<Vec4, 6> kPalette = {
+        Vec4(0.78f, 0.74f, 0.68f, 1.f), Vec4(0.56f, 0.60f, 0.66f, 1.f), Vec4(0.74f, 0.52f, 0.42f, 1.f),
+        Vec4(0.45f, 0.47f, 0.50f, 1.f), Vec4(0.82f, 0.80f, 0.72f, 1.f), Vec4(0.58f, 0.50f, 0.44f, 1.f)};
     auto unitBox = MeshShapes::box();
     auto facade = facadeTexture();
     std::array<std::shared_ptr<Material>, kPalette.size()> walls;
@@ -84,14 +86,16 @@ void buildBuildings(Scene& scene, const CityLayout& city) {
     int n = 0;
     for (const Building& b : city.buildings) {
         const std::string name = str("Building_", n++);
-        auto& o = parts::meshObject(scene, name, unitBox, walls[static_cast<size_t>(b.palette) % walls.size()],
-                                    {b.box.center, Vec3(0.f), b.box.size}, true);
+        auto& o =
+            parts::meshObject(scene, name, unitBox, walls[static_cast<size_t>(b.palette) % walls.size()],
+                              {b.box.center, Vec3(0.f), b.box.size}, true);
         o.gameObject().setLayer(layers::Crawlable);
         parts::box(o.gameObject(), Vec3(1.f));
         // A parapet round the flat roof.
         const Vec3 capSize(b.box.size.x + 0.4f, 0.5f, b.box.size.z + 0.4f);
         parts::meshObject(scene, name + "_Roof", unitBox, roof,
-                          {b.box.center + Vec3(0.f, b.box.size.y * 0.5f + 0.25f, 0.f), Vec3(0.f), capSize}, true)
+                          {b.box.center + Vec3(0.f, b.box.size.y * 0.5f + 0.25f, 0.f), Vec3(0.f), capSize},
+                          true)
             .gameObject()
             .setLayer(layers::Crawlable);
     }
@@ -103,8 +107,9 @@ void buildProps(Scene& scene, const CityLayout& city) {
                                  {MeshShapes::box(), at(Vec3(0.f, 6.f, 0.6f), Vec3(0.35f, 0.2f, 1.4f))}});
     auto tree = parts::compound({{MeshShapes::cylinder(0.25f, 3.f, 8), at(Vec3(0.f, 1.5f, 0.f))},
                                  {MeshShapes::sphere(2.f, 12, 8), at(Vec3(0.f, 4.5f, 0.f))}});
-    auto bench = parts::compound({{MeshShapes::box(), at(Vec3(0.f, 0.45f, 0.f), Vec3(1.8f, 0.1f, 0.5f))},
-                                  {MeshShapes::box(), at(Vec3(0.f, 0.75f, -0.22f), Vec3(1.8f, 0.5f, 0.08f))}});
+    auto bench =
+        parts::compound({{MeshShapes::box(), at(Vec3(0.f, 0.45f, 0.f), Vec3(1.8f, 0.1f, 0.5f))},
+                         {MeshShapes::box(), at(Vec3(0.f, 0.75f, -0.22f), Vec3(1.8f, 0.5f, 0.08f))}});
     auto hydrant = MeshShapes::cylinder(0.18f, 0.8f, 10);
     auto bin = MeshShapes::cylinder(0.3f, 0.9f, 10);
     auto metal = parts::lit({0.25f, 0.26f, 0.28f, 1.f});

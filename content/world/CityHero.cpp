@@ -3,8 +3,8 @@
 #include "content/hero/HeroBuilder.h"
 #include "content/hero/HeroCameraRig.h"
 #include "content/hero/HeroControls.h"
-#include "content/hero/HeroRope.h"
 #include "content/hero/HeroRig.h"
+#include "content/hero/HeroRope.h"
 #include "content/scenes/PlayerCameraRig.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
@@ -23,12 +23,21 @@ using namespace bm;
 
 namespace {
 
-const Vec4 kSuits[] = {{0.8f, 0.1f, 0.1f, 1}, {0.45f, 0.75f, 0.95f, 1}, {0.2f, 0.65f, 0.25f, 1},
-                       {0.15f, 0.3f, 0.85f, 1}, {0.5f, 0.2f, 0.65f, 1}};
-const Vec4 kMasks[] = {{0.12f, 0.16f, 0.45f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.1f, 0.1f, 0.12f, 1},
-                       {0.6f, 0.6f, 0.6f, 1}, {0.1f, 0.2f, 0.7f, 1}};
-const Vec4 kBands[] = {{0.5f, 0.5f, 0.55f, 1}, {0.6f, 0.15f, 0.1f, 1}, {0.15f, 0.35f, 0.9f, 1},
-                       {0.45f, 0.3f, 0.15f, 1}, {0.95f, 0.85f, 0.1f, 1}};
+const Vec4 kSuits[] = {{0.8f, 0.1f, 0.1f, 1},
+                       {0.45f, 0.75f, 0.95f, 1},
+                       {0.2f, 0.65f, 0.25f, 1},
+                       {0.15f, 0.3f, 0.85f, 1},
+                       {0.5f, 0.2f, 0.65f, 1}};
+const Vec4 kMasks[] = {{0.12f, 0.16f, 0.45f, 1},
+                       {0.95f, 0.95f, 0.95f, 1},
+                       {0.1f, 0.1f, 0.12f, 1},
+                       {0.6f, 0.6f, 0.6f, 1},
+                       {0.1f, 0.2f, 0.7f, 1}};
+const Vec4 kBands[] = {{0.5f, 0.5f, 0.55f, 1},
+                       {0.6f, 0.15f, 0.1f, 1},
+                       {0.15f, 0.35f, 0.9f, 1},
+                       {0.45f, 0.3f, 0.15f, 1},
+                       {0.95f, 0.85f, 0.1f, 1}};
 
 Camera& previewCamera(Scene& scene, const std::string& name, Vec3 at, Vec3 lookAt, Transform& parent) {
     GameObject& o = parts::object(scene, name, {}, &parent);
@@ -90,21 +99,22 @@ CityHero buildCityHero(Scene& scene, Vec3 spawn) {
     out.controls = addHeroControls(scene, body, rig).canvas;
     dressHeroRope(body);
 
-    if (Transform* torso = hero.transform().find("Hips/Spine/SpineMesh")) out.body = torso->gameObject().getComponent<Renderer>();
+    if (Transform* torso = hero.transform().find("Hips/Spine/SpineMesh"))
+        out.body = torso->gameObject().getComponent<Renderer>();
     out.textures = heroTextures();
     auto mask = MeshShapes::sphere(0.145f, 16, 10);
     Transform& head = bone(hero, "Hips/Spine/Head");
     for (size_t i = 0; i < std::size(kMasks); ++i) {
-        auto& m = parts::meshObject(scene, str("Mask_", i), mask, parts::lit(kMasks[i]), {Vec3(0.f, 0.1f, 0.01f)}, false,
-                                    &head);
+        auto& m = parts::meshObject(scene, str("Mask_", i), mask, parts::lit(kMasks[i]),
+                                    {Vec3(0.f, 0.1f, 0.01f)}, false, &head);
         m.gameObject().setActive(false);
         out.masks.emplace_back(&m.gameObject());
     }
     auto cuff = MeshShapes::cylinder(0.065f, 0.08f, 12);
     Transform& wrist = bone(hero, "Hips/Spine/RightUpperArm/RightLowerArm");
     for (size_t i = 0; i < std::size(kBands); ++i) {
-        auto& band = parts::meshObject(scene, str("Bracelet_", i), cuff, parts::lit(kBands[i]), {Vec3(0.f, -0.22f, 0.f)},
-                                       false, &wrist);
+        auto& band = parts::meshObject(scene, str("Bracelet_", i), cuff, parts::lit(kBands[i]),
+                                       {Vec3(0.f, -0.22f, 0.f)}, false, &wrist);
         band.gameObject().setActive(false);
         out.bands.emplace_back(&band.gameObject());
     }
@@ -119,8 +129,10 @@ CityHero buildCityHero(Scene& scene, Vec3 spawn) {
 
     GameObject& previews = parts::object(scene, "herocams", {spawn});
     const float h = kHeroHeight;
-    previewCamera(scene, "BodyCam", spawn + Vec3(0.f, 1.2f, 3.2f), spawn + Vec3(0.f, 0.9f, 0.f), previews.transform());
-    previewCamera(scene, "HeadCam", spawn + Vec3(0.f, h, 1.1f), spawn + Vec3(0.f, h - 0.15f, 0.f), previews.transform());
+    previewCamera(scene, "BodyCam", spawn + Vec3(0.f, 1.2f, 3.2f), spawn + Vec3(0.f, 0.9f, 0.f),
+                  previews.transform());
+    previewCamera(scene, "HeadCam", spawn + Vec3(0.f, h, 1.1f), spawn + Vec3(0.f, h - 0.15f, 0.f),
+                  previews.transform());
     previewCamera(scene, "BraceletCam", spawn + Vec3(0.9f, 1.1f, 0.9f), spawn + Vec3(0.25f, 0.9f, 0.f),
                   previews.transform());
     out.previewCameras = &previews;

@@ -15,10 +15,10 @@ namespace content {
 
 struct CityHero {
     bm::Ref<bm::GameObject> hero;
-    bm::Ref<bm::GameObject> camera;          // the follow camera rig
-    bm::Ref<bm::GameObject> controls;        // the on-screen controls' canvas
-    bm::Ref<bm::GameObject> previewCameras;  // children: body, head, bracelet
-    bm::Ref<bm::Renderer> body;              // receives the body texture
+    bm::Ref<bm::GameObject> camera;                      // the follow camera rig
+    bm::Ref<bm::GameObject> controls;                    // the on-screen controls' canvas
+    bm::Ref<bm::GameObject> previewCameras;              // children: body, head, bracelet
+    bm::Ref<bm::Renderer> body;                          // receives the body texture
     std::vector<std::shared_ptr<bm::Texture>> textures;  // by "Gun"
     std::vector<bm::Ref<bm::GameObject>> masks;          // by "heads"
     std::vector<bm::Ref<bm::GameObject>> bands;          // by "bands"

@@ -9,7 +9,9 @@ namespace content {
 
 using namespace bm;
 
-void DemoFlight::start() { place(0.f); }
+void DemoFlight::start() {
+    place(0.f);
+}
 
 void DemoFlight::update() {
     elapsed_ += Time::deltaTime();

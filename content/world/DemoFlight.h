@@ -9,9 +9,9 @@ namespace content {
 
 class DemoFlight : public bm::Behaviour {
 public:
-    bm::Vec3 centre{0.f};    // the city's middle
-    bm::Vec3 target{0.f};    // where the flight ends looking at (the hero's spawn)
-    float radius = 200.f;    // of the first circle
+    bm::Vec3 centre{0.f};  // the city's middle
+    bm::Vec3 target{0.f};  // where the flight ends looking at (the hero's spawn)
+    float radius = 200.f;  // of the first circle
     float height = 120.f;
     float duration = 7.f;
 

@@ -33,7 +33,8 @@ GameObject& panel(GameObject& canvas, const std::string& name, const std::string
                   std::initializer_list<std::pair<const char*, void (GM::*)()>> buttons) {
     GameObject& p = ui::fillImage(canvas, name, kDim).gameObject();
     ui::image(p, "Frame", {{0.5f, 0.5f}, {0.f, 0.f}, {720.f, 380.f}}, ui::kPanel);
-    ui::label(p, "Title", title, 54, {{0.5f, 0.5f}, {0.f, 110.f}, {680.f, 80.f}}, TextAnchor::MiddleCenter, ui::kAccent);
+    ui::label(p, "Title", title, 54, {{0.5f, 0.5f}, {0.f, 110.f}, {680.f, 80.f}}, TextAnchor::MiddleCenter,
+              ui::kAccent);
     const float width = 200.f, gap = 20.f;
     float x = -0.5f * (static_cast<float>(buttons.size()) * (width + gap) - gap) + width * 0.5f;
     for (auto& [action, method] : buttons) {
@@ -46,7 +47,8 @@ GameObject& panel(GameObject& canvas, const std::string& name, const std::string
 
 // A mission message that types itself out when shown.
 GameObject& message(GameObject& canvas, const std::string& name, const std::string& text, Vec4 colour) {
-    Text& t = ui::label(canvas, name, "", 44, {{0.5f, 0.72f}, {0.f, 0.f}, {900.f, 70.f}}, TextAnchor::MiddleCenter, colour);
+    Text& t = ui::label(canvas, name, "", 44, {{0.5f, 0.72f}, {0.f, 0.f}, {900.f, 70.f}},
+                        TextAnchor::MiddleCenter, colour);
     t.gameObject().addComponent<Objective_Games>().fullText = text;
     t.gameObject().setActive(false);
     return t.gameObject();
@@ -63,29 +65,35 @@ void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     // The countdown to the next rewarded-ad offer.
     ui::image(canvas, "TimeBoxFrame", {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 56.f}}, ui::kPanel);
     out.timebox = &ui::label(canvas, "timebox", "", 34, {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 56.f}});
-    ui::button(canvas, "Paused", "II", {{1.f, 1.f}, {-60.f, -50.f}, {80.f, 80.f}}, call(manager, &GM::Paused));
+    ui::button(canvas, "Paused", "II", {{1.f, 1.f}, {-60.f, -50.f}, {80.f, 80.f}},
+               call(manager, &GM::Paused));
     ui::image(canvas, "HealthFrame", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 28.f}}, ui::kPanel);
     Image& health = ui::image(canvas, "HealthBar", {{0.f, 1.f}, {170.f, -40.f}, {270.f, 20.f}}, kRed);
     health.fillMethod = Image::FillMethod::Horizontal;
     out.health = &health;
     ui::image(canvas, "PoliceFrame", {{0.f, 1.f}, {170.f, -80.f}, {280.f, 20.f}}, ui::kPanel);
-    Image& police = ui::image(canvas, "poilceBar", {{0.f, 1.f}, {170.f, -80.f}, {270.f, 14.f}}, {0.2f, 0.35f, 0.95f, 1.f});
+    Image& police = ui::image(canvas, "poilceBar", {{0.f, 1.f}, {170.f, -80.f}, {270.f, 14.f}},
+                              {0.2f, 0.35f, 0.95f, 1.f});
     police.fillMethod = Image::FillMethod::Horizontal;
     police.setFillAmount(0.f);
     out.policeBar = &police;
     // The rewarded offers: their actions arrive with the rewarded-ad flows.
-    out.policeOff = &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF", {{0.f, 1.f}, {170.f, -125.f}, {240.f, 54.f}},
-                                       {}, kRed)
+    out.policeOff = &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF",
+                                       {{0.f, 1.f}, {170.f, -125.f}, {240.f, 54.f}}, {}, kRed)
                                 .gameObject());
-    out.rewardGet = &hidden(
-        ui::button(canvas, "RewardGet_btn", "GET IT", {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent).gameObject());
-    out.lockVehicleGet = &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK", {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}},
-                                            {}, ui::kAccent)
+    out.rewardGet = &hidden(ui::button(canvas, "RewardGet_btn", "GET IT",
+                                       {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
+                                .gameObject());
+    out.lockVehicleGet = &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK",
+                                            {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
                                      .gameObject());
-    out.getOutCar = &hidden(ui::button(canvas, "GetOutCarBtn", "OUT", {{1.f, 0.5f}, {-80.f, 120.f}, {110.f, 70.f}}, {}).gameObject());
+    out.getOutCar =
+        &hidden(ui::button(canvas, "GetOutCarBtn", "OUT", {{1.f, 0.5f}, {-80.f, 120.f}, {110.f, 70.f}}, {})
+                    .gameObject());
 
     // The mission countdown; its ticking sound sits on `timer`.
-    GameObject& bar = ui::image(canvas, "Timer_br", {{0.5f, 1.f}, {0.f, -110.f}, {240.f, 56.f}}, ui::kPanel).gameObject();
+    GameObject& bar =
+        ui::image(canvas, "Timer_br", {{0.5f, 1.f}, {0.f, -110.f}, {240.f, 56.f}}, ui::kPanel).gameObject();
     auto& countdown = bar.addComponent<TimeController>();
     countdown.timeTM = &ui::label(bar, "timeTM", "", 34, {{0.5f, 0.5f}, {0.f, 0.f}, {240.f, 56.f}});
     GameObject& tick = ui::node(bar, "timer", {});
@@ -103,20 +111,28 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.startMessage = &message(canvas, "Start_Mission_msg", "MISSION STARTED", ui::kWhite);
     out.failedMessage = &message(canvas, "Failed_Mission_msg", "MISSION FAILED", kRed);
     out.completeMessage = &message(canvas, "Complete_Mission_msg", "MISSION COMPLETE", ui::kAccent);
-    ui::button(*out.failedMessage, "Timeup", "OK", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}}, call(manager, &GM::Timeup));
-    ui::button(*out.completeMessage, "Success", "CLAIM", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}}, call(manager, &GM::Success));
+    ui::button(*out.failedMessage, "Timeup", "OK", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
+               call(manager, &GM::Timeup));
+    ui::button(*out.completeMessage, "Success", "CLAIM", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
+               call(manager, &GM::Success));
     out.success = &panel(canvas, "successpanel", "WELL DONE", manager,
                          {{"Next", &GM::Next}, {"Next1", &GM::Next1}, {"Home", &GM::Home}});
-    out.fail = &panel(canvas, "failpanel", "YOU DIED", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
+    out.fail =
+        &panel(canvas, "failpanel", "YOU DIED", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
     out.paused = &panel(canvas, "pausedpanel", "PAUSED", manager,
                         {{"Resume", &GM::Resume}, {"Restart", &GM::Restart}, {"Home", &GM::Home}});
-    out.mission = &panel(canvas, "missionpanel", "NEW MISSION", manager, {{"Startmission", &GM::Startmission}});
-    out.timeUp = &panel(canvas, "timeuppanel", "TIME UP", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
+    out.mission =
+        &panel(canvas, "missionpanel", "NEW MISSION", manager, {{"Startmission", &GM::Startmission}});
+    out.timeUp =
+        &panel(canvas, "timeuppanel", "TIME UP", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
     out.bombOff = &panel(canvas, "bombOff_", "BOMB DEFUSED", manager, {{"bombpanoff", &GM::bombpanoff}});
     out.warning = &hidden(
-        ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.6f}, {0.f, 0.f}, {700.f, 60.f}}).gameObject());
+        ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.6f}, {0.f, 0.f}, {700.f, 60.f}})
+            .gameObject());
     // The rewarded-ad offer: its buttons come with the rewarded offers.
-    GameObject& offer = ui::image(canvas, "loopReward", {{1.f, 0.5f}, {-190.f, 0.f}, {340.f, 150.f}}, ui::kPanel).gameObject();
+    GameObject& offer =
+        ui::image(canvas, "loopReward", {{1.f, 0.5f}, {-190.f, 0.f}, {340.f, 150.f}}, ui::kPanel)
+            .gameObject();
     ui::label(offer, "Offer", "Watch an ad for a reward", 26, {{0.5f, 0.5f}, {0.f, 25.f}, {320.f, 50.f}});
     out.adWarnTime = &ui::label(offer, "ad_warntime", "", 30, {{0.5f, 0.5f}, {0.f, -30.f}, {320.f, 50.f}});
     offer.setActive(false);
@@ -126,7 +142,8 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     GameObject& loading = ui::fillImage(overlay, "Ad_loading", {0.f, 0.f, 0.f, 0.8f}).gameObject();
     auto& ad = loading.addComponent<Ad_Loading>();
     ad.gamneplaypanel = true;
-    ad.loadingSlider = &ui::image(loading, "loadingSlider", {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 24.f}}, ui::kAccent);
+    ad.loadingSlider =
+        &ui::image(loading, "loadingSlider", {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 24.f}}, ui::kAccent);
     ad.loadingSlider->fillMethod = Image::FillMethod::Horizontal;
     ad.loadingText = &ui::label(loading, "loadingText", "0%", 30, {{0.5f, 0.5f}, {0.f, 50.f}, {300.f, 50.f}});
     loading.setActive(false);

@@ -1,8 +1,8 @@
 #pragma once
 // The open world's screen UI: the HUD canvas "Main_Canvas" (countdown, pause button, health,
 // police bar and its offer button, reward offer buttons, the mission countdown bar; the hero's
-// on-screen controls join it from the hero's builder) and, on a canvas above it, the result, pause, mission and time-up
-// panels, the mission messages, the warning, the bomb panel, the rewarded-ad offer and the
+// on-screen controls join it from the hero's builder) and, on a canvas above it, the result, pause, mission
+// and time-up panels, the mission messages, the warning, the bomb panel, the rewarded-ad offer and the
 // ad-loading overlay. Buttons are named after the manager's actions and call them.
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"

@@ -14,13 +14,14 @@ namespace {
 constexpr float kPaintHeight = 0.02f;  // just above the asphalt, so it never flickers
 constexpr float kLineWidth = 0.18f;
 constexpr float kDash = 3.f, kGap = 3.f;
-constexpr float kCrossingDepth = 3.f;    // along the road
+constexpr float kCrossingDepth = 3.f;  // along the road
 constexpr float kStripe = 0.5f, kStripeGap = 0.6f;
 
 // Adds one flat painted rectangle centred at `centre`, `along` metres in the road's direction.
 void paint(Mesh& into, const Mesh& quad, Vec3 centre, Vec3 dir, float along, float across) {
     const float yaw = std::atan2(dir.x, dir.z) * kRad2Deg;
-    into.append(quad, parts::at(Vec3(centre.x, kPaintHeight, centre.z), Vec3(across, 1.f, along), Vec3(0.f, yaw, 0.f)));
+    into.append(quad, parts::at(Vec3(centre.x, kPaintHeight, centre.z), Vec3(across, 1.f, along),
+                                Vec3(0.f, yaw, 0.f)));
 }
 
 void laneLines(Mesh& white, Mesh& yellow, const Mesh& quad, const RoadSegment& road) {
@@ -38,7 +39,8 @@ void laneLines(Mesh& white, Mesh& yellow, const Mesh& quad, const RoadSegment& r
         const bool centre = k == road.lanesEachWay;
         if (centre && !road.oneWay) {
             for (float side : {-0.15f, 0.15f})
-                paint(yellow, quad, start + dir * (length * 0.5f) + right * (offset + side), dir, length, kLineWidth);
+                paint(yellow, quad, start + dir * (length * 0.5f) + right * (offset + side), dir, length,
+                      kLineWidth);
             continue;
         }
         for (float t = 0.f; t + kDash <= length; t += kDash + kGap)
@@ -54,14 +56,16 @@ void crossing(Mesh& white, const Mesh& quad, const Crossing& x) {
     const int count = static_cast<int>((x.length - 1.f) / pitch);
     const float first = -0.5f * pitch * static_cast<float>(count - 1);
     for (int k = 0; k < count; ++k)
-        paint(white, quad, x.position + across * (first + pitch * static_cast<float>(k)), along, kCrossingDepth, kStripe);
+        paint(white, quad, x.position + across * (first + pitch * static_cast<float>(k)), along,
+              kCrossingDepth, kStripe);
 }
 
 }  // namespace
 
 void buildRoadMarkings(Scene& scene, const CityLayout& city) {
     const auto quad = MeshShapes::plane(Vec2(1.f));
-    auto white = std::make_shared<Mesh>(), yellow = std::make_shared<Mesh>(), zebra = std::make_shared<Mesh>();
+    auto white = std::make_shared<Mesh>(), yellow = std::make_shared<Mesh>(),
+         zebra = std::make_shared<Mesh>();
     white->name = "LaneLines";
     yellow->name = "CentreLines";
     zebra->name = "Crossings";

@@ -15,8 +15,9 @@ GameObject& object(Scene& scene, std::string name, const Pose& pose, Transform* 
     return o;
 }
 
-MeshRenderer& meshObject(Scene& scene, std::string name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material,
-                         const Pose& pose, bool isStatic, Transform* parent) {
+MeshRenderer& meshObject(Scene& scene, std::string name, std::shared_ptr<Mesh> mesh,
+                         std::shared_ptr<Material> material, const Pose& pose, bool isStatic,
+                         Transform* parent) {
     auto& r = object(scene, std::move(name), pose, parent).addComponent<MeshRenderer>();
     r.mesh = std::move(mesh);
     r.materials = {std::move(material)};
@@ -40,8 +41,12 @@ SphereCollider& sphere(GameObject& o, float radius, Vec3 center, bool trigger) {
     return c;
 }
 
-std::shared_ptr<Material> lit(Vec4 colour) { return Material::make(ShaderKind::Standard, colour); }
-std::shared_ptr<Material> unlit(Vec4 colour) { return Material::make(ShaderKind::Unlit, colour); }
+std::shared_ptr<Material> lit(Vec4 colour) {
+    return Material::make(ShaderKind::Standard, colour);
+}
+std::shared_ptr<Material> unlit(Vec4 colour) {
+    return Material::make(ShaderKind::Unlit, colour);
+}
 
 std::shared_ptr<Mesh> compound(std::initializer_list<std::pair<std::shared_ptr<Mesh>, Mat4>> parts) {
     auto mesh = std::make_shared<Mesh>();
@@ -54,7 +59,8 @@ std::shared_ptr<Mesh> compound(std::initializer_list<std::pair<std::shared_ptr<M
 }
 
 Mat4 at(Vec3 position, Vec3 scale, Vec3 euler) {
-    return glm::translate(Mat4(1.f), position) * glm::mat4_cast(Quaternion::euler(euler)) * glm::scale(Mat4(1.f), scale);
+    return glm::translate(Mat4(1.f), position) * glm::mat4_cast(Quaternion::euler(euler)) *
+           glm::scale(Mat4(1.f), scale);
 }
 
 }  // namespace content::parts

@@ -19,8 +19,11 @@ namespace {
 constexpr int kBike = 5, kTank = 6, kHeli = 7;
 
 // The outfit colours, in key order; heads and bracelets 0 are the plain ones the hero starts in.
-const Vec4 kSkinColours[] = {{0.85f, 0.1f, 0.1f, 1}, {0.45f, 0.75f, 0.95f, 1}, {0.2f, 0.7f, 0.25f, 1},
-                             {0.15f, 0.3f, 0.85f, 1}, {0.55f, 0.2f, 0.7f, 1}};
+const Vec4 kSkinColours[] = {{0.85f, 0.1f, 0.1f, 1},
+                             {0.45f, 0.75f, 0.95f, 1},
+                             {0.2f, 0.7f, 0.25f, 1},
+                             {0.15f, 0.3f, 0.85f, 1},
+                             {0.55f, 0.2f, 0.7f, 1}};
 
 struct Looks {
     std::shared_ptr<Mesh> skin = MeshShapes::box(Vec3(0.7f, 1.1f, 0.3f));
@@ -79,9 +82,9 @@ void missionStarts(Scene& scene, const CityLayout& city, const Looks& looks, Wor
 }
 
 // One list of outfit pickups (skins, heads or bracelets), in key order.
-std::vector<Ref<GameObject>> outfitPickups(Scene& scene, const std::vector<NamedSpot>& spots, const std::string& tag,
-                                           std::shared_ptr<Mesh> mesh, const Looks& looks, Transform* parent,
-                                           Vec3 offset = Vec3(0.f)) {
+std::vector<Ref<GameObject>> outfitPickups(Scene& scene, const std::vector<NamedSpot>& spots,
+                                           const std::string& tag, std::shared_ptr<Mesh> mesh,
+                                           const Looks& looks, Transform* parent, Vec3 offset = Vec3(0.f)) {
     std::vector<Ref<GameObject>> list;
     for (size_t i = 0; i < spots.size(); ++i)
         list.emplace_back(&pickup(scene, spots[i].name, tag, spots[i].position + offset, mesh,
@@ -91,10 +94,14 @@ std::vector<Ref<GameObject>> outfitPickups(Scene& scene, const std::vector<Named
 
 Vec3 vehicleSize(int number) {
     switch (number) {
-        case kBike: return {0.7f, 1.2f, 2.1f};
-        case kTank: return {3.4f, 2.4f, 6.5f};
-        case kHeli: return {2.6f, 2.8f, 9.f};
-        default: return {1.9f, 1.45f, 4.4f};
+        case kBike:
+            return {0.7f, 1.2f, 2.1f};
+        case kTank:
+            return {3.4f, 2.4f, 6.5f};
+        case kHeli:
+            return {2.6f, 2.8f, 9.f};
+        default:
+            return {1.9f, 1.45f, 4.4f};
     }
 }
 
@@ -109,12 +116,14 @@ GameObject& vehicle(Scene& scene, const NamedSpot& spot, int number, const Looks
     body.setMass(number == kTank ? 12000.f : number == kBike ? 250.f : 1300.f);
     body.setIsKinematic(true);
     parts::box(root, size, Vec3(0.f, size.y * 0.5f, 0.f));
-    auto& shell = parts::meshObject(scene, "Body", MeshShapes::carBody(size), looks.outfit[static_cast<size_t>(number) % 5],
-                                    {}, false, &root.transform());
+    auto& shell =
+        parts::meshObject(scene, "Body", MeshShapes::carBody(size),
+                          looks.outfit[static_cast<size_t>(number) % 5], {}, false, &root.transform());
     shell.materials = {looks.outfit[static_cast<size_t>(number) % 5], parts::lit({0.15f, 0.2f, 0.25f, 1.f})};
     shell.gameObject().setLayer(layers::Vehicle);
     auto handle = [&](const char* name, float side) -> GameObject& {
-        GameObject& h = parts::object(scene, name, {Vec3(side * (size.x * 0.5f + 0.8f), 1.f, 0.f)}, &root.transform());
+        GameObject& h =
+            parts::object(scene, name, {Vec3(side * (size.x * 0.5f + 0.8f), 1.f, 0.f)}, &root.transform());
         h.setLayer(layers::Vehicle);
         parts::box(h, Vec3(1.2f, 2.f, 2.f), Vec3(0.f), true);
         h.setActive(false);
@@ -140,9 +149,9 @@ GameObject& itemSet(Scene& scene, const CityLayout& city, const Looks& looks) {
     GameObject& set = scene.createTemplate("itemthings");
     auto& items = set.addComponent<SpawnItems>();
     for (const NamedSpot& spot : city.vehicles)
-        items.Vehickes.emplace_back(
-            &pickup(scene, spot.name, "LockVehicle", spot.position + Vec3(0.f, 1.f, 0.f), looks.ring, looks.missionYellow,
-                    3.5f, &set.transform()));
+        items.Vehickes.emplace_back(&pickup(scene, spot.name, "LockVehicle",
+                                            spot.position + Vec3(0.f, 1.f, 0.f), looks.ring,
+                                            looks.missionYellow, 3.5f, &set.transform()));
     const Vec3 square = city.square.center + Vec3(0.f, city.square.size.y + 1.f, 0.f);
     auto showcase = [&](const std::vector<NamedSpot>& spots, float row) {
         std::vector<NamedSpot> stands = spots;
@@ -150,8 +159,10 @@ GameObject& itemSet(Scene& scene, const CityLayout& city, const Looks& looks) {
             stands[i].position = square + Vec3(-12.f + 6.f * static_cast<float>(i), 0.f, row);
         return stands;
     };
-    items.MySkins = outfitPickups(scene, showcase(city.skins, 11.f), "Skins", looks.skin, looks, &set.transform());
-    items.MyHead = outfitPickups(scene, showcase(city.heads, 14.f), "Head", looks.head, looks, &set.transform());
+    items.MySkins =
+        outfitPickups(scene, showcase(city.skins, 11.f), "Skins", looks.skin, looks, &set.transform());
+    items.MyHead =
+        outfitPickups(scene, showcase(city.heads, 14.f), "Head", looks.head, looks, &set.transform());
     items.MyBraclet = outfitPickups(scene, showcase(city.bracelets, 17.f), "Braclet", looks.bracelet, looks,
                                     &set.transform());
     return set;
@@ -163,18 +174,20 @@ WorldPickups buildWorldPickups(Scene& scene, const CityLayout& city) {
     const Looks looks;
     WorldPickups out;
     missionStarts(scene, city, looks, out);
-    for (const Vec3& at : city.coins) pickup(scene, "Coin", "Coin", at, looks.coin, looks.gold, 0.6f)
-                                          .transform()
-                                          .setLocalEulerAngles({90.f, 0.f, 0.f});
-    for (const Vec3& at : city.healthPacks) pickup(scene, "Health", "Health", at, looks.health, looks.healthGreen, 0.6f);
+    for (const Vec3& at : city.coins)
+        pickup(scene, "Coin", "Coin", at, looks.coin, looks.gold, 0.6f)
+            .transform()
+            .setLocalEulerAngles({90.f, 0.f, 0.f});
+    for (const Vec3& at : city.healthPacks)
+        pickup(scene, "Health", "Health", at, looks.health, looks.healthGreen, 0.6f);
     out.skins = outfitPickups(scene, city.skins, "Skins", looks.skin, looks, nullptr);
     out.heads = outfitPickups(scene, city.heads, "Head", looks.head, looks, nullptr);
     out.bracelets = outfitPickups(scene, city.bracelets, "Braclet", looks.bracelet, looks, nullptr);
     for (size_t v = 0; v < city.vehicles.size(); ++v)
         out.vehicles.emplace_back(&vehicle(scene, city.vehicles[v], static_cast<int>(v), looks));
     out.giftMarker = &parts::object(scene, city.giftBoxMarker.name, {city.giftBoxMarker.position});
-    GameObject& gift = pickup(scene, city.giftBox.name, "GiftBox", city.giftBox.position, MeshShapes::box(Vec3(1.f)),
-                              parts::lit({0.75f, 0.2f, 0.8f, 1.f}), 1.f);
+    GameObject& gift = pickup(scene, city.giftBox.name, "GiftBox", city.giftBox.position,
+                              MeshShapes::box(Vec3(1.f)), parts::lit({0.75f, 0.2f, 0.8f, 1.f}), 1.f);
     out.gift = &gift;
     out.itemSet = &itemSet(scene, city, looks);
     return out;

@@ -11,7 +11,7 @@
 namespace content {
 
 struct WorldPickups {
-    std::array<bm::Ref<bm::GameObject>, 9> missionStarts;  // tagged "Mission_1" .. "Mission_9"
+    std::array<bm::Ref<bm::GameObject>, 9> missionStarts;          // tagged "Mission_1" .. "Mission_9"
     std::vector<bm::Ref<bm::GameObject>> skins, heads, bracelets;  // by key index
     std::vector<bm::Ref<bm::GameObject>> vehicles;                 // by vehicle number
     bm::Ref<bm::GameObject> gift, giftMarker;

@@ -6,7 +6,9 @@
 namespace bm {
 namespace {
 
-Quat yawRotation(float degrees) { return Quaternion::angleAxis(degrees, Vector3::up); }
+Quat yawRotation(float degrees) {
+    return Quaternion::angleAxis(degrees, Vector3::up);
+}
 
 // Relative motions compose like poses: the second is expressed in the frame the first ends in.
 RootDelta then(const RootDelta& first, const RootDelta& second) {
@@ -19,8 +21,8 @@ Quat BoneCurve::sample(float t) const {
     if (keys.empty()) return Quaternion::identity;
     if (t <= keys.front().time) return keys.front().rotation;
     if (t >= keys.back().time) return keys.back().rotation;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                 [](float v, const BoneKey& k) { return v < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), t, [](float v, const BoneKey& k) { return v < k.time; });
     auto prev = next - 1;
     const float span = next->time - prev->time;
     const float u = span > 0.f ? (t - prev->time) / span : 1.f;

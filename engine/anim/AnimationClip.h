@@ -62,8 +62,8 @@ struct AnimationClip {
     std::string name;
     float duration = 1.f;  // seconds of one cycle
     bool loop = false;
-    std::vector<RootKey> rootCurve;      // sorted by time; empty means no curve
-    RootVelocityFunction rootVelocity;   // when set, used instead of the curve
+    std::vector<RootKey> rootCurve;     // sorted by time; empty means no curve
+    RootVelocityFunction rootVelocity;  // when set, used instead of the curve
     std::vector<AnimationEvent> events;
     std::vector<BoneCurve> bones;
 

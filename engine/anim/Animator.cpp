@@ -14,13 +14,18 @@ namespace {
 
 const std::string kNoState;
 
-Quat yawRotation(float degrees) { return Quaternion::angleAxis(degrees, Vector3::up); }
+Quat yawRotation(float degrees) {
+    return Quaternion::angleAxis(degrees, Vector3::up);
+}
 
 const char* typeName(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -116,11 +121,13 @@ bool Animator::getBool(const std::string& name) const {
 }
 
 void Animator::setTrigger(const std::string& name) {
-    if (int i = parameter(name, AnimatorParameterType::Trigger, "setTrigger"); i >= 0) parameters_[i].flag = true;
+    if (int i = parameter(name, AnimatorParameterType::Trigger, "setTrigger"); i >= 0)
+        parameters_[i].flag = true;
 }
 
 void Animator::resetTrigger(const std::string& name) {
-    if (int i = parameter(name, AnimatorParameterType::Trigger, "resetTrigger"); i >= 0) parameters_[i].flag = false;
+    if (int i = parameter(name, AnimatorParameterType::Trigger, "resetTrigger"); i >= 0)
+        parameters_[i].flag = false;
 }
 
 bool Animator::getTrigger(const std::string& name) const {
@@ -133,7 +140,8 @@ bool Animator::getTrigger(const std::string& name) const {
 int Animator::stateIndexFor(const std::string& state, int layer, const char* use) const {
     if (layerIndex(layer, use) < 0) return -1;
     const int s = controller_->stateIndex(state, layer);
-    if (s < 0) report(std::string(use) + " names no state \"" + state + "\" on layer " + std::to_string(layer));
+    if (s < 0)
+        report(std::string(use) + " names no state \"" + state + "\" on layer " + std::to_string(layer));
     return s;
 }
 
@@ -142,11 +150,13 @@ void Animator::play(const std::string& state, int layer, std::optional<float> no
 }
 
 void Animator::crossFade(const std::string& state, float fadeSeconds, int layer) {
-    if (const int s = stateIndexFor(state, layer, "crossFade"); s >= 0) layers_[layer].crossFade(s, fadeSeconds);
+    if (const int s = stateIndexFor(state, layer, "crossFade"); s >= 0)
+        layers_[layer].crossFade(s, fadeSeconds);
 }
 
 const std::string& Animator::currentStateName(int layer) const {
-    if (layer < 0 || layer >= static_cast<int>(layers_.size()) || layers_[layer].current() < 0) return kNoState;
+    if (layer < 0 || layer >= static_cast<int>(layers_.size()) || layers_[layer].current() < 0)
+        return kNoState;
     return controller_->layers()[layer].states[layers_[layer].current()].name;
 }
 
@@ -229,7 +239,8 @@ void Animator::applyBuiltinRootMotion() {
         // A moving body takes the motion as its velocity: moved by hand it would teleport and
         // keep falling under gravity in between, so the animated path would sag away.
         if (lastDeltaTime_ > 0.f) body->setVelocity(deltaPosition_ / lastDeltaTime_);
-        if (deltaRotation_ != Quaternion::identity) t.setRotation(glm::normalize(deltaRotation_ * t.rotation()));
+        if (deltaRotation_ != Quaternion::identity)
+            t.setRotation(glm::normalize(deltaRotation_ * t.rotation()));
         return;
     }
     if (deltaPosition_ == Vector3::zero && deltaRotation_ == Quaternion::identity) return;
@@ -346,8 +357,12 @@ void Animator::writePose() {
 
 // --- IK ---------------------------------------------------------------------------------
 
-void Animator::setIKPosition(AvatarIKGoal goal, Vec3 position) { goals_[index(goal)].position = position; }
-void Animator::setIKRotation(AvatarIKGoal goal, Quat rotation) { goals_[index(goal)].rotation = rotation; }
+void Animator::setIKPosition(AvatarIKGoal goal, Vec3 position) {
+    goals_[index(goal)].position = position;
+}
+void Animator::setIKRotation(AvatarIKGoal goal, Quat rotation) {
+    goals_[index(goal)].rotation = rotation;
+}
 void Animator::setIKPositionWeight(AvatarIKGoal goal, float weight) {
     goals_[index(goal)].positionWeight = Mathf::clamp01(weight);
 }
@@ -360,7 +375,8 @@ void Animator::runIKPass() {
         if (!controller_->layers()[li].def.ikPass) continue;
         for (IKGoal& g : goals_) g.positionWeight = g.rotationWeight = 0.f;
         const int layer = static_cast<int>(li);
-        Engine::forEachBehaviour(gameObject(), [&](Behaviour& b) { b.onAnimatorIK(layer); }, "onAnimatorIK");
+        Engine::forEachBehaviour(
+            gameObject(), [&](Behaviour& b) { b.onAnimatorIK(layer); }, "onAnimatorIK");
         bindRig();
         for (size_t g = 0; g < goals_.size(); ++g) applyGoal(g);
     }

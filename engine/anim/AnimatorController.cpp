@@ -87,7 +87,8 @@ int AnimatorController::stateIndex(const std::string& name, int layer) const {
     return -1;
 }
 
-bool AnimatorController::resolveConditions(std::vector<AnimatorCondition>& conditions, const std::string& where) {
+bool AnimatorController::resolveConditions(std::vector<AnimatorCondition>& conditions,
+                                           const std::string& where) {
     for (AnimatorCondition& c : conditions) {
         c.parameterIndex = parameterIndex(c.parameter);
         if (c.parameterIndex < 0) {
@@ -97,7 +98,8 @@ bool AnimatorController::resolveConditions(std::vector<AnimatorCondition>& condi
         const auto type = parameters_[c.parameterIndex].type;
         const bool numeric = c.mode == ConditionMode::Greater || c.mode == ConditionMode::Less;
         if (numeric != (type == AnimatorParameterType::Float)) {
-            reportOnce("transition " + where + " tests \"" + c.parameter + "\" the wrong way for its type; it is left out");
+            reportOnce("transition " + where + " tests \"" + c.parameter +
+                       "\" the wrong way for its type; it is left out");
             return false;
         }
     }

@@ -41,8 +41,12 @@ struct AnimatorCondition {
     // A bool that is true, or a trigger that is set (and is consumed when the transition fires).
     static AnimatorCondition isTrue(std::string name) { return {ConditionMode::IsTrue, std::move(name)}; }
     static AnimatorCondition isFalse(std::string name) { return {ConditionMode::IsFalse, std::move(name)}; }
-    static AnimatorCondition greater(std::string name, float v) { return {ConditionMode::Greater, std::move(name), v}; }
-    static AnimatorCondition less(std::string name, float v) { return {ConditionMode::Less, std::move(name), v}; }
+    static AnimatorCondition greater(std::string name, float v) {
+        return {ConditionMode::Greater, std::move(name), v};
+    }
+    static AnimatorCondition less(std::string name, float v) {
+        return {ConditionMode::Less, std::move(name), v};
+    }
 };
 
 struct TransitionDef {
@@ -98,7 +102,8 @@ public:
     void addTrigger(std::string name);
     // Returns the new layer's index.
     int addLayer(std::string name, LayerDef def = {});
-    void addState(std::string name, std::shared_ptr<const AnimationClip> clip, StateDef def = {}, int layer = 0);
+    void addState(std::string name, std::shared_ptr<const AnimationClip> clip, StateDef def = {},
+                  int layer = 0);
     void addTransition(const std::string& from, const std::string& to, TransitionDef def, int layer = 0);
     void addAnyStateTransition(const std::string& to, TransitionDef def, int layer = 0);
 

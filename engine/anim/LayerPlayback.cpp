@@ -80,10 +80,18 @@ bool LayerPlayback::holds(const AnimatorTransition& t, const AnimatorLayer& laye
     for (const AnimatorCondition& c : t.def.conditions) {
         const ParameterValue& v = parameters[c.parameterIndex];
         switch (c.mode) {
-            case ConditionMode::Greater: if (!(v.value > c.threshold)) return false; break;
-            case ConditionMode::Less: if (!(v.value < c.threshold)) return false; break;
-            case ConditionMode::IsTrue: if (!v.flag) return false; break;
-            case ConditionMode::IsFalse: if (v.flag) return false; break;
+            case ConditionMode::Greater:
+                if (!(v.value > c.threshold)) return false;
+                break;
+            case ConditionMode::Less:
+                if (!(v.value < c.threshold)) return false;
+                break;
+            case ConditionMode::IsTrue:
+                if (!v.flag) return false;
+                break;
+            case ConditionMode::IsFalse:
+                if (v.flag) return false;
+                break;
         }
     }
     return true;
@@ -110,7 +118,8 @@ bool LayerPlayback::fireTransition(const AnimatorLayer& layer, std::vector<Param
     }
     if (!chosen) return false;
     for (const AnimatorCondition& c : chosen->def.conditions)
-        if (declared[c.parameterIndex].type == AnimatorParameterType::Trigger) parameters[c.parameterIndex].flag = false;
+        if (declared[c.parameterIndex].type == AnimatorParameterType::Trigger)
+            parameters[c.parameterIndex].flag = false;
     crossFade(chosen->target, chosen->def.duration);
     return true;
 }

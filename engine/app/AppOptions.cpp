@@ -48,7 +48,8 @@ const char* appUsage() {
            "  --screenshot FILE    write a PNG of a frame (headless: drawn offscreen)\n"
            "  --at N               the frame to capture, counted from 0 (default: the last)\n"
            "  --set KEY=VALUE      override one setting (repeatable), e.g. --set vehicles.controlMode=2\n"
-           "  --shots DIR          the attract demo's pictures at its milestones (needs GL; offscreen is fine)\n"
+           "  --shots DIR          the attract demo's pictures at its milestones (needs GL; offscreen is "
+           "fine)\n"
            "  --help               this text\n";
 }
 
@@ -58,7 +59,11 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
     using Setter = std::function<std::string(const std::string&)>;
     // Options that take a value, and what they do with it (an error text, or empty).
     const std::map<std::string, Setter> valued = {
-        {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
         {"--frames",
          [&](const std::string& v) {
              long long n = 0;
@@ -81,10 +86,26 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
              o.seed = static_cast<unsigned long long>(n);
              return std::string();
          }},
-        {"--prefs", [&](const std::string& v) { o.prefsPath = v; return std::string(); }},
-        {"--script", [&](const std::string& v) { o.scriptPath = v; return std::string(); }},
-        {"--trace", [&](const std::string& v) { o.tracePath = v; return std::string(); }},
-        {"--settings", [&](const std::string& v) { o.settingsPath = v; return std::string(); }},
+        {"--prefs",
+         [&](const std::string& v) {
+             o.prefsPath = v;
+             return std::string();
+         }},
+        {"--script",
+         [&](const std::string& v) {
+             o.scriptPath = v;
+             return std::string();
+         }},
+        {"--trace",
+         [&](const std::string& v) {
+             o.tracePath = v;
+             return std::string();
+         }},
+        {"--settings",
+         [&](const std::string& v) {
+             o.settingsPath = v;
+             return std::string();
+         }},
         {"--set",
          [&](const std::string& v) {
              const auto eq = v.find('=');
@@ -92,8 +113,16 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
              o.settingOverrides.emplace_back(v.substr(0, eq), v.substr(eq + 1));
              return std::string();
          }},
-        {"--screenshot", [&](const std::string& v) { o.screenshotPath = v; return std::string(); }},
-        {"--shots", [&](const std::string& v) { o.shotsDir = v; return std::string(); }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshotPath = v;
+             return std::string();
+         }},
+        {"--shots",
+         [&](const std::string& v) {
+             o.shotsDir = v;
+             return std::string();
+         }},
         {"--at",
          [&](const std::string& v) {
              long long n = 0;
@@ -103,12 +132,9 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
          }},
     };
     const std::map<std::string, std::function<void()>> flags = {
-        {"--headless", [&] { o.headless = true; }},
-        {"--trace-frames", [&] { o.traceFrames = true; }},
-        {"--online", [&] { o.online = true; }},
-        {"--offline", [&] { o.online = false; }},
-        {"--help", [&] { o.help = true; }},
-        {"-h", [&] { o.help = true; }},
+        {"--headless", [&] { o.headless = true; }}, {"--trace-frames", [&] { o.traceFrames = true; }},
+        {"--online", [&] { o.online = true; }},     {"--offline", [&] { o.online = false; }},
+        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -128,7 +154,8 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
         r.error = v->second(args[++i]);
         if (!r.error.empty()) return r;
     }
-    if (o.screenshotFrame && o.screenshotPath.empty()) r.error = "--at needs --screenshot FILE";
+    if (o.screenshotFrame && o.screenshotPath.empty())
+        r.error = "--at needs --screenshot FILE";
     else if (!o.screenshotPath.empty() && o.frames && o.screenshotFrame && *o.screenshotFrame >= *o.frames)
         r.error = "--at " + std::to_string(*o.screenshotFrame) + " is past the last frame of --frames " +
                   std::to_string(*o.frames);

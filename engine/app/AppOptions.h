@@ -9,20 +9,20 @@ namespace bm {
 
 struct AppOptions {
     bool headless = false;
-    std::string scene;             // name or build index; empty: build position 0
+    std::string scene;                // name or build index; empty: build position 0
     std::optional<long long> frames;  // stop after this many frames
-    std::optional<double> dt;      // fixed frame time; headless default 1/60
+    std::optional<double> dt;         // fixed frame time; headless default 1/60
     unsigned long long seed = 0;
-    std::string prefsPath;         // empty: the user data folder
+    std::string prefsPath;  // empty: the user data folder
     std::string scriptPath;
     std::string tracePath;
-    std::string settingsPath;      // empty: settings.json in the user data folder
+    std::string settingsPath;  // empty: settings.json in the user data folder
     std::vector<std::pair<std::string, std::string>> settingOverrides;  // --set KEY=VALUE, in order
     bool traceFrames = false;
-    std::optional<bool> online;    // --online / --offline; unset: ask the device
-    std::string screenshotPath;        // write a PNG of one frame
+    std::optional<bool> online;                // --online / --offline; unset: ask the device
+    std::string screenshotPath;                // write a PNG of one frame
     std::optional<long long> screenshotFrame;  // counted from 0; empty: the last frame
-    std::string shotsDir;          // pictures at the attract demo's milestones
+    std::string shotsDir;                      // pictures at the attract demo's milestones
     bool help = false;
 };
 

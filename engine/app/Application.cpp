@@ -11,8 +11,8 @@
 #include "engine/app/GlWindow.h"
 #include "engine/app/HeadlessPlatform.h"
 #include "engine/app/Network.h"
-#include "engine/app/SdlPlatform.h"
 #include "engine/app/Script.h"
+#include "engine/app/SdlPlatform.h"
 #include "engine/app/Snapshot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -45,8 +45,9 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     if (!options_.tracePath.empty() && !Trace::open(options_.tracePath, &error_)) return;
 
     Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
-                                                                             : options_.prefsPath));
-    Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json" : options_.settingsPath);
+                                                                            : options_.prefsPath));
+    Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json"
+                                                 : options_.settingsPath);
     for (const auto& [key, value] : options_.settingOverrides) Settings::set(key, value);
     Random::initState(options_.seed);
     engine_ = std::make_unique<Engine>();
@@ -83,10 +84,12 @@ std::unique_ptr<Platform> Application::makePlatform() {
     if (!options_.headless) {
         std::string why;
         if (auto window = SdlPlatform::open(def, &why)) return window;
-        std::fprintf(stderr, "bruskman: no display to open a window on (%s); running headless\n", why.c_str());
+        std::fprintf(stderr, "bruskman: no display to open a window on (%s); running headless\n",
+                     why.c_str());
         options_.headless = true;
     }
-    if (options_.screenshotPath.empty() && options_.shotsDir.empty()) return std::make_unique<HeadlessPlatform>();
+    if (options_.screenshotPath.empty() && options_.shotsDir.empty())
+        return std::make_unique<HeadlessPlatform>();
     // Pictures without a display: an invisible EGL surface drawn by the software renderer.
     def.offscreen = true;
     std::string why;
@@ -110,7 +113,9 @@ Application::~Application() {
     if (currentApp == this) currentApp = nullptr;
 }
 
-Application* Application::current() { return currentApp; }
+Application* Application::current() {
+    return currentApp;
+}
 
 void Application::quit() {
     if (currentApp && currentApp->engine_) currentApp->engine_->requestQuit();
@@ -155,7 +160,9 @@ bool Application::internetReachable() {
     return reachable;
 }
 
-void Application::overrideInternetReachable(std::optional<bool> reachable) { reachableOverride = reachable; }
+void Application::overrideInternetReachable(std::optional<bool> reachable) {
+    reachableOverride = reachable;
+}
 
 bool Application::developmentBuild() {
 #ifdef NDEBUG
@@ -165,9 +172,15 @@ bool Application::developmentBuild() {
 #endif
 }
 
-int Application::qualityLevel() { return QualitySettings::level(); }
-void Application::setQualityLevel(int level) { QualitySettings::setLevel(level); }
-int Application::qualityLevelCount() { return QualitySettings::levelCount(); }
+int Application::qualityLevel() {
+    return QualitySettings::level();
+}
+void Application::setQualityLevel(int level) {
+    QualitySettings::setLevel(level);
+}
+int Application::qualityLevelCount() {
+    return QualitySettings::levelCount();
+}
 
 static Vec2 currentScreenSize() {
     if (RenderSystem* r = RenderSystem::find()) return r->screenSize();
@@ -175,10 +188,16 @@ static Vec2 currentScreenSize() {
     return {1280.f, 720.f};
 }
 
-int Application::screenWidth() { return static_cast<int>(currentScreenSize().x); }
-int Application::screenHeight() { return static_cast<int>(currentScreenSize().y); }
+int Application::screenWidth() {
+    return static_cast<int>(currentScreenSize().x);
+}
+int Application::screenHeight() {
+    return static_cast<int>(currentScreenSize().y);
+}
 
-bool Application::hasWindow() { return currentApp && currentApp->platform_ && currentApp->platform_->hasWindow(); }
+bool Application::hasWindow() {
+    return currentApp && currentApp->platform_ && currentApp->platform_->hasWindow();
+}
 
 bool Application::loadStartScene() {
     SceneManager& scenes = engine_->scenes();
@@ -215,7 +234,8 @@ void Application::frameLoop() {
         const double started = wallSeconds();
         engine_->frame(dt);
         platform_->present();
-        if (options_.traceFrames) Trace::write({{"type", "frame"}, {"ms", (wallSeconds() - started) * 1000.0}});
+        if (options_.traceFrames)
+            Trace::write({{"type", "frame"}, {"ms", (wallSeconds() - started) * 1000.0}});
         if (engine_->quitRequested()) break;
     }
 }
@@ -248,7 +268,8 @@ bool Application::finishScreenshot() {
     }
     if (options_.screenshotFrame) {
         if (!r->captureDone()) {
-            error_ = "frame " + std::to_string(*options_.screenshotFrame) + " was never drawn (the run ended after " +
+            error_ = "frame " + std::to_string(*options_.screenshotFrame) +
+                     " was never drawn (the run ended after " +
                      std::to_string(engine_->clock().frameCount()) + " frames)";
             return false;
         }

@@ -39,13 +39,14 @@ std::unique_ptr<GlWindow> GlWindow::open(const GlWindowDef& def, std::string* er
     w->offscreen_ = def.offscreen;
     Uint32 flags = SDL_WINDOW_OPENGL | (def.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (def.resizable && !def.offscreen) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    const ContextKind kinds[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, false}, {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, true}};
+    const ContextKind kinds[] = {{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, false},
+                                 {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, true}};
     std::string why;
     for (const ContextKind& k : kinds) {
         if (def.desktopGlOnly && !k.desktop) continue;
         requestAttributes(k);
-        w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, def.width,
-                                      def.height, flags);
+        w->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      def.width, def.height, flags);
         if (!w->window_) {
             why = std::string("cannot open a window: ") + SDL_GetError();
             continue;
@@ -94,9 +95,13 @@ Vec2 GlWindow::windowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
-bool GlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
+bool GlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
 
 void GlWindow::setFullscreen(bool on) {
     if (offscreen_) return;

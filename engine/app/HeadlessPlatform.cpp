@@ -16,6 +16,8 @@ double HeadlessPlatform::seconds() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool HeadlessPlatform::openURL(const std::string&) { return true; }  // recorded by the application
+bool HeadlessPlatform::openURL(const std::string&) {
+    return true;
+}  // recorded by the application
 
 }  // namespace bm

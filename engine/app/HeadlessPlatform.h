@@ -12,7 +12,8 @@ namespace bm {
 // nothing is drawn.
 class HeadlessPlatform final : public Platform {
 public:
-    explicit HeadlessPlatform(std::unique_ptr<GlWindow> offscreen = nullptr) : offscreen_(std::move(offscreen)) {}
+    explicit HeadlessPlatform(std::unique_ptr<GlWindow> offscreen = nullptr)
+        : offscreen_(std::move(offscreen)) {}
     const char* name() const override { return "headless"; }
     bool hasWindow() const override { return false; }
     bool pumpEvents(Engine& engine) override;

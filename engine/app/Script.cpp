@@ -25,7 +25,8 @@ std::string parseLine(const std::vector<std::string>& w, ScriptAction& a) {
     const std::string& when = w[1];
     if (when.size() > 1 && when[0] == 'f') {
         double f = 0;
-        if (!toDouble(when.substr(1), f) || f < 0 || f != std::floor(f)) return "bad frame number '" + when + "'";
+        if (!toDouble(when.substr(1), f) || f < 0 || f != std::floor(f))
+            return "bad frame number '" + when + "'";
         a.atFrame = true;
         a.frame = static_cast<long long>(f);
     } else if (!toDouble(when, a.time) || a.time < 0) {
@@ -36,14 +37,15 @@ std::string parseLine(const std::vector<std::string>& w, ScriptAction& a) {
     // Optional trailing "for SECONDS".
     auto takeFor = [&]() -> std::string {
         if (rest.size() >= 2 && rest[rest.size() - 2] == "for") {
-            if (!toDouble(rest.back(), a.duration) || a.duration < 0) return "bad duration '" + rest.back() + "'";
+            if (!toDouble(rest.back(), a.duration) || a.duration < 0)
+                return "bad duration '" + rest.back() + "'";
             rest.resize(rest.size() - 2);
         }
         return {};
     };
     if (verb == "press" || verb == "hold" || verb == "release" || verb == "tap") {
-        a.kind = verb == "press" ? ScriptAction::Kind::Press
-                 : verb == "hold" ? ScriptAction::Kind::Hold
+        a.kind = verb == "press"     ? ScriptAction::Kind::Press
+                 : verb == "hold"    ? ScriptAction::Kind::Hold
                  : verb == "release" ? ScriptAction::Kind::Release
                                      : ScriptAction::Kind::Tap;
         if (a.kind == ScriptAction::Kind::Hold)
@@ -150,14 +152,22 @@ void ScriptPlayer::feedInput(RawInput& input) {
                 input.namedButtonEvent(a.name, true);
                 if (a.duration >= 0) ends_.push_back({now + a.duration, a.name, false});
                 break;
-            case ScriptAction::Kind::Release: input.namedButtonEvent(a.name, false); break;
+            case ScriptAction::Kind::Release:
+                input.namedButtonEvent(a.name, false);
+                break;
             case ScriptAction::Kind::Axis:
                 input.namedAxis(a.name, a.value);
                 if (a.duration >= 0) ends_.push_back({now + a.duration, a.name, true});
                 break;
-            case ScriptAction::Kind::Tap: input.queueTap(a.name); break;
-            case ScriptAction::Kind::Snapshot: snapshotDue_ = true; break;
-            case ScriptAction::Kind::Quit: quitDue_ = true; break;
+            case ScriptAction::Kind::Tap:
+                input.queueTap(a.name);
+                break;
+            case ScriptAction::Kind::Snapshot:
+                snapshotDue_ = true;
+                break;
+            case ScriptAction::Kind::Quit:
+                quitDue_ = true;
+                break;
         }
         a.line = -a.line;
     }

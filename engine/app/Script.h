@@ -26,7 +26,7 @@ struct ScriptAction {
     Kind kind = Kind::Press;
     std::string name;
     float value = 0;
-    double duration = -1;  // < 0: no timed end
+    double duration = -1;            // < 0: no timed end
     std::vector<std::string> names;  // snapshot
 };
 

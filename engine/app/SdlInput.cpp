@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kPadSlots = 4;
 
-float stick(Sint16 v) { return std::clamp(static_cast<float>(v) / 32767.f, -1.f, 1.f); }
+float stick(Sint16 v) {
+    return std::clamp(static_cast<float>(v) / 32767.f, -1.f, 1.f);
+}
 
 }  // namespace
 
@@ -27,23 +29,39 @@ Key SdlInput::keyFromSdl(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
     if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftCtrl;
-        case SDLK_RCTRL: return Key::RightCtrl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        default: return Key::Unknown;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftCtrl;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -106,10 +124,17 @@ bool SdlInput::handle(const SDL_Event& e, RawInput& in) {
             const Vec2 p = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             MouseButton b;
             switch (e.button.button) {
-                case SDL_BUTTON_LEFT: b = MouseButton::Left; break;
-                case SDL_BUTTON_RIGHT: b = MouseButton::Right; break;
-                case SDL_BUTTON_MIDDLE: b = MouseButton::Middle; break;
-                default: return true;
+                case SDL_BUTTON_LEFT:
+                    b = MouseButton::Left;
+                    break;
+                case SDL_BUTTON_RIGHT:
+                    b = MouseButton::Right;
+                    break;
+                case SDL_BUTTON_MIDDLE:
+                    b = MouseButton::Middle;
+                    break;
+                default:
+                    return true;
             }
             in.mouseMotion(p, Vec2(0.f));
             in.mouseButtonEvent(b, down);
@@ -138,14 +163,19 @@ bool SdlInput::handle(const SDL_Event& e, RawInput& in) {
             in.touchEvent(static_cast<long long>(e.tfinger.fingerId), p, phase);
             return true;
         }
-        case SDL_CONTROLLERDEVICEADDED: padAdded(e.cdevice.which, in); return true;
-        case SDL_CONTROLLERDEVICEREMOVED: padRemoved(e.cdevice.which, in); return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            padAdded(e.cdevice.which, in);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            padRemoved(e.cdevice.which, in);
+            return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const int slot = slotOf(e.cbutton.which);
             // SDL's button order up to the d-pad is the engine's.
             if (slot >= 0 && e.cbutton.button < static_cast<int>(PadButton::Count))
-                in.padButtonEvent(slot, static_cast<PadButton>(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+                in.padButtonEvent(slot, static_cast<PadButton>(e.cbutton.button),
+                                  e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
@@ -153,18 +183,32 @@ bool SdlInput::handle(const SDL_Event& e, RawInput& in) {
             if (slot < 0) return true;
             const Sint16 v = e.caxis.value;
             switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: in.padAxisEvent(slot, PadAxis::LeftX, stick(v)); break;
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    in.padAxisEvent(slot, PadAxis::LeftX, stick(v));
+                    break;
                 // SDL's sticks are positive downwards; the engine's y is up.
-                case SDL_CONTROLLER_AXIS_LEFTY: in.padAxisEvent(slot, PadAxis::LeftY, -stick(v)); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: in.padAxisEvent(slot, PadAxis::RightX, stick(v)); break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: in.padAxisEvent(slot, PadAxis::RightY, -stick(v)); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: in.padAxisEvent(slot, PadAxis::TriggerLeft, std::max(stick(v), 0.f)); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: in.padAxisEvent(slot, PadAxis::TriggerRight, std::max(stick(v), 0.f)); break;
-                default: break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    in.padAxisEvent(slot, PadAxis::LeftY, -stick(v));
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    in.padAxisEvent(slot, PadAxis::RightX, stick(v));
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    in.padAxisEvent(slot, PadAxis::RightY, -stick(v));
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                    in.padAxisEvent(slot, PadAxis::TriggerLeft, std::max(stick(v), 0.f));
+                    break;
+                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                    in.padAxisEvent(slot, PadAxis::TriggerRight, std::max(stick(v), 0.f));
+                    break;
+                default:
+                    break;
             }
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

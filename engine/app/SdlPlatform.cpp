@@ -1,6 +1,5 @@
 #include "engine/app/SdlPlatform.h"
 
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -24,7 +23,8 @@ SdlPlatform::~SdlPlatform() {
 }
 
 double SdlPlatform::seconds() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::setPaused(Engine& engine, bool paused) {
@@ -36,16 +36,30 @@ void SdlPlatform::setPaused(Engine& engine, bool paused) {
 bool SdlPlatform::handle(const SDL_Event& e, Engine& engine) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return false;
-        case SDL_APP_WILLENTERBACKGROUND: setPaused(engine, true); return true;
-        case SDL_APP_DIDENTERFOREGROUND: setPaused(engine, false); return true;
+        case SDL_APP_TERMINATING:
+            return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setPaused(engine, true);
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setPaused(engine, false);
+            return true;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.notifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine.notifyFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: setPaused(engine, true); break;
-                case SDL_WINDOWEVENT_RESTORED: setPaused(engine, false); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    engine.notifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    engine.notifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    setPaused(engine, true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    setPaused(engine, false);
+                    break;
+                default:
+                    break;
             }
             return true;
         case SDL_KEYDOWN: {
@@ -54,7 +68,8 @@ bool SdlPlatform::handle(const SDL_Event& e, Engine& engine) {
             if (!e.key.repeat && (k == SDLK_F11 || altEnter)) window_->setFullscreen(!window_->fullscreen());
             break;
         }
-        default: break;
+        default:
+            break;
     }
     input_->handle(e, engine.input());
     return true;

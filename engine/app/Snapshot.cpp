@@ -17,7 +17,8 @@ void writeSnapshot(const std::vector<std::string>& alsoInactive) {
     for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().persistentScene()}) {
         for (auto& o : scene->objects()) {
             if (!o || o->isTemplate()) continue;
-            const bool named = std::find(alsoInactive.begin(), alsoInactive.end(), o->name()) != alsoInactive.end();
+            const bool named =
+                std::find(alsoInactive.begin(), alsoInactive.end(), o->name()) != alsoInactive.end();
             if (!o->activeInHierarchy() && !named) continue;
             const Vec3 p = o->transform().position();
             const Vec3 e = o->transform().eulerAngles();

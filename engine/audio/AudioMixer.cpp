@@ -19,13 +19,21 @@ void AudioMixer::play(uint64_t voice, ClipRef clip, VoiceParams params) {
     if (!clip) return;
     post({Command::Kind::Play, voice, std::move(clip), params});
 }
-void AudioMixer::stop(uint64_t voice) { post({Command::Kind::Stop, voice}); }
+void AudioMixer::stop(uint64_t voice) {
+    post({Command::Kind::Stop, voice});
+}
 void AudioMixer::setPaused(uint64_t voice, bool paused) {
     post({paused ? Command::Kind::Pause : Command::Kind::Resume, voice});
 }
-void AudioMixer::setParams(uint64_t voice, VoiceParams params) { post({Command::Kind::Params, voice, nullptr, params}); }
-void AudioMixer::setMasterGain(float gain) { post({Command::Kind::Master, 0, nullptr, {}, gain}); }
-void AudioMixer::setAllPaused(bool paused) { post({paused ? Command::Kind::PauseAll : Command::Kind::ResumeAll}); }
+void AudioMixer::setParams(uint64_t voice, VoiceParams params) {
+    post({Command::Kind::Params, voice, nullptr, params});
+}
+void AudioMixer::setMasterGain(float gain) {
+    post({Command::Kind::Master, 0, nullptr, {}, gain});
+}
+void AudioMixer::setAllPaused(bool paused) {
+    post({paused ? Command::Kind::PauseAll : Command::Kind::ResumeAll});
+}
 
 AudioMixer::Report AudioMixer::collect() {
     Report r;
@@ -44,7 +52,9 @@ void AudioMixer::apply(Command& c) {
         return std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
     };
     switch (c.kind) {
-        case Command::Kind::Play: voices_.push_back({c.voice, std::move(c.clip), c.params}); break;
+        case Command::Kind::Play:
+            voices_.push_back({c.voice, std::move(c.clip), c.params});
+            break;
         case Command::Kind::Stop:
             if (auto it = find(c.voice); it != voices_.end()) {
                 std::lock_guard lock(reportLock_);
@@ -59,9 +69,15 @@ void AudioMixer::apply(Command& c) {
         case Command::Kind::Params:
             if (auto it = find(c.voice); it != voices_.end()) it->params = c.params;
             break;
-        case Command::Kind::Master: master_ = std::isfinite(c.value) ? std::max(c.value, 0.f) : 0.f; break;
-        case Command::Kind::PauseAll: allPaused_ = true; break;
-        case Command::Kind::ResumeAll: allPaused_ = false; break;
+        case Command::Kind::Master:
+            master_ = std::isfinite(c.value) ? std::max(c.value, 0.f) : 0.f;
+            break;
+        case Command::Kind::PauseAll:
+            allPaused_ = true;
+            break;
+        case Command::Kind::ResumeAll:
+            allPaused_ = false;
+            break;
     }
 }
 
@@ -70,7 +86,8 @@ bool AudioMixer::mixVoice(Voice& v, float* out, int frames) const {
     const size_t length = clip.frames();
     if (length == 0) return false;
     const float gain = std::isfinite(v.params.gain) ? std::max(v.params.gain, 0.f) : 0.f;
-    const float pitch = std::isfinite(v.params.pitch) ? std::clamp(v.params.pitch, kMinPitch, kMaxPitch) : 1.f;
+    const float pitch =
+        std::isfinite(v.params.pitch) ? std::clamp(v.params.pitch, kMinPitch, kMaxPitch) : 1.f;
     const double step = static_cast<double>(clip.sampleRate()) / sampleRate_ * pitch;
     const bool stereo = clip.channels() == 2;
     for (int i = 0; i < frames; ++i) {

@@ -44,7 +44,9 @@ void AudioSource::unPause() {
     if (AudioSystem* audio = AudioSystem::find()) audio->pauseVoices(*this, false);
 }
 
-bool AudioSource::isPlaying() const { return !voices_.empty() && !paused_; }
+bool AudioSource::isPlaying() const {
+    return !voices_.empty() && !paused_;
+}
 
 void AudioSource::onEnable() {
     if (AudioSystem* audio = AudioSystem::find()) audio->addSource(*this);

@@ -13,12 +13,18 @@ namespace bm {
 
 const char* audioEventName(AudioEvent::Kind kind) {
     switch (kind) {
-        case AudioEvent::Kind::Play: return "play";
-        case AudioEvent::Kind::OneShot: return "oneShot";
-        case AudioEvent::Kind::Stop: return "stop";
-        case AudioEvent::Kind::Pause: return "pause";
-        case AudioEvent::Kind::Resume: return "resume";
-        case AudioEvent::Kind::End: return "end";
+        case AudioEvent::Kind::Play:
+            return "play";
+        case AudioEvent::Kind::OneShot:
+            return "oneShot";
+        case AudioEvent::Kind::Stop:
+            return "stop";
+        case AudioEvent::Kind::Pause:
+            return "pause";
+        case AudioEvent::Kind::Resume:
+            return "resume";
+        case AudioEvent::Kind::End:
+            return "end";
     }
     return "?";
 }
@@ -56,7 +62,8 @@ void AudioSystem::removeSource(AudioSource& s) {
     std::erase_if(sources_, [&](const Ref<AudioSource>& r) { return !r || r.get() == &s; });
 }
 
-void AudioSystem::record(AudioEvent::Kind kind, const AudioSource& s, const std::string& clip, float scale, bool loop) {
+void AudioSystem::record(AudioEvent::Kind kind, const AudioSource& s, const std::string& clip, float scale,
+                         bool loop) {
     AudioEvent e;
     e.kind = kind;
     e.frame = engine_.clock().frameCount();
@@ -76,7 +83,8 @@ void AudioSystem::startVoice(AudioSource& s, const ClipRef& clip, float scale, b
     addSource(s);
     if (main) {
         // play() restarts the main clip; one-shots already sounding go on.
-        auto it = std::find_if(s.voices_.begin(), s.voices_.end(), [](const AudioSource::Voice& v) { return v.main; });
+        auto it = std::find_if(s.voices_.begin(), s.voices_.end(),
+                               [](const AudioSource::Voice& v) { return v.main; });
         if (it != s.voices_.end()) {
             mixer_->stop(it->id);
             s.voices_.erase(it);
@@ -109,7 +117,8 @@ void AudioSystem::stopVoices(AudioSource& s) {
 
 void AudioSystem::pauseVoices(AudioSource& s, bool paused) {
     for (auto& v : s.voices_) mixer_->setPaused(v.id, paused);
-    record(paused ? AudioEvent::Kind::Pause : AudioEvent::Kind::Resume, s, s.clip ? s.clip->name() : "", 1.f, s.loop);
+    record(paused ? AudioEvent::Kind::Pause : AudioEvent::Kind::Resume, s, s.clip ? s.clip->name() : "", 1.f,
+           s.loop);
 }
 
 void AudioSystem::syncParams() {
@@ -158,7 +167,9 @@ void AudioSystem::applyReport() {
     }
 }
 
-void AudioSystem::beginFrame() { applyReport(); }
+void AudioSystem::beginFrame() {
+    applyReport();
+}
 
 void AudioSystem::endFrame() {
     syncParams();

@@ -57,9 +57,9 @@ ClipRef SoundSynth::click() {
 ClipRef SoundSynth::footstep(int variation) {
     const uint32_t v = static_cast<uint32_t>(variation);
     Noise noise(100 + v);
-    const float thud = 70.f + 17.f * static_cast<float>(v % 5);          // body of the step
+    const float thud = 70.f + 17.f * static_cast<float>(v % 5);  // body of the step
     const float length = 0.11f + 0.02f * static_cast<float>(v % 4);
-    LowPass grit(1800.f + 700.f * static_cast<float>(v % 3));            // the scrape of the sole
+    LowPass grit(1800.f + 700.f * static_cast<float>(v % 3));  // the scrape of the sole
     return make(str("footstep", variation).c_str(), length, [&, thud, length](float t, size_t) {
         const float body = std::sin(kTwoPi * thud * t) * std::exp(-t * 45.f);
         const float scrape = grit(noise.next()) * std::exp(-t * 30.f);
@@ -129,7 +129,8 @@ ClipRef SoundSynth::coinChime() {
 }
 
 ClipRef SoundSynth::uiBeep() {
-    return make("ui beep", 0.09f, [](float t, size_t) { return 0.4f * std::sin(kTwoPi * 880.f * t) * edges(t, 0.09f, 0.01f); });
+    return make("ui beep", 0.09f,
+                [](float t, size_t) { return 0.4f * std::sin(kTwoPi * 880.f * t) * edges(t, 0.09f, 0.01f); });
 }
 
 }  // namespace bm

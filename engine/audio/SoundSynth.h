@@ -18,7 +18,7 @@ struct SoundSynth {
     static ClipRef engineHum();  // loopable
     static ClipRef siren();      // loopable
     static ClipRef explosion();
-    static ClipRef whoosh();     // the rope swing
+    static ClipRef whoosh();  // the rope swing
     static ClipRef coinChime();
     static ClipRef uiBeep();
 };

@@ -23,7 +23,9 @@ void Behaviour::setEnabled(bool on) {
         Lifecycle::deactivate(*this, false);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Behaviour::skipPhase(unsigned char bit) {
     if (skip_ & bit) return;

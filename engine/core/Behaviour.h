@@ -83,13 +83,15 @@ public:
     // is inactive, die with the component. The member pointer is the call's name. ---
     template <class T>
     void invoke(void (T::*method)(), float delaySeconds) {
-        scheduleCall(MethodKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); },
-                     delaySeconds, -1.f);
+        scheduleCall(
+            MethodKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delaySeconds,
+            -1.f);
     }
     template <class T>
     void invokeRepeating(void (T::*method)(), float firstSeconds, float everySeconds) {
-        scheduleCall(MethodKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); },
-                     firstSeconds, everySeconds);
+        scheduleCall(
+            MethodKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, firstSeconds,
+            everySeconds);
     }
     template <class T>
     void cancelInvoke(void (T::*method)()) {
@@ -163,7 +165,7 @@ private:
     bool runnable_ = false;
     unsigned char skip_ = 0;
     unsigned char errorLogged_ = 0;
-    int slot_ = -1;  // index in the engine's behaviour list
+    int slot_ = -1;                    // index in the engine's behaviour list
     int phaseSlot_[3] = {-1, -1, -1};  // indices in its fixed, update and late lists
     std::vector<MessageHandler> handlers_;
 };

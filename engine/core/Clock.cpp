@@ -29,7 +29,9 @@ void Clock::beginFixedStep() {
     accumulator_ = std::max(0.0, accumulator_ - kFixedDeltaTime);
 }
 
-void Clock::endFixedStep() { inFixedStep_ = false; }
+void Clock::endFixedStep() {
+    inFixedStep_ = false;
+}
 
 void Clock::setTimeScale(double scale) {
     if (!std::isfinite(scale) || scale < 0) scale = 0;
@@ -37,18 +39,40 @@ void Clock::setTimeScale(double scale) {
 }
 
 namespace {
-const Clock& clock() { return Engine::current().clock(); }
+const Clock& clock() {
+    return Engine::current().clock();
 }
+}  // namespace
 
-float Time::deltaTime() { return static_cast<float>(clock().deltaTime()); }
-float Time::unscaledDeltaTime() { return static_cast<float>(clock().unscaledDeltaTime()); }
-float Time::time() { return static_cast<float>(clock().time()); }
-float Time::unscaledTime() { return static_cast<float>(clock().realtimeSinceStartup()); }
-float Time::fixedTime() { return static_cast<float>(clock().fixedTime()); }
-float Time::realtimeSinceStartup() { return static_cast<float>(clock().realtimeSinceStartup()); }
-long long Time::frameCount() { return clock().frameCount(); }
-float Time::timeScale() { return static_cast<float>(clock().timeScale()); }
-void Time::setTimeScale(float scale) { Engine::current().clock().setTimeScale(scale); }
-bool Time::inFixedStep() { return clock().inFixedStep(); }
+float Time::deltaTime() {
+    return static_cast<float>(clock().deltaTime());
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(clock().unscaledDeltaTime());
+}
+float Time::time() {
+    return static_cast<float>(clock().time());
+}
+float Time::unscaledTime() {
+    return static_cast<float>(clock().realtimeSinceStartup());
+}
+float Time::fixedTime() {
+    return static_cast<float>(clock().fixedTime());
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(clock().realtimeSinceStartup());
+}
+long long Time::frameCount() {
+    return clock().frameCount();
+}
+float Time::timeScale() {
+    return static_cast<float>(clock().timeScale());
+}
+void Time::setTimeScale(float scale) {
+    Engine::current().clock().setTimeScale(scale);
+}
+bool Time::inFixedStep() {
+    return clock().inFixedStep();
+}
 
 }  // namespace bm

@@ -6,8 +6,14 @@ namespace bm {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::compareTag(const std::string& tag) const { return owner_->compareTag(tag); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::tag() const {
+    return owner_->tag();
+}
+bool Component::compareTag(const std::string& tag) const {
+    return owner_->compareTag(tag);
+}
 
 }  // namespace bm

@@ -41,7 +41,9 @@ Engine& Engine::current() {
     return *currentEngine;
 }
 
-Engine* Engine::tryCurrent() { return currentEngine; }
+Engine* Engine::tryCurrent() {
+    return currentEngine;
+}
 
 void Engine::reportException(Behaviour& b, const char* phase, const char* what) {
     static std::set<std::pair<uint64_t, std::string>> logged;
@@ -55,8 +57,12 @@ void Engine::guarded(Behaviour& b, const char* phase, const std::function<void()
     // from inside must wait (see queueDestroy).
     struct Depth {
         Engine* engine = tryCurrent();
-        Depth() { if (engine) ++engine->callbackDepth_; }
-        ~Depth() { if (engine) --engine->callbackDepth_; }
+        Depth() {
+            if (engine) ++engine->callbackDepth_;
+        }
+        ~Depth() {
+            if (engine) --engine->callbackDepth_;
+        }
     } depth;
     try {
         fn();
@@ -65,7 +71,8 @@ void Engine::guarded(Behaviour& b, const char* phase, const std::function<void()
     }
 }
 
-void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn, const char* phase) {
+void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn,
+                              const char* phase) {
     std::vector<Ref<Behaviour>> list;
     for (auto& c : object.components())
         if (Behaviour* b = c->asBehaviour()) list.emplace_back(b);
@@ -103,7 +110,8 @@ void Engine::dropFromPhase(Behaviour& b, int phase) {
 }
 
 void Engine::syncSlot(Behaviour& b) {
-    const auto flags = static_cast<unsigned char>((b.runnable_ ? kRunnable : 0) | (b.started_ ? kStarted : 0));
+    const auto flags =
+        static_cast<unsigned char>((b.runnable_ ? kRunnable : 0) | (b.started_ ? kStarted : 0));
     for (int p = 0; p < kPhaseCount; ++p) {
         const int i = b.phaseSlot_[p];
         if (i >= 0 && i < static_cast<int>(phases_[p].size()) && phases_[p][i].behaviour == &b)
@@ -117,7 +125,9 @@ void Engine::skipPhase(Behaviour& b, unsigned char skipBit) {
     if (skipBit == Behaviour::kSkipLateUpdate) dropFromPhase(b, kLatePhase);
 }
 
-size_t Engine::behaviourCount() const { return behaviours_.size() - nullSlots_; }
+size_t Engine::behaviourCount() const {
+    return behaviours_.size() - nullSlots_;
+}
 
 void Engine::compactPhase(int phase) {
     if (phaseNulls_[phase] == 0) return;

@@ -77,7 +77,8 @@ int GameObject::sendMessage(std::string_view message, const std::any& payload) {
             if (accepted)
                 ++called;
             else
-                Log::warning("message " + std::string(message) + " to " + name() + " carried the wrong payload");
+                Log::warning("message " + std::string(message) + " to " + name() +
+                             " carried the wrong payload");
         }
     }
     return called;

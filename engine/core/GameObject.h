@@ -114,7 +114,8 @@ void dontDestroyOnLoad(GameObject& object);
 
 // --- copies of a template or of a live object, created in the active scene ---
 GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
-GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                        Transform* parent = nullptr);
 template <class T>
 T& instantiate(const T& component, Vec3 position, Quat rotation, Transform* parent = nullptr);
 template <class T>
@@ -187,15 +188,21 @@ T* GameObject::getComponentInParent() const {
 }
 
 template <class T>
-T* Component::getComponent() const { return owner_->getComponent<T>(); }
+T* Component::getComponent() const {
+    return owner_->getComponent<T>();
+}
 template <class T>
-std::vector<T*> Component::getComponents() const { return owner_->getComponents<T>(); }
+std::vector<T*> Component::getComponents() const {
+    return owner_->getComponents<T>();
+}
 template <class T>
 T* Component::getComponentInChildren(bool includeInactive) const {
     return owner_->getComponentInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::getComponentInParent() const { return owner_->getComponentInParent<T>(); }
+T* Component::getComponentInParent() const {
+    return owner_->getComponentInParent<T>();
+}
 
 template <class T>
 T* findObjectOfType(bool includeInactive) {

@@ -11,7 +11,8 @@ namespace bm {
 class Instantiator {
 public:
     static GameObject& copyTree(const GameObject& original, Scene& target, RefRemap& remap) {
-        GameObject& copy = target.adopt(std::unique_ptr<GameObject>(new GameObject(original.name(), target, false)));
+        GameObject& copy =
+            target.adopt(std::unique_ptr<GameObject>(new GameObject(original.name(), target, false)));
         copy.tag_ = original.tag_;
         copy.layer_ = original.layer_;
         copy.activeSelf_ = original.activeSelf_;
@@ -76,7 +77,8 @@ GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation
 
 void dontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().root().gameObject();
-    if (&root != &object) Log::warning("dontDestroyOnLoad works on root objects; keeping the root of " + object.name());
+    if (&root != &object)
+        Log::warning("dontDestroyOnLoad works on root objects; keeping the root of " + object.name());
     Scene& persistent = Engine::current().scenes().persistentScene();
     if (root.scene() == &persistent || root.isTemplate()) return;
     if (!root.scene()->live()) {

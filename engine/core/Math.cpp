@@ -107,7 +107,9 @@ Vec3 Vector3::project(Vec3 v, Vec3 onNormal) {
     return onNormal * (glm::dot(v, onNormal) / sq);
 }
 
-Vec3 Vector3::projectOnPlane(Vec3 v, Vec3 planeNormal) { return v - project(v, planeNormal); }
+Vec3 Vector3::projectOnPlane(Vec3 v, Vec3 planeNormal) {
+    return v - project(v, planeNormal);
+}
 
 Vec3 Vector3::clampMagnitude(Vec3 v, float maxLength) {
     const float len = glm::length(v);
@@ -202,7 +204,9 @@ Quat Quaternion::fromToRotation(Vec3 from, Vec3 to) {
     return glm::normalize(glm::rotation(a, b));
 }
 
-Quat Quaternion::slerp(Quat a, Quat b, float t) { return glm::normalize(glm::slerp(a, b, Mathf::clamp01(t))); }
+Quat Quaternion::slerp(Quat a, Quat b, float t) {
+    return glm::normalize(glm::slerp(a, b, Mathf::clamp01(t)));
+}
 
 Quat Quaternion::lerp(Quat a, Quat b, float t) {
     t = Mathf::clamp01(t);

@@ -26,9 +26,13 @@ int Rng::range(int min, int max) {
     return static_cast<int>(min + static_cast<int64_t>((static_cast<uint64_t>(next()) * span) >> 32u));
 }
 
-float Rng::value() { return static_cast<float>(next() / 4294967295.0); }
+float Rng::value() {
+    return static_cast<float>(next() / 4294967295.0);
+}
 
-float Rng::range(float min, float max) { return min + (max - min) * value(); }
+float Rng::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 Vec3 Rng::insideUnitSphere() {
     for (;;) {
@@ -57,12 +61,26 @@ Rng& Random::shared() {
     return rng;
 }
 
-void Random::initState(uint64_t seed) { shared().reseed(seed); }
-int Random::range(int min, int max) { return shared().range(min, max); }
-float Random::range(float min, float max) { return shared().range(min, max); }
-float Random::value() { return shared().value(); }
-Vec3 Random::insideUnitSphere() { return shared().insideUnitSphere(); }
-Vec3 Random::onUnitSphere() { return shared().onUnitSphere(); }
-Vec2 Random::insideUnitCircle() { return shared().insideUnitCircle(); }
+void Random::initState(uint64_t seed) {
+    shared().reseed(seed);
+}
+int Random::range(int min, int max) {
+    return shared().range(min, max);
+}
+float Random::range(float min, float max) {
+    return shared().range(min, max);
+}
+float Random::value() {
+    return shared().value();
+}
+Vec3 Random::insideUnitSphere() {
+    return shared().insideUnitSphere();
+}
+Vec3 Random::onUnitSphere() {
+    return shared().onUnitSphere();
+}
+Vec2 Random::insideUnitCircle() {
+    return shared().insideUnitCircle();
+}
 
 }  // namespace bm

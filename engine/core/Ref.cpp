@@ -11,7 +11,9 @@ namespace {
 thread_local RefRemap* activeRemap = nullptr;
 }
 
-RefBase::RefBase(const RefBase& other) : obj_(other.obj_), life_(other.life_) { RefRemap::note(this); }
+RefBase::RefBase(const RefBase& other) : obj_(other.obj_), life_(other.life_) {
+    RefRemap::note(this);
+}
 
 RefBase& RefBase::operator=(const RefBase& other) {
     obj_ = other.obj_;
@@ -34,7 +36,9 @@ void RefBase::throwNull(const char* typeName) {
     throw NullReference("null or destroyed reference to " + name);
 }
 
-RefRemap::RefRemap() : previous_(activeRemap) { activeRemap = this; }
+RefRemap::RefRemap() : previous_(activeRemap) {
+    activeRemap = this;
+}
 
 RefRemap::~RefRemap() {
     if (activeRemap == this) activeRemap = previous_;

@@ -34,7 +34,9 @@ std::string SceneManager::nameAt(int index) const {
     return index >= 0 && index < sceneCountInBuild() ? build_[index].name : std::string();
 }
 
-Scene& SceneManager::targetScene() const { return building_ ? *building_ : *active_; }
+Scene& SceneManager::targetScene() const {
+    return building_ ? *building_ : *active_;
+}
 
 bool SceneManager::checkIndex(int index, const std::string& what) const {
     if (index >= 0 && index < sceneCountInBuild()) return true;
@@ -114,7 +116,8 @@ void SceneManager::unloadAll() {
 void SceneManager::activate(std::unique_ptr<Scene> scene) {
     unload(*active_);
     active_ = std::move(scene);
-    if (Trace::active()) Trace::write({{"type", "scene"}, {"name", active_->name()}, {"index", active_->buildIndex()}});
+    if (Trace::active())
+        Trace::write({{"type", "scene"}, {"name", active_->name()}, {"index", active_->buildIndex()}});
     active_->live_ = true;
     for (GameObject* root : active_->rootObjects()) Lifecycle::refresh(*root);
     keepFlaggedObjects(*active_);
@@ -154,14 +157,20 @@ void SceneManager::endFrame() {
     }
 }
 
-bool SceneManager::load(const std::string& name) { return Engine::current().scenes().loadScene(name); }
-bool SceneManager::load(int buildIndex) { return Engine::current().scenes().loadScene(buildIndex); }
+bool SceneManager::load(const std::string& name) {
+    return Engine::current().scenes().loadScene(name);
+}
+bool SceneManager::load(int buildIndex) {
+    return Engine::current().scenes().loadScene(buildIndex);
+}
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& name) {
     return Engine::current().scenes().loadSceneAsync(name);
 }
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(int buildIndex) {
     return Engine::current().scenes().loadSceneAsync(buildIndex);
 }
-Scene& SceneManager::active() { return Engine::current().scenes().activeScene(); }
+Scene& SceneManager::active() {
+    return Engine::current().scenes().activeScene();
+}
 
 }  // namespace bm

@@ -31,7 +31,8 @@ bool Scheduler::has(const Behaviour& owner, const MethodKey* key) const {
 }
 
 size_t Scheduler::count() const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
 void Scheduler::runDue() {
@@ -42,7 +43,8 @@ void Scheduler::runDue() {
     for (size_t i = 0; i < calls_.size(); ++i)
         if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
     std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
-        return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].order < calls_[b].order;
+        return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due
+                                              : calls_[a].order < calls_[b].order;
     });
     std::vector<unsigned long long> orders;
     for (size_t i : due) orders.push_back(calls_[i].order);

@@ -13,7 +13,8 @@ class Scheduler {
 public:
     explicit Scheduler(const Clock& clock) : clock_(clock) {}
 
-    void schedule(Behaviour& owner, const MethodKey& key, std::function<void()> fn, double delay, double every);
+    void schedule(Behaviour& owner, const MethodKey& key, std::function<void()> fn, double delay,
+                  double every);
     // key == nullptr: every call of the owner.
     void cancel(const Behaviour& owner, const MethodKey* key);
     bool has(const Behaviour& owner, const MethodKey* key) const;

@@ -52,9 +52,15 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) {
     s->frame = engine.inFrame() ? clock.frameCount() : clock.frameCount() - 1;
     s->condition = std::move(condition);
     switch (kind) {
-        case WaitKind::ScaledSeconds: s->until = clock.frameTime() + seconds; break;
-        case WaitKind::RealSeconds: s->until = clock.realtimeSinceStartup() + seconds; break;
-        default: s->until = 0; break;
+        case WaitKind::ScaledSeconds:
+            s->until = clock.frameTime() + seconds;
+            break;
+        case WaitKind::RealSeconds:
+            s->until = clock.realtimeSinceStartup() + seconds;
+            break;
+        default:
+            s->until = 0;
+            break;
     }
 }
 

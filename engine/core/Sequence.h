@@ -87,10 +87,18 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter waitSeconds(double seconds) { return {WaitKind::ScaledSeconds, seconds, {}}; }
-inline WaitAwaiter waitRealtime(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0, {}}; }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline WaitAwaiter waitSeconds(double seconds) {
+    return {WaitKind::ScaledSeconds, seconds, {}};
+}
+inline WaitAwaiter waitRealtime(double seconds) {
+    return {WaitKind::RealSeconds, seconds, {}};
+}
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::NextFrame, 0, {}};
+}
+inline WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame, 0, {}};
+}
 inline WaitAwaiter waitUntil(std::function<bool()> condition) {
     return {WaitKind::Until, 0, std::move(condition)};
 }

@@ -56,20 +56,25 @@ bool SequenceRunner::running(SequenceHandle handle) const {
 }
 
 size_t SequenceRunner::count() const {
-    return static_cast<size_t>(std::count_if(states_.begin(), states_.end(), [](const std::unique_ptr<SequenceState>& s) {
-        return !s->stopped && !s->finished;
-    }));
+    return static_cast<size_t>(
+        std::count_if(states_.begin(), states_.end(),
+                      [](const std::unique_ptr<SequenceState>& s) { return !s->stopped && !s->finished; }));
 }
 
 bool SequenceRunner::due(const SequenceState& s) const {
     if (s.stopped || s.finished || s.running) return false;
     const long long frame = clock_.frameCount();
     switch (s.wait) {
-        case WaitKind::ScaledSeconds: return frame > s.frame && clock_.frameTime() + 1e-6 >= s.until;
-        case WaitKind::RealSeconds: return frame > s.frame && clock_.realtimeSinceStartup() + 1e-6 >= s.until;
-        case WaitKind::NextFrame: return frame > s.frame;
-        case WaitKind::Until: return frame > s.frame && (!s.condition || s.condition());
-        default: return false;
+        case WaitKind::ScaledSeconds:
+            return frame > s.frame && clock_.frameTime() + 1e-6 >= s.until;
+        case WaitKind::RealSeconds:
+            return frame > s.frame && clock_.realtimeSinceStartup() + 1e-6 >= s.until;
+        case WaitKind::NextFrame:
+            return frame > s.frame;
+        case WaitKind::Until:
+            return frame > s.frame && (!s.condition || s.condition());
+        default:
+            return false;
     }
 }
 
@@ -107,7 +112,8 @@ void SequenceRunner::finish(SequenceState& s) {
 
 void SequenceRunner::compact() {
     if (depth_ > 0) return;
-    std::erase_if(states_, [](const std::unique_ptr<SequenceState>& s) { return s->finished && !s->running; });
+    std::erase_if(states_,
+                  [](const std::unique_ptr<SequenceState>& s) { return s->finished && !s->running; });
 }
 
 void SequenceRunner::resumeDue() {

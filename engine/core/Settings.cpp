@@ -97,7 +97,8 @@ bool Settings::getBool(std::string_view key, bool fallback) {
     return fallback;
 }
 
-std::vector<std::string> Settings::getStringList(std::string_view key, const std::vector<std::string>& fallback) {
+std::vector<std::string> Settings::getStringList(std::string_view key,
+                                                 const std::vector<std::string>& fallback) {
     std::lock_guard lock(state().mutex);
     const nlohmann::json* v = find(state().root, key);
     if (!v || !v->is_array()) return fallback;

@@ -22,7 +22,8 @@ public:
     static double getNumber(std::string_view key, double fallback);
     static bool getBool(std::string_view key, bool fallback);
     // A list of strings ("ads.TestDevices": ["a", "b"]); anything else gives the fallback.
-    static std::vector<std::string> getStringList(std::string_view key, const std::vector<std::string>& fallback);
+    static std::vector<std::string> getStringList(std::string_view key,
+                                                  const std::vector<std::string>& fallback);
 };
 
 }  // namespace bm

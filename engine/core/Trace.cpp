@@ -24,7 +24,9 @@ TraceState& state() {
     return s;
 }
 
-void refreshActive(TraceState& s) { s.active = s.file != nullptr || !s.listeners.empty(); }
+void refreshActive(TraceState& s) {
+    s.active = s.file != nullptr || !s.listeners.empty();
+}
 
 }  // namespace
 
@@ -46,7 +48,9 @@ void Trace::close() {
     refreshActive(s);
 }
 
-bool Trace::active() { return state().active; }
+bool Trace::active() {
+    return state().active;
+}
 
 void Trace::write(nlohmann::json record) {
     auto& s = state();

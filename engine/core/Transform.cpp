@@ -89,9 +89,13 @@ void Transform::setPositionAndRotation(Vec3 p, Quat q) {
     setRotation(q);
 }
 
-Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorldMatrix() * Vec4(p, 1.f)); }
+Vec3 Transform::transformPoint(Vec3 p) const {
+    return Vec3(localToWorldMatrix() * Vec4(p, 1.f));
+}
 
-Vec3 Transform::transformVector(Vec3 v) const { return Vec3(localToWorldMatrix() * Vec4(v, 0.f)); }
+Vec3 Transform::transformVector(Vec3 v) const {
+    return Vec3(localToWorldMatrix() * Vec4(v, 0.f));
+}
 
 Vec3 Transform::inverseTransformPoint(Vec3 p) const {
     return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.f));
@@ -148,8 +152,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setPosition(p);
         setRotation(r);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.f);
-        setLocalScale(Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y,
-                           ps.z != 0 ? s.z / ps.z : s.z));
+        setLocalScale(
+            Vec3(ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z));
     }
     gameObject().onParentChanged();
 }

@@ -6,16 +6,31 @@ namespace bm {
 namespace {
 
 constexpr const char* kKeyNames[] = {
-    "Unknown", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R",
-    "S", "T", "U", "V", "W", "X", "Y", "Z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Space",
-    "Enter", "Escape", "Tab", "Backspace", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl",
-    "LeftAlt", "RightAlt", "Up", "Down", "Left", "Right", "F1", "F2", "F3", "F4", "F5", "F6", "F7",
-    "F8", "F9", "F10", "F11", "F12"};
+    "Unknown", "A",         "B",         "C",          "D",        "E",         "F",       "G",
+    "H",       "I",         "J",         "K",          "L",        "M",         "N",       "O",
+    "P",       "Q",         "R",         "S",          "T",        "U",         "V",       "W",
+    "X",       "Y",         "Z",         "0",          "1",        "2",         "3",       "4",
+    "5",       "6",         "7",         "8",          "9",        "Space",     "Enter",   "Escape",
+    "Tab",     "Backspace", "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt",
+    "Up",      "Down",      "Left",      "Right",      "F1",       "F2",        "F3",      "F4",
+    "F5",      "F6",        "F7",        "F8",         "F9",       "F10",       "F11",     "F12"};
 static_assert(std::size(kKeyNames) == static_cast<size_t>(Key::Count));
 
-constexpr const char* kPadButtonNames[] = {"A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick",
-                                           "RightStick", "LeftShoulder", "RightShoulder", "DpadUp",
-                                           "DpadDown", "DpadLeft", "DpadRight"};
+constexpr const char* kPadButtonNames[] = {"A",
+                                           "B",
+                                           "X",
+                                           "Y",
+                                           "Back",
+                                           "Guide",
+                                           "Start",
+                                           "LeftStick",
+                                           "RightStick",
+                                           "LeftShoulder",
+                                           "RightShoulder",
+                                           "DpadUp",
+                                           "DpadDown",
+                                           "DpadLeft",
+                                           "DpadRight"};
 static_assert(std::size(kPadButtonNames) == static_cast<size_t>(PadButton::Count));
 
 constexpr const char* kPadAxisNames[] = {"LeftX", "LeftY", "RightX", "RightY", "TriggerLeft", "TriggerRight"};
@@ -35,7 +50,9 @@ E lookup(const char* const (&names)[N], const std::string& name, bool* ok, E fal
 
 }  // namespace
 
-Key keyFromName(const std::string& name) { return lookup(kKeyNames, name, nullptr, Key::Unknown); }
+Key keyFromName(const std::string& name) {
+    return lookup(kKeyNames, name, nullptr, Key::Unknown);
+}
 
 const char* keyName(Key key) {
     const int i = static_cast<int>(key);
@@ -68,11 +85,14 @@ void RawInput::mouseMotion(Vec2 position, Vec2 delta) {
     pendingMouseDelta_ += delta;
 }
 
-void RawInput::mouseWheel(float delta) { pendingWheel_ += delta; }
+void RawInput::mouseWheel(float delta) {
+    pendingWheel_ += delta;
+}
 
 void RawInput::touchEvent(long long id, Vec2 position, Touch::Phase phase, bool fromMouse) {
     pendingTouch_ = true;
-    auto it = std::find_if(liveTouches_.begin(), liveTouches_.end(), [id](const Touch& t) { return t.id == id; });
+    auto it =
+        std::find_if(liveTouches_.begin(), liveTouches_.end(), [id](const Touch& t) { return t.id == id; });
     if (it == liveTouches_.end()) {
         if (phase == Touch::Phase::Ended) return;
         liveTouches_.push_back({id, position, Vec2(0.f), Touch::Phase::Began, fromMouse});
@@ -108,7 +128,9 @@ void RawInput::padAxisEvent(int pad, PadAxis axis, float value) {
     pendingKeyboardOrPad_ = true;
 }
 
-void RawInput::namedButtonEvent(const std::string& name, bool down) { liveNamed_[name].event(down); }
+void RawInput::namedButtonEvent(const std::string& name, bool down) {
+    liveNamed_[name].event(down);
+}
 
 void RawInput::namedAxis(const std::string& name, float value) {
     if (value == 0.f)
@@ -142,8 +164,10 @@ void RawInput::latch() {
     for (auto it = liveNamed_.begin(); it != liveNamed_.end();) {
         ButtonState s = it->second.take();
         if (s.held || s.pressed || s.released) named_[it->first] = s;
-        if (!it->second.held) it = liveNamed_.erase(it);
-        else ++it;
+        if (!it->second.held)
+            it = liveNamed_.erase(it);
+        else
+            ++it;
     }
     unclaimed_ = std::move(taps_);
     taps_ = std::move(pendingTaps_);
@@ -153,7 +177,9 @@ void RawInput::latch() {
     pendingKeyboardOrPad_ = pendingTouch_ = false;
 }
 
-bool RawInput::padPresent(int pad) const { return pad >= 0 && pad < kMaxPads && pads_[pad].present; }
+bool RawInput::padPresent(int pad) const {
+    return pad >= 0 && pad < kMaxPads && pads_[pad].present;
+}
 
 ButtonState RawInput::padButton(int pad, PadButton b) const {
     if (pad < 0 || pad >= kMaxPads) return {};

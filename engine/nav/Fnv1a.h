@@ -17,7 +17,9 @@ struct Fnv1a {
         }
     }
     template <class T>
-    void addValue(const T& v) { add(&v, sizeof(v)); }
+    void addValue(const T& v) {
+        add(&v, sizeof(v));
+    }
 };
 
 }  // namespace bm

@@ -21,7 +21,9 @@ constexpr int kMaxPathCorners = 256;
 // A transform that moved this far since the agent last wrote it was moved by someone else.
 constexpr float kTeleportThreshold = 1e-3f;
 
-Vec3 vec(const float* p) { return Vec3(p[0], p[1], p[2]); }
+Vec3 vec(const float* p) {
+    return Vec3(p[0], p[1], p[2]);
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ struct NavCrowd::Impl {
             filtersFullLogged = true;
             return 0;
         }
-        *crowd->getEditableFilter(static_cast<int>(filterMasks.size())) = NavMeshRuntime::Impl::filterFor(areaMask);
+        *crowd->getEditableFilter(static_cast<int>(filterMasks.size())) =
+            NavMeshRuntime::Impl::filterFor(areaMask);
         filterMasks.push_back(areaMask);
         return static_cast<unsigned char>(filterMasks.size() - 1);
     }
@@ -97,7 +100,9 @@ struct NavCrowd::Impl {
 NavCrowd::NavCrowd() : impl_(std::make_unique<Impl>()) {}
 NavCrowd::~NavCrowd() = default;
 
-bool NavCrowd::active() const { return impl_->crowd != nullptr; }
+bool NavCrowd::active() const {
+    return impl_->crowd != nullptr;
+}
 
 void NavCrowd::clear() {
     dtFreeCrowd(impl_->crowd);
@@ -127,13 +132,14 @@ bool NavCrowd::place(NavMeshAgent& a, Vec3 position) {
     const NavMeshRuntime::Impl& mesh = m.mesh->impl();
     dtPolyRef ref = 0;
     Vec3 point{0.f};
-    if (!mesh.nearest(position, mesh.matchHalfExtents, NavMeshRuntime::Impl::filterFor(a.areaMask), ref, point))
+    if (!mesh.nearest(position, mesh.matchHalfExtents, NavMeshRuntime::Impl::filterFor(a.areaMask), ref,
+                      point))
         return false;
     const dtCrowdAgentParams params = m.paramsFor(a, a.speed);
     const int index = m.crowd->addAgent(ptr(point), &params);
     if (index < 0) {
-        Log::warning("the crowd is full (" + std::to_string(kMaxAgents) + " agents); " + a.gameObject().name() +
-                     " stays off the navigation mesh");
+        Log::warning("the crowd is full (" + std::to_string(kMaxAgents) + " agents); " +
+                     a.gameObject().name() + " stays off the navigation mesh");
         return false;
     }
     a.crowdIndex_ = index;

@@ -36,7 +36,8 @@ bool NavMeshAgent::setDestination(Vec3 target) {
     // An agent whose object was made after the mesh is placed on first use.
     if (crowdIndex_ < 0 && !crowd.place(*this, transform().position())) {
         if (!offMeshLogged_)
-            Log::warning("setDestination on " + gameObject().name() + ": the agent is not on the navigation mesh");
+            Log::warning("setDestination on " + gameObject().name() +
+                         ": the agent is not on the navigation mesh");
         offMeshLogged_ = true;
         return false;
     }
@@ -56,16 +57,26 @@ bool NavMeshAgent::warp(Vec3 position) {
     return system_ && system_->crowd().place(*this, position);
 }
 
-bool NavMeshAgent::pathPending() const { return system_ && system_->crowd().pathPending(*this); }
-bool NavMeshAgent::hasPath() const { return system_ && system_->crowd().hasPath(*this); }
+bool NavMeshAgent::pathPending() const {
+    return system_ && system_->crowd().pathPending(*this);
+}
+bool NavMeshAgent::hasPath() const {
+    return system_ && system_->crowd().hasPath(*this);
+}
 
 NavMeshPathStatus NavMeshAgent::pathStatus() const {
     return system_ ? system_->crowd().pathStatus(*this) : NavMeshPathStatus::PathInvalid;
 }
 
-float NavMeshAgent::remainingDistance() const { return system_ ? system_->crowd().remainingDistance(*this) : 0.f; }
-Vec3 NavMeshAgent::desiredVelocity() const { return system_ ? system_->crowd().desiredVelocity(*this) : Vec3(0.f); }
-Vec3 NavMeshAgent::velocity() const { return system_ ? system_->crowd().velocity(*this) : Vec3(0.f); }
+float NavMeshAgent::remainingDistance() const {
+    return system_ ? system_->crowd().remainingDistance(*this) : 0.f;
+}
+Vec3 NavMeshAgent::desiredVelocity() const {
+    return system_ ? system_->crowd().desiredVelocity(*this) : Vec3(0.f);
+}
+Vec3 NavMeshAgent::velocity() const {
+    return system_ ? system_->crowd().velocity(*this) : Vec3(0.f);
+}
 
 Vec3 NavMeshAgent::nextPosition() const {
     return isOnNavMesh() && system_ ? system_->crowd().position(*this) : transform().position();

@@ -83,18 +83,20 @@ std::vector<unsigned char> TileJob::build(int tx, int tz, int& polys) const {
     if (tris.empty()) return {};
 
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return {};
     const auto* verts = reinterpret_cast<const float*>(input.positions.data());
-    if (!rcRasterizeTriangles(&ctx, verts, static_cast<int>(input.positions.size()), tris.data(), areas.data(),
-                              static_cast<int>(areas.size()), *solid, cfg.walkableClimb))
+    if (!rcRasterizeTriangles(&ctx, verts, static_cast<int>(input.positions.size()), tris.data(),
+                              areas.data(), static_cast<int>(areas.size()), *solid, cfg.walkableClimb))
         return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return {};
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+        return {};
     solid.reset();
 
     // Obstacles before erosion, so the agent radius keeps agents off their walls too. The box
@@ -103,7 +105,8 @@ std::vector<unsigned char> TileJob::build(int tx, int tz, int& polys) const {
     for (const NavObstacleBox& box : input.obstacles) {
         float bmin[3] = {box.min.x, box.min.y, box.min.z};
         float bmax[3] = {box.max.x, box.max.y + 2.f * cfg.ch, box.max.z};
-        if (bmax[0] < cfg.bmin[0] || bmin[0] > cfg.bmax[0] || bmax[2] < cfg.bmin[2] || bmin[2] > cfg.bmax[2]) continue;
+        if (bmax[0] < cfg.bmin[0] || bmin[0] > cfg.bmax[0] || bmax[2] < cfg.bmin[2] || bmin[2] > cfg.bmax[2])
+            continue;
         rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
     }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
@@ -116,7 +119,8 @@ std::vector<unsigned char> TileJob::build(int tx, int tz, int& polys) const {
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return {};
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    if (!dmesh ||
+        !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return {};
     if (pmesh->npolys == 0 || pmesh->nverts >= 0xffff) return {};
     if (pmesh->npolys > maxPolysPerTile) {
@@ -211,8 +215,10 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
     int tileCells = std::max(s.tileCells, 16);
     for (;;) {
         job.tileWorld = static_cast<float>(tileCells) * cfg.cs;
-        job.tilesX = std::max(1, static_cast<int>(std::ceil((job.worldMax.x - job.worldMin.x) / job.tileWorld)));
-        job.tilesZ = std::max(1, static_cast<int>(std::ceil((job.worldMax.z - job.worldMin.z) / job.tileWorld)));
+        job.tilesX =
+            std::max(1, static_cast<int>(std::ceil((job.worldMax.x - job.worldMin.x) / job.tileWorld)));
+        job.tilesZ =
+            std::max(1, static_cast<int>(std::ceil((job.worldMax.z - job.worldMin.z) / job.tileWorld)));
         if (ceilLog2(static_cast<unsigned>(job.tilesX * job.tilesZ)) <= kMaxTileBits) break;
         tileCells *= 2;
     }
@@ -241,7 +247,8 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
     std::atomic<int> next{0};
     auto worker = [&] {
         for (int i = next++; i < tileCount; i = next++)
-            blobs[static_cast<size_t>(i)] = job.build(i % job.tilesX, i / job.tilesX, polys[static_cast<size_t>(i)]);
+            blobs[static_cast<size_t>(i)] =
+                job.build(i % job.tilesX, i / job.tilesX, polys[static_cast<size_t>(i)]);
     };
     int threads = s.threads > 0 ? s.threads : static_cast<int>(std::thread::hardware_concurrency());
     threads = std::clamp(threads, 1, std::min(8, tileCount));
@@ -256,8 +263,9 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
     out.maxPolysPerTile = job.maxPolysPerTile;
     for (size_t i = 0; i < blobs.size(); ++i) {
         if (polys[i] < 0)
-            Log::warning(str("navigation tile ", static_cast<int>(i) % job.tilesX, ",", static_cast<int>(i) / job.tilesX,
-                             " has ", -polys[i], " polygons, more than ", job.maxPolysPerTile, "; it is left out"));
+            Log::warning(str("navigation tile ", static_cast<int>(i) % job.tilesX, ",",
+                             static_cast<int>(i) / job.tilesX, " has ", -polys[i], " polygons, more than ",
+                             job.maxPolysPerTile, "; it is left out"));
         if (blobs[i].empty()) continue;
         out.polygonCount += polys[i];
         out.tiles.push_back(std::move(blobs[i]));

@@ -62,10 +62,14 @@ uint64_t checksum(const unsigned char* data, size_t size) {
 
 const char* navCacheResultName(NavMeshCache::LoadResult result) {
     switch (result) {
-    case NavMeshCache::LoadResult::Loaded: return "loaded";
-    case NavMeshCache::LoadResult::Missing: return "missing";
-    case NavMeshCache::LoadResult::Stale: return "stale";
-    case NavMeshCache::LoadResult::Damaged: return "damaged";
+        case NavMeshCache::LoadResult::Loaded:
+            return "loaded";
+        case NavMeshCache::LoadResult::Missing:
+            return "missing";
+        case NavMeshCache::LoadResult::Stale:
+            return "stale";
+        case NavMeshCache::LoadResult::Damaged:
+            return "damaged";
     }
     return "?";
 }
@@ -73,7 +77,8 @@ const char* navCacheResultName(NavMeshCache::LoadResult result) {
 NavMeshCache::LoadResult NavMeshCache::load(const std::string& path, uint64_t key, NavMeshTiles& tiles) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return LoadResult::Missing;
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     Header h{};
     if (file.size() < sizeof(Header)) return LoadResult::Damaged;
     std::memcpy(&h, file.data(), sizeof(Header));
@@ -141,7 +146,8 @@ bool NavMeshCache::save(const std::string& path, uint64_t key, const NavMeshTile
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&h), sizeof(h));
-        out.write(reinterpret_cast<const char*>(w.bytes.data()), static_cast<std::streamsize>(w.bytes.size()));
+        out.write(reinterpret_cast<const char*>(w.bytes.data()),
+                  static_cast<std::streamsize>(w.bytes.size()));
         if (!out) {
             Log::warning("cannot write the navigation cache " + temporary);
             std::filesystem::remove(temporary, ec);

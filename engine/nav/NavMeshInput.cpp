@@ -12,7 +12,9 @@ uint8_t clampArea(int area) {
     return static_cast<uint8_t>(std::clamp(area, 0, kNavMaxAreas - 1));
 }
 
-Vec3 place(const Mat4& m, Vec3 p) { return Vec3(m * Vec4(p, 1.f)); }
+Vec3 place(const Mat4& m, Vec3 p) {
+    return Vec3(m * Vec4(p, 1.f));
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void NavMeshInput::addMesh(const std::vector<Vec3>& vertices, const std::vector<
         if (triangles[i] >= vertices.size() || triangles[i + 1] >= vertices.size() ||
             triangles[i + 2] >= vertices.size())
             continue;
-        indices.insert(indices.end(), {base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]});
+        indices.insert(indices.end(),
+                       {base + triangles[i], base + triangles[i + 1], base + triangles[i + 2]});
         areas.push_back(clampArea(area));
     }
 }
@@ -55,7 +58,8 @@ void NavMeshInput::addBox(Vec3 center, Vec3 size, const Mat4& localToWorld, int 
         {0, 2, 3, 1},  // -z
     };
     for (const auto& f : faces) {
-        indices.insert(indices.end(), {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
+        indices.insert(indices.end(),
+                       {base + f[0], base + f[1], base + f[2], base + f[0], base + f[2], base + f[3]});
         areas.insert(areas.end(), 2, clampArea(area));
     }
 }
@@ -71,7 +75,8 @@ void NavMeshInput::addQuad(Vec3 center, Vec2 size, int area) {
 void NavMeshInput::addObstacleBox(Vec3 center, Vec3 size, const Mat4& localToWorld) {
     Vec3 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     for (int i = 0; i < 8; ++i) {
-        const Vec3 corner = center + size * 0.5f * Vec3(i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f);
+        const Vec3 corner =
+            center + size * 0.5f * Vec3(i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f);
         const Vec3 p = place(localToWorld, corner);
         min = glm::min(min, p);
         max = glm::max(max, p);

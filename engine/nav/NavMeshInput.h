@@ -21,12 +21,12 @@ inline constexpr int kNavAllAreas = -1;
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.f;
-    float agentClimb = 0.4f;   // highest step an agent walks up, metres
-    float agentSlope = 45.f;   // steepest walkable slope, degrees
-    float cellSize = 0.3f;     // horizontal voxel size, metres
-    float cellHeight = 0.1f;   // vertical voxel size, metres
-    int tileCells = 256;       // tile edge in cells (76.8 m at the default cell size)
-    int threads = 0;           // 0 = one per core, at most 8
+    float agentClimb = 0.4f;  // highest step an agent walks up, metres
+    float agentSlope = 45.f;  // steepest walkable slope, degrees
+    float cellSize = 0.3f;    // horizontal voxel size, metres
+    float cellHeight = 0.1f;  // vertical voxel size, metres
+    int tileCells = 256;      // tile edge in cells (76.8 m at the default cell size)
+    int threads = 0;          // 0 = one per core, at most 8
 };
 
 struct NavObstacleBox {
@@ -36,8 +36,8 @@ struct NavObstacleBox {
 
 struct NavMeshInput {
     std::vector<Vec3> positions;
-    std::vector<uint32_t> indices;   // three per triangle
-    std::vector<uint8_t> areas;      // one per triangle, 0..15
+    std::vector<uint32_t> indices;  // three per triangle
+    std::vector<uint8_t> areas;     // one per triangle, 0..15
     std::vector<NavObstacleBox> obstacles;
 
     size_t triangleCount() const { return indices.size() / 3; }

@@ -19,9 +19,12 @@ constexpr int kQueryNodes = 4096;
 
 const char* navPathStatusName(NavMeshPathStatus status) {
     switch (status) {
-    case NavMeshPathStatus::PathComplete: return "complete";
-    case NavMeshPathStatus::PathPartial: return "partial";
-    case NavMeshPathStatus::PathInvalid: return "invalid";
+        case NavMeshPathStatus::PathComplete:
+            return "complete";
+        case NavMeshPathStatus::PathPartial:
+            return "partial";
+        case NavMeshPathStatus::PathInvalid:
+            return "invalid";
     }
     return "?";
 }
@@ -45,7 +48,8 @@ bool NavMeshRuntime::Impl::nearest(Vec3 center, Vec3 halfExtents, const dtQueryF
                                    Vec3& point) const {
     ref = 0;
     if (!query) return false;
-    if (dtStatusFailed(query->findNearestPoly(ptr(center), ptr(halfExtents), &filter, &ref, ptr(point))) || !ref)
+    if (dtStatusFailed(query->findNearestPoly(ptr(center), ptr(halfExtents), &filter, &ref, ptr(point))) ||
+        !ref)
         return false;
     const Vec3 d = glm::abs(point - center);
     // A little slack for the detail mesh's height error.
@@ -60,9 +64,15 @@ bool NavMeshRuntime::Impl::nearest(Vec3 center, Vec3 halfExtents, const dtQueryF
 NavMeshRuntime::NavMeshRuntime() : impl_(std::make_unique<Impl>()) {}
 NavMeshRuntime::~NavMeshRuntime() = default;
 
-void NavMeshRuntime::clear() { impl_->reset(); }
-bool NavMeshRuntime::empty() const { return impl_->mesh == nullptr; }
-int NavMeshRuntime::polygonCount() const { return impl_->polygons; }
+void NavMeshRuntime::clear() {
+    impl_->reset();
+}
+bool NavMeshRuntime::empty() const {
+    return impl_->mesh == nullptr;
+}
+int NavMeshRuntime::polygonCount() const {
+    return impl_->polygons;
+}
 
 bool NavMeshRuntime::load(const NavMeshTiles& tiles) {
     Impl& m = *impl_;
@@ -88,7 +98,8 @@ bool NavMeshRuntime::load(const NavMeshTiles& tiles) {
             return false;
         }
         std::memcpy(data, tile.data(), tile.size());
-        if (dtStatusFailed(m.mesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+        if (dtStatusFailed(
+                m.mesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(data);
             m.reset();
             return false;
@@ -116,21 +127,22 @@ bool NavMeshRuntime::calculatePath(Vec3 from, Vec3 to, int areaMask, NavMeshPath
 
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    const dtStatus status = m.query->findPath(startRef, endRef, ptr(start), ptr(end), &filter, polys, &polyCount,
-                                              kMaxPathPolys);
+    const dtStatus status =
+        m.query->findPath(startRef, endRef, ptr(start), ptr(end), &filter, polys, &polyCount, kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) return false;
     const bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
     if (partial) {
         // The path stops at the reachable point nearest the target.
         Vec3 closest = end;
-        if (dtStatusSucceed(m.query->closestPointOnPoly(polys[polyCount - 1], ptr(end), ptr(closest), nullptr)))
+        if (dtStatusSucceed(
+                m.query->closestPointOnPoly(polys[polyCount - 1], ptr(end), ptr(closest), nullptr)))
             end = closest;
     }
 
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(m.query->findStraightPath(ptr(start), ptr(end), polys, polyCount, corners, nullptr, nullptr,
-                                                 &cornerCount, kMaxCorners)) ||
+    if (dtStatusFailed(m.query->findStraightPath(ptr(start), ptr(end), polys, polyCount, corners, nullptr,
+                                                 nullptr, &cornerCount, kMaxCorners)) ||
         cornerCount == 0)
         return false;
     path.corners.reserve(static_cast<size_t>(cornerCount));

@@ -22,10 +22,15 @@ struct NavMeshRuntime::Impl {
     static dtQueryFilter filterFor(int areaMask);
     // The nearest polygon within the box around `center`. Detour may name a point outside
     // the box; that counts as no match here.
-    bool nearest(Vec3 center, Vec3 halfExtents, const dtQueryFilter& filter, dtPolyRef& ref, Vec3& point) const;
+    bool nearest(Vec3 center, Vec3 halfExtents, const dtQueryFilter& filter, dtPolyRef& ref,
+                 Vec3& point) const;
 };
 
-inline const float* ptr(const Vec3& v) { return &v.x; }
-inline float* ptr(Vec3& v) { return &v.x; }
+inline const float* ptr(const Vec3& v) {
+    return &v.x;
+}
+inline float* ptr(Vec3& v) {
+    return &v.x;
+}
 
 }  // namespace bm

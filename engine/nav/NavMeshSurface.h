@@ -16,8 +16,8 @@ public:
     enum class Shape { Box, Mesh };
 
     Shape shape = Shape::Box;
-    Vec3 center{0.f};  // box
-    Vec3 size{1.f};    // box, full size
+    Vec3 center{0.f};                 // box
+    Vec3 size{1.f};                   // box, full size
     std::vector<Vec3> vertices;       // mesh
     std::vector<uint32_t> triangles;  // mesh, three indices per triangle (see NavMeshInput)
     int area = 0;                     // 0..15; area mask bit (1 << area)

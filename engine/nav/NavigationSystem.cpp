@@ -47,7 +47,8 @@ NavigationSystem* NavigationSystem::current() {
 
 std::string NavigationSystem::cachePath(const std::string& cacheName) const {
     if (cacheName.empty() || options_.cacheFolder == "-") return {};
-    const std::string folder = options_.cacheFolder.empty() ? userDataFolder() + "/navcache" : options_.cacheFolder;
+    const std::string folder =
+        options_.cacheFolder.empty() ? userDataFolder() + "/navcache" : options_.cacheFolder;
     return folder + "/" + fileNameFor(cacheName) + ".navmesh";
 }
 
@@ -140,7 +141,9 @@ void NavigationSystem::reportNoMesh() {
     noMeshLogged_ = true;
 }
 
-void NavigationSystem::animate(double dt) { crowd_.tick(static_cast<float>(dt), agents_); }
+void NavigationSystem::animate(double dt) {
+    crowd_.tick(static_cast<float>(dt), agents_);
+}
 
 void NavigationSystem::addAgent(NavMeshAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's navigation: builds the scene's navigation mesh when a scene goes live (from
-// every active NavMeshSurface and the static colliders of the physics world), keeps the built mesh in a cache file per scene, answers the
-// NavMesh queries and moves the NavMeshAgents once a frame in the animate phase.
+// every active NavMeshSurface and the static colliders of the physics world), keeps the built mesh in a cache
+// file per scene, answers the NavMesh queries and moves the NavMeshAgents once a frame in the animate phase.
 //
 // Every build or cache load writes the trace record
 //   {"type":"nav","scene":S,"polys":N,"ms":M,"cached":bool}

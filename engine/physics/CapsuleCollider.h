@@ -18,7 +18,9 @@ public:
     void setHeight(float h) { reshape(height_, h); }
     int direction() const { return direction_; }
     void setDirection(int axis) { reshape(direction_, axis < X || axis > Z ? Y : axis); }
-    ColliderShape shape() const override { return ColliderShape::capsule(center_, radius_, height_, direction_); }
+    ColliderShape shape() const override {
+        return ColliderShape::capsule(center_, radius_, height_, direction_);
+    }
 
 private:
     Vec3 center_{0.f};

@@ -13,7 +13,8 @@ uint32_t CharacterController::move(Vec3 motion) {
         if (!moveRefusedLogged_) {
             moveRefusedLogged_ = true;
             Log::warning("CharacterController of " + gameObject().name() +
-                         (proxy() ? " got a non-finite motion" : " is disabled or inactive") + "; it does not move");
+                         (proxy() ? " got a non-finite motion" : " is disabled or inactive") +
+                         "; it does not move");
         }
         return CollisionNone;
     }

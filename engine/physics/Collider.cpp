@@ -18,7 +18,9 @@ void Collider::setIsTrigger(bool trigger) {
     if (proxy_) proxy_->world->colliderRoleChanged(*this);
 }
 
-void Collider::setMaterial(PhysicMaterial material) { material_ = material; }
+void Collider::setMaterial(PhysicMaterial material) {
+    material_ = material;
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     if (!proxy_) return nullptr;

@@ -27,14 +27,16 @@ struct ColliderShape {
     enum class Type { Box, Sphere, Capsule, Mesh };
     Type type = Type::Box;
     Vec3 center{0.f};
-    Vec3 size{1.f};        // box: full extents
-    float radius = 0.5f;   // sphere, capsule
-    float height = 2.f;    // capsule: end to end, caps included
-    int axis = 1;          // capsule: 0 = x, 1 = y, 2 = z
+    Vec3 size{1.f};       // box: full extents
+    float radius = 0.5f;  // sphere, capsule
+    float height = 2.f;   // capsule: end to end, caps included
+    int axis = 1;         // capsule: 0 = x, 1 = y, 2 = z
     const TriangleMesh* mesh = nullptr;
 
     static ColliderShape box(Vec3 center, Vec3 size) { return {Type::Box, center, size}; }
-    static ColliderShape sphere(Vec3 center, float radius) { return {Type::Sphere, center, Vec3(1.f), radius}; }
+    static ColliderShape sphere(Vec3 center, float radius) {
+        return {Type::Sphere, center, Vec3(1.f), radius};
+    }
     static ColliderShape capsule(Vec3 center, float radius, float height, int axis) {
         return {Type::Capsule, center, Vec3(1.f), radius, height, axis};
     }

@@ -7,7 +7,8 @@
 namespace bm {
 namespace {
 
-constexpr std::array<std::string_view, 32> kBuiltIn = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
+constexpr std::array<std::string_view, 32> kBuiltIn = {"Default", "TransparentFX", "Ignore Raycast",
+                                                       "",        "Water",         "UI"};
 
 std::array<std::string, 32>& names() {
     static std::array<std::string, 32> table = [] {
@@ -18,7 +19,9 @@ std::array<std::string, 32>& names() {
     return table;
 }
 
-bool isBuiltIn(int layer) { return layer >= 0 && layer < 32 && !kBuiltIn[static_cast<size_t>(layer)].empty(); }
+bool isBuiltIn(int layer) {
+    return layer >= 0 && layer < 32 && !kBuiltIn[static_cast<size_t>(layer)].empty();
+}
 
 }  // namespace
 

@@ -11,6 +11,8 @@ void MeshCollider::setMesh(std::vector<Vec3> positions, std::vector<uint32_t> in
     setMesh(TriangleMesh{std::move(positions), std::move(indices)});
 }
 
-ColliderShape MeshCollider::shape() const { return ColliderShape::triangles(mesh_.get()); }
+ColliderShape MeshCollider::shape() const {
+    return ColliderShape::triangles(mesh_.get());
+}
 
 }  // namespace bm

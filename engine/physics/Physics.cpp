@@ -42,7 +42,8 @@ bool Physics::raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDis
     return w && w->raycast(origin, direction, &hit, maxDistance, mask, triggers);
 }
 
-bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+bool Physics::raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                      QueryTriggerInteraction triggers) {
     PhysicsWorld* w = world();
     return w && w->raycast(origin, direction, nullptr, maxDistance, mask, triggers);
 }
@@ -53,8 +54,8 @@ std::vector<RaycastHit> Physics::raycastAll(Vec3 origin, Vec3 direction, float m
     return w ? w->raycastAll(origin, direction, maxDistance, mask, triggers) : std::vector<RaycastHit>{};
 }
 
-bool Physics::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance, LayerMask mask,
-                         QueryTriggerInteraction triggers) {
+bool Physics::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance,
+                         LayerMask mask, QueryTriggerInteraction triggers) {
     PhysicsWorld* w = world();
     return w && w->sphereCast(origin, radius, direction, &hit, maxDistance, mask, triggers);
 }

@@ -29,15 +29,16 @@ struct Physics {
                         LayerMask mask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Nearest first.
-    static std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
-                                              LayerMask mask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> raycastAll(
+        Vec3 origin, Vec3 direction, float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Sweeps a sphere; what it overlaps at the start is not reported.
-    static bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit, float maxDistance = kInfinity,
-                           LayerMask mask = kDefaultRaycastLayers,
+    static bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit& hit,
+                           float maxDistance = kInfinity, LayerMask mask = kDefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<Collider*> overlapSphere(Vec3 position, float radius, LayerMask mask = kAllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> overlapSphere(
+        Vec3 position, float radius, LayerMask mask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The layer collision matrix: colliders on the two layers pass through each other.
     static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);

@@ -47,8 +47,8 @@ enum CollisionFlags : uint32_t {
 
 // Surface response. Two touching colliders use the average of their values.
 struct PhysicMaterial {
-    float friction = 0.6f;    // Coulomb coefficient, 0 = ice
-    float bounciness = 0.f;   // 0 = no bounce, 1 = keeps all its speed
+    float friction = 0.6f;   // Coulomb coefficient, 0 = ice
+    float bounciness = 0.f;  // 0 = no bounce, 1 = keeps all its speed
 };
 
 // Triangles in one frame: three indices per triangle into positions. Front faces wind
@@ -71,7 +71,7 @@ struct ContactPoint {
 // for the duration of the callback only.
 struct Collision {
     Collider* collider = nullptr;
-    Rigidbody* rigidbody = nullptr;  // the other collider's body; null for static colliders
+    Rigidbody* rigidbody = nullptr;    // the other collider's body; null for static colliders
     GameObject* gameObject = nullptr;  // the other collider's object
     Transform* transform = nullptr;
     // Velocity of the other side relative to this one at the contact, before the step

@@ -28,18 +28,38 @@ PhysicsWorld* PhysicsWorld::current() {
     return system ? &system->world() : nullptr;
 }
 
-void PhysicsWorld::step(float dt) { impl_->step(dt); }
-void PhysicsWorld::dispatchEvents() { impl_->dispatchEvents(); }
-void PhysicsWorld::syncTransforms() { impl_->readTransforms(); }
+void PhysicsWorld::step(float dt) {
+    impl_->step(dt);
+}
+void PhysicsWorld::dispatchEvents() {
+    impl_->dispatchEvents();
+}
+void PhysicsWorld::syncTransforms() {
+    impl_->readTransforms();
+}
 
-Vec3 PhysicsWorld::gravity() const { return impl_->gravity(); }
-void PhysicsWorld::setGravity(Vec3 g) { impl_->setGravity(g); }
-bool PhysicsWorld::queriesHitTriggers() const { return impl_->queriesHitTriggers; }
-void PhysicsWorld::setQueriesHitTriggers(bool on) { impl_->queriesHitTriggers = on; }
+Vec3 PhysicsWorld::gravity() const {
+    return impl_->gravity();
+}
+void PhysicsWorld::setGravity(Vec3 g) {
+    impl_->setGravity(g);
+}
+bool PhysicsWorld::queriesHitTriggers() const {
+    return impl_->queriesHitTriggers;
+}
+void PhysicsWorld::setQueriesHitTriggers(bool on) {
+    impl_->queriesHitTriggers = on;
+}
 
-void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) { impl_->setLayersCollide(a, b, !ignore); }
-bool PhysicsWorld::layersCollide(int a, int b) const { return impl_->layersCollide(a, b); }
-void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) { impl_->setIgnored(a, b, ignore); }
+void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
+    impl_->setLayersCollide(a, b, !ignore);
+}
+bool PhysicsWorld::layersCollide(int a, int b) const {
+    return impl_->layersCollide(a, b);
+}
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    impl_->setIgnored(a, b, ignore);
+}
 bool PhysicsWorld::collisionIgnored(const Collider& a, const Collider& b) const {
     return impl_->ignored(a.instanceId(), b.instanceId());
 }
@@ -48,10 +68,13 @@ namespace {
 
 // A usable ray: unit direction and a length; false (logged once) for bad input, and for a
 // negative length, which reaches nothing.
-bool prepare(detail::WorldImpl& world, Vec3 origin, Vec3 direction, float maxDistance, Vec3& unit, float& length) {
+bool prepare(detail::WorldImpl& world, Vec3 origin, Vec3 direction, float maxDistance, Vec3& unit,
+             float& length) {
     const float d = glm::length(direction);
-    if (!detail::isFinite(origin) || !detail::isFinite(direction) || !(d > 1e-12f) || std::isnan(maxDistance)) {
-        world.logOnce(world.badQueryLogged, "a physics query got a zero or non-finite origin, direction or distance");
+    if (!detail::isFinite(origin) || !detail::isFinite(direction) || !(d > 1e-12f) ||
+        std::isnan(maxDistance)) {
+        world.logOnce(world.badQueryLogged,
+                      "a physics query got a zero or non-finite origin, direction or distance");
         return false;
     }
     if (maxDistance < 0.f) return false;
@@ -61,7 +84,8 @@ bool prepare(detail::WorldImpl& world, Vec3 origin, Vec3 direction, float maxDis
 }
 
 bool triggersFor(const detail::WorldImpl& world, QueryTriggerInteraction q) {
-    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && world.queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide ||
+           (q == QueryTriggerInteraction::UseGlobal && world.queriesHitTriggers);
 }
 
 }  // namespace
@@ -72,17 +96,18 @@ bool PhysicsWorld::raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float m
     Vec3 unit;
     float length;
     if (!prepare(*impl_, origin, direction, maxDistance, unit, length)) return false;
-    return detail::WorldQueries::raycast(*impl_, origin, origin + unit * length, {mask, triggersFor(*impl_, triggers)},
-                                         hit);
+    return detail::WorldQueries::raycast(*impl_, origin, origin + unit * length,
+                                         {mask, triggersFor(*impl_, triggers)}, hit);
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
-                                                 QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggerInteraction triggers) {
     impl_->resolve();
     Vec3 unit;
     float length;
     if (!prepare(*impl_, origin, direction, maxDistance, unit, length)) return {};
-    return detail::WorldQueries::raycastAll(*impl_, origin, origin + unit * length, {mask, triggersFor(*impl_, triggers)});
+    return detail::WorldQueries::raycastAll(*impl_, origin, origin + unit * length,
+                                            {mask, triggersFor(*impl_, triggers)});
 }
 
 bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float maxDistance,
@@ -96,8 +121,9 @@ bool PhysicsWorld::sphereCast(Vec3 origin, float radius, Vec3 direction, Raycast
         return false;
     }
     const btSphereShape sphere(radius);
-    const detail::SweepResult r = detail::WorldQueries::sweep(
-        *impl_, sphere, {origin, Quat(1.f, 0.f, 0.f, 0.f)}, origin + unit * length, {mask, triggersFor(*impl_, triggers)});
+    const detail::SweepResult r =
+        detail::WorldQueries::sweep(*impl_, sphere, {origin, Quat(1.f, 0.f, 0.f, 0.f)},
+                                    origin + unit * length, {mask, triggersFor(*impl_, triggers)});
     if (!r.hit) return false;
     if (hit) *hit = detail::WorldQueries::toHit(*r.collider, r.point, r.normal, r.fraction * length);
     return true;
@@ -124,7 +150,11 @@ TriangleMesh PhysicsWorld::staticGeometry(LayerMask mask) {
     return out;
 }
 
-size_t PhysicsWorld::bodyCount() const { return impl_->bodies().size(); }
-size_t PhysicsWorld::colliderCount() const { return impl_->colliders().size(); }
+size_t PhysicsWorld::bodyCount() const {
+    return impl_->bodies().size();
+}
+size_t PhysicsWorld::colliderCount() const {
+    return impl_->colliders().size();
+}
 
 }  // namespace bm

@@ -69,8 +69,8 @@ public:
     std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                        QueryTriggerInteraction triggers);
     // Colliders the sphere already overlaps where it starts are not reported.
-    bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float maxDistance, LayerMask mask,
-                    QueryTriggerInteraction triggers);
+    bool sphereCast(Vec3 origin, float radius, Vec3 direction, RaycastHit* hit, float maxDistance,
+                    LayerMask mask, QueryTriggerInteraction triggers);
     std::vector<Collider*> overlapSphere(Vec3 position, float radius, LayerMask mask,
                                          QueryTriggerInteraction triggers);
 

@@ -24,17 +24,17 @@ struct WheelSettings {
     Vec3 connectionPoint{0.f};  // chassis-local top of the suspension, metres
     float radius = 0.35f;
     float suspensionRestLength = 0.3f;
-    float maxSuspensionTravel = 0.25f;    // metres above and below rest
-    float suspensionStiffness = 20.f;     // N/m per kg of chassis
-    float dampingCompression = 4.4f;      // N s/m per kg, while the spring shortens
-    float dampingRelaxation = 2.3f;       // while it extends
-    float maxSuspensionForce = 60000.f;   // newtons
-    float friction = 10.5f;               // grip: the sideways impulse limit factor
-    float rollInfluence = 0.1f;           // 0 keeps the car from rolling in turns, 1 is free
+    float maxSuspensionTravel = 0.25f;   // metres above and below rest
+    float suspensionStiffness = 20.f;    // N/m per kg of chassis
+    float dampingCompression = 4.4f;     // N s/m per kg, while the spring shortens
+    float dampingRelaxation = 2.3f;      // while it extends
+    float maxSuspensionForce = 60000.f;  // newtons
+    float friction = 10.5f;              // grip: the sideways impulse limit factor
+    float rollInfluence = 0.1f;          // 0 keeps the car from rolling in turns, 1 is free
 };
 
 struct WheelState {
-    Vec3 position{0.f};  // wheel centre, world
+    Vec3 position{0.f};                 // wheel centre, world
     Quat rotation{1.f, 0.f, 0.f, 0.f};  // chassis rotation, steer, then spin about the axle
     bool grounded = false;
     Vec3 contactPoint{0.f};

@@ -55,7 +55,9 @@ bool Rigidbody::finite(Vec3 v, const char* what) const {
 namespace {
 
 // A finite value of at least `least`, or `fallback`.
-float sane(float v, float least, float fallback) { return std::isfinite(v) && v >= least ? v : fallback; }
+float sane(float v, float least, float fallback) {
+    return std::isfinite(v) && v >= least ? v : fallback;
+}
 
 }  // namespace
 
@@ -94,7 +96,9 @@ void Rigidbody::setConstraints(uint32_t c) {
     if (proxy_) proxy_->world->bodySettingsChanged(*this);
 }
 
-Vec3 Rigidbody::velocity() const { return proxy_ ? toVec(proxy_->body->getLinearVelocity()) : velocity_; }
+Vec3 Rigidbody::velocity() const {
+    return proxy_ ? toVec(proxy_->body->getLinearVelocity()) : velocity_;
+}
 
 void Rigidbody::setVelocity(Vec3 v) {
     if (!finite(v, "velocity")) v = Vec3(0.f);
@@ -157,9 +161,15 @@ void Rigidbody::addForce(Vec3 f, ForceMode mode) {
     proxy_->world->resolve();  // colliders added this frame set the inertia
     btRigidBody& body = *proxy_->body;
     switch (mode) {
-        case ForceMode::Force: body.applyCentralForce(toBt(f)); break;
-        case ForceMode::Acceleration: body.applyCentralForce(toBt(f * mass_)); break;
-        case ForceMode::Impulse: body.applyCentralImpulse(toBt(f)); break;
+        case ForceMode::Force:
+            body.applyCentralForce(toBt(f));
+            break;
+        case ForceMode::Acceleration:
+            body.applyCentralForce(toBt(f * mass_));
+            break;
+        case ForceMode::Impulse:
+            body.applyCentralImpulse(toBt(f));
+            break;
         case ForceMode::VelocityChange:
             body.setLinearVelocity(body.getLinearVelocity() + toBt(f) * body.getLinearFactor());
             break;
@@ -167,15 +177,21 @@ void Rigidbody::addForce(Vec3 f, ForceMode mode) {
     body.activate(true);
 }
 
-void Rigidbody::addRelativeForce(Vec3 f, ForceMode mode) { addForce(rotation() * f, mode); }
+void Rigidbody::addRelativeForce(Vec3 f, ForceMode mode) {
+    addForce(rotation() * f, mode);
+}
 
 void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
     if (!proxy_ || isKinematic_ || !finite(t, "torque")) return;
     proxy_->world->resolve();  // colliders added this frame set the inertia
     btRigidBody& body = *proxy_->body;
     switch (mode) {
-        case ForceMode::Force: body.applyTorque(toBt(t)); break;
-        case ForceMode::Impulse: body.applyTorqueImpulse(toBt(t)); break;
+        case ForceMode::Force:
+            body.applyTorque(toBt(t));
+            break;
+        case ForceMode::Impulse:
+            body.applyTorqueImpulse(toBt(t));
+            break;
         case ForceMode::Acceleration: {
             // The torque that gives this angular acceleration: world inertia times it.
             const btMatrix3x3& r = body.getWorldTransform().getBasis();
@@ -190,7 +206,9 @@ void Rigidbody::addTorque(Vec3 t, ForceMode mode) {
     body.activate(true);
 }
 
-void Rigidbody::addRelativeTorque(Vec3 t, ForceMode mode) { addTorque(rotation() * t, mode); }
+void Rigidbody::addRelativeTorque(Vec3 t, ForceMode mode) {
+    addTorque(rotation() * t, mode);
+}
 
 void Rigidbody::addForceAtPosition(Vec3 f, Vec3 p, ForceMode mode) {
     if (!proxy_ || isKinematic_ || !finite(f, "force") || !finite(p, "force position")) return;
@@ -233,9 +251,13 @@ void Rigidbody::moveRotation(Quat q) {
     b.hasMoveTarget = true;
 }
 
-Vec3 Rigidbody::position() const { return proxy_ ? proxy_->objectPose().position : transform().position(); }
+Vec3 Rigidbody::position() const {
+    return proxy_ ? proxy_->objectPose().position : transform().position();
+}
 
-Quat Rigidbody::rotation() const { return proxy_ ? proxy_->objectPose().rotation : transform().rotation(); }
+Quat Rigidbody::rotation() const {
+    return proxy_ ? proxy_->objectPose().rotation : transform().rotation();
+}
 
 void Rigidbody::sleep() {
     if (!proxy_) return;
@@ -249,6 +271,8 @@ void Rigidbody::wakeUp() {
     if (proxy_) proxy_->body->activate(true);
 }
 
-bool Rigidbody::isSleeping() const { return proxy_ && !proxy_->body->isActive(); }
+bool Rigidbody::isSleeping() const {
+    return proxy_ && !proxy_->body->isActive();
+}
 
 }  // namespace bm

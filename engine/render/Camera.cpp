@@ -57,7 +57,9 @@ Mat4 Camera::worldToCameraMatrix() const {
     return glm::inverse(glm::translate(Mat4(1.f), t.position()) * glm::mat4_cast(t.rotation()));
 }
 
-Mat4 Camera::projectionMatrix() const { return projectionMatrix(aspect()); }
+Mat4 Camera::projectionMatrix() const {
+    return projectionMatrix(aspect());
+}
 
 Mat4 Camera::projectionMatrix(float a, float farPlane) const {
     const float n = std::max(nearClipPlane, 1e-4f);

@@ -4,7 +4,8 @@
 
 namespace bm {
 
-FrameCollector::FrameCollector(CameraView& view, std::vector<std::unique_ptr<Mesh>>& scratch, size_t& scratchUsed)
+FrameCollector::FrameCollector(CameraView& view, std::vector<std::unique_ptr<Mesh>>& scratch,
+                               size_t& scratchUsed)
     : view_(view), scratch_(scratch), scratchUsed_(scratchUsed) {
     // Planes of the clip volume -w <= x, y, z <= w, as rows of the view-projection matrix.
     const Mat4 m = glm::transpose(view.projection * view.view);
@@ -14,7 +15,8 @@ FrameCollector::FrameCollector(CameraView& view, std::vector<std::unique_ptr<Mes
 bool FrameCollector::visible(const Bounds& b) const {
     for (const Vec4& p : planes_) {
         // The corner furthest along the plane's normal.
-        const Vec3 far(p.x >= 0 ? b.max.x : b.min.x, p.y >= 0 ? b.max.y : b.min.y, p.z >= 0 ? b.max.z : b.min.z);
+        const Vec3 far(p.x >= 0 ? b.max.x : b.min.x, p.y >= 0 ? b.max.y : b.min.y,
+                       p.z >= 0 ? b.max.z : b.min.z);
         if (p.x * far.x + p.y * far.y + p.z * far.z + p.w < 0.f) return false;
     }
     return true;

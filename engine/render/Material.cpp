@@ -2,9 +2,13 @@
 
 namespace bm {
 
-Material::Material(ShaderKind s, Vec4 c) : shader(s) { setColor("_Color", c); }
+Material::Material(ShaderKind s, Vec4 c) : shader(s) {
+    setColor("_Color", c);
+}
 
-std::shared_ptr<Material> Material::make(ShaderKind s, Vec4 c) { return std::make_shared<Material>(s, c); }
+std::shared_ptr<Material> Material::make(ShaderKind s, Vec4 c) {
+    return std::make_shared<Material>(s, c);
+}
 
 std::shared_ptr<Material> Material::copy() const {
     auto m = std::make_shared<Material>(*this);

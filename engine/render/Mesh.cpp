@@ -29,8 +29,15 @@ Bounds Bounds::transformed(const Mat4& m) const {
 Mesh::Mesh() : id_(nextMeshId()) {}
 
 Mesh::Mesh(const Mesh& o)
-    : name(o.name), positions(o.positions), normals(o.normals), uvs(o.uvs), colors(o.colors),
-      boneIndices(o.boneIndices), bindPoses(o.bindPoses), indices(o.indices), subMeshes(o.subMeshes),
+    : name(o.name),
+      positions(o.positions),
+      normals(o.normals),
+      uvs(o.uvs),
+      colors(o.colors),
+      boneIndices(o.boneIndices),
+      bindPoses(o.bindPoses),
+      indices(o.indices),
+      subMeshes(o.subMeshes),
       id_(nextMeshId()) {}
 
 Mesh& Mesh::operator=(const Mesh& o) {
@@ -107,8 +114,7 @@ void Mesh::append(const Mesh& other, const Mat4& transform) {
     auto pad = [&](auto& mine, const auto& theirs, auto fill) {
         if (mine.empty() && theirs.empty()) return;
         mine.resize(base, fill);
-        if (theirs.empty())
-            mine.resize(base + other.positions.size(), fill);
+        if (theirs.empty()) mine.resize(base + other.positions.size(), fill);
     };
     pad(normals, other.normals, Vec3(0.f, 1.f, 0.f));
     pad(uvs, other.uvs, Vec2(0.f));

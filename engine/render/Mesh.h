@@ -40,11 +40,11 @@ public:
 
     std::string name;
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;    // empty or one per position
-    std::vector<Vec2> uvs;        // empty or one per position
-    std::vector<Vec4> colors;     // empty or one per position; multiplies the material colour
+    std::vector<Vec3> normals;         // empty or one per position
+    std::vector<Vec2> uvs;             // empty or one per position
+    std::vector<Vec4> colors;          // empty or one per position; multiplies the material colour
     std::vector<uint8_t> boneIndices;  // skinned meshes: the bone each vertex follows
-    std::vector<Mat4> bindPoses;  // skinned meshes: mesh space -> bone space, per bone (empty: identity)
+    std::vector<Mat4> bindPoses;       // skinned meshes: mesh space -> bone space, per bone (empty: identity)
     std::vector<uint32_t> indices;
     // Empty: the whole index list is one sub-mesh.
     std::vector<SubMesh> subMeshes;

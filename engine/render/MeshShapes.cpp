@@ -60,8 +60,8 @@ void lathe(Mesh& m, int slices, int rings, Profile profile) {
             const float u = static_cast<float>(s) / slices;
             const float a = u * 2.f * kPi;
             const Vec3 radial(std::sin(a), 0.f, std::cos(a));
-            vertex(m, radial * p.x + Vec3(0.f, p.y, 0.f), Vector3::normalized(radial * p.z + Vec3(0.f, p.w, 0.f)),
-                   {u, t});
+            vertex(m, radial * p.x + Vec3(0.f, p.y, 0.f),
+                   Vector3::normalized(radial * p.z + Vec3(0.f, p.w, 0.f)), {u, t});
         }
     }
     const auto row = static_cast<uint32_t>(slices + 1);
@@ -147,7 +147,8 @@ std::shared_ptr<Mesh> MeshShapes::capsule(float radius, float height, int slices
     lathe(*m, slices, rings, [&](float t) {
         const int r = static_cast<int>(std::lround(t * rings));
         const bool top = r > stacks;
-        const float phi = top ? (r - stacks - 1) * (kPi / 2.f) / stacks : -kPi / 2.f + r * (kPi / 2.f) / stacks;
+        const float phi =
+            top ? (r - stacks - 1) * (kPi / 2.f) / stacks : -kPi / 2.f + r * (kPi / 2.f) / stacks;
         const float y = radius * std::sin(phi) + (top ? half : -half);
         return Vec4(radius * std::cos(phi), y, std::cos(phi), std::sin(phi));
     });

@@ -16,7 +16,8 @@ struct MeshShapes {
     // Upright (along y), with flat caps.
     static std::shared_ptr<Mesh> cylinder(float radius = 0.5f, float height = 2.f, int slices = 24);
     // Upright; `height` is the whole length, hemispheres included (at least 2 x radius).
-    static std::shared_ptr<Mesh> capsule(float radius = 0.5f, float height = 2.f, int slices = 24, int stacks = 8);
+    static std::shared_ptr<Mesh> capsule(float radius = 0.5f, float height = 2.f, int slices = 24,
+                                         int stacks = 8);
     // A low car body facing +z, its floor at y = 0: sub-mesh 0 is the paint, sub-mesh 1 the
     // glass of the cabin. Wheels are separate objects so they can turn.
     static std::shared_ptr<Mesh> carBody(Vec3 size = Vec3(1.8f, 1.4f, 4.2f));

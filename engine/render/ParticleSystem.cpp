@@ -19,7 +19,9 @@ void ParticleSystem::onEnable() {
     }
 }
 
-void ParticleSystem::update() { simulate(Time::deltaTime()); }
+void ParticleSystem::update() {
+    simulate(Time::deltaTime());
+}
 
 void ParticleSystem::play() {
     if (playing_) return;
@@ -28,7 +30,9 @@ void ParticleSystem::play() {
     rateCarry_ = 0.f;
 }
 
-void ParticleSystem::stop() { playing_ = false; }
+void ParticleSystem::stop() {
+    playing_ = false;
+}
 
 void ParticleSystem::emit(int count) {
     for (int i = 0; i < count; ++i) emitOne();

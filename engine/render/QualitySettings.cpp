@@ -8,8 +8,8 @@ namespace bm {
 namespace {
 
 constexpr QualityLevel kLevels[] = {
-    {"Very Low", 250.f, 0.5f, false}, {"Low", 350.f, 0.6f, false},  {"Medium", 500.f, 0.75f, true},
-    {"High", 700.f, 1.f, true},      {"Very High", 1000.f, 1.f, true}, {"Ultra", 1500.f, 1.f, true},
+    {"Very Low", 250.f, 0.5f, false}, {"Low", 350.f, 0.6f, false},      {"Medium", 500.f, 0.75f, true},
+    {"High", 700.f, 1.f, true},       {"Very High", 1000.f, 1.f, true}, {"Ultra", 1500.f, 1.f, true},
 };
 constexpr int kCount = static_cast<int>(std::size(kLevels));
 // The highest level until the game's settings choose one: a desktop build should look its
@@ -18,20 +18,29 @@ int currentLevel = kCount - 1;
 
 }  // namespace
 
-int QualitySettings::levelCount() { return kCount; }
-int QualitySettings::level() { return currentLevel; }
+int QualitySettings::levelCount() {
+    return kCount;
+}
+int QualitySettings::level() {
+    return currentLevel;
+}
 
 void QualitySettings::setLevel(int level) {
     if (level < 0 || level >= kCount) {
         static bool logged = false;
-        if (!logged) Log::warning("quality level " + std::to_string(level) + " does not exist; using the nearest");
+        if (!logged)
+            Log::warning("quality level " + std::to_string(level) + " does not exist; using the nearest");
         logged = true;
         level = level < 0 ? 0 : kCount - 1;
     }
     currentLevel = level;
 }
 
-const QualityLevel& QualitySettings::current() { return kLevels[currentLevel]; }
-const QualityLevel& QualitySettings::at(int level) { return kLevels[level < 0 ? 0 : (level >= kCount ? kCount - 1 : level)]; }
+const QualityLevel& QualitySettings::current() {
+    return kLevels[currentLevel];
+}
+const QualityLevel& QualitySettings::at(int level) {
+    return kLevels[level < 0 ? 0 : (level >= kCount ? kCount - 1 : level)];
+}
 
 }  // namespace bm

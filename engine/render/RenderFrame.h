@@ -20,8 +20,8 @@ struct InstanceBatch {
     std::shared_ptr<const Material> material;
     int layer = 0;
     std::vector<Mat4> models;
-    Bounds bounds;       // world space, around every instance
-    uint64_t id = 0;     // unique per rebuilt batch: the GPU keeps its instance buffer by it
+    Bounds bounds;    // world space, around every instance
+    uint64_t id = 0;  // unique per rebuilt batch: the GPU keeps its instance buffer by it
 };
 
 struct DrawItem {
@@ -29,9 +29,9 @@ struct DrawItem {
     SubMesh range;
     const Material* material = nullptr;
     Mat4 model{1.f};
-    const InstanceBatch* batch = nullptr;  // instanced: `model` unused
+    const InstanceBatch* batch = nullptr;      // instanced: `model` unused
     const std::vector<Mat4>* bones = nullptr;  // skinned: world matrix per bone
-    float distance = 0.f;  // from the camera, for back-to-front sorting
+    float distance = 0.f;                      // from the camera, for back-to-front sorting
     bool twoSided = false;
 };
 

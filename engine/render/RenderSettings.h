@@ -16,7 +16,7 @@ struct RenderSettings {
 
     bool fog = false;
     Vec4 fogColor{0.62f, 0.70f, 0.78f, 1.f};
-    float fogStartDistance = 50.f;   // metres from the camera
+    float fogStartDistance = 50.f;  // metres from the camera
     float fogEndDistance = 400.f;
 
     Vec4 ambientLight{0.45f, 0.47f, 0.52f, 1.f};

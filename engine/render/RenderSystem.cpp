@@ -33,11 +33,15 @@ Vec2 RenderSystem::screenSize() const {
 void RenderSystem::addCamera(Camera& c) {
     if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
 }
-void RenderSystem::removeCamera(Camera& c) { std::erase(cameras_, &c); }
+void RenderSystem::removeCamera(Camera& c) {
+    std::erase(cameras_, &c);
+}
 void RenderSystem::addLight(Light& l) {
     if (std::find(lights_.begin(), lights_.end(), &l) == lights_.end()) lights_.push_back(&l);
 }
-void RenderSystem::removeLight(Light& l) { std::erase(lights_, &l); }
+void RenderSystem::removeLight(Light& l) {
+    std::erase(lights_, &l);
+}
 
 void RenderSystem::addRenderer(Renderer& r) {
     // A static renderer is batched for as long as it stays enabled.
@@ -124,7 +128,8 @@ const RenderFrame& RenderSystem::buildFrame() {
     if (Engine* e = Engine::tryCurrent())
         for (const auto& s : e->systems())
             if (auto* src = dynamic_cast<const UiDrawListSource*>(s.get()))
-                if (const UiDrawList* list = src->uiDrawList(); list && !list->batches.empty()) f.ui.push_back(list);
+                if (const UiDrawList* list = src->uiDrawList(); list && !list->batches.empty())
+                    f.ui.push_back(list);
     return f;
 }
 
@@ -142,7 +147,9 @@ void RenderSystem::render() {
     if (!drawEveryFrame_ && !captureDue && !traceFrames_) return;
     draw();
     if (traceFrames_)
-        Trace::write({{"type", "render"}, {"drawCalls", stats_.drawCalls}, {"triangles", stats_.triangles},
+        Trace::write({{"type", "render"},
+                      {"drawCalls", stats_.drawCalls},
+                      {"triangles", stats_.triangles},
                       {"ms", stats_.ms}});
     if (captureDue) {
         captureDone_ = true;
@@ -174,7 +181,8 @@ bool RenderSystem::writeCapture(const std::string& path, std::string* error) {
         Log::error(why);
         return false;
     }
-    Log::info("screenshot " + path + " (" + std::to_string(image.width) + "x" + std::to_string(image.height) + ")");
+    Log::info("screenshot " + path + " (" + std::to_string(image.width) + "x" + std::to_string(image.height) +
+              ")");
     return true;
 }
 

@@ -15,7 +15,7 @@ class FrameCollector;
 class Renderer : public Behaviour {
 public:
     std::vector<std::shared_ptr<Material>> materials;
-    bool castShadows = true;     // kept for scenes; the renderer draws no shadows
+    bool castShadows = true;  // kept for scenes; the renderer draws no shadows
     bool receiveShadows = true;
 
     // The first material; setting it replaces the first slot.
@@ -36,8 +36,11 @@ public:
 protected:
     Renderer() = default;
     // A copy shares the original's materials, its instances included, until it makes its own.
-    Renderer(const Renderer& other) : Behaviour(other), materials(other.materials), castShadows(other.castShadows),
-                                      receiveShadows(other.receiveShadows) {}
+    Renderer(const Renderer& other)
+        : Behaviour(other),
+          materials(other.materials),
+          castShadows(other.castShadows),
+          receiveShadows(other.receiveShadows) {}
 
 private:
     std::vector<std::weak_ptr<Material>> instances_;  // the materials this renderer made for itself

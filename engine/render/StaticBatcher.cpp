@@ -34,7 +34,8 @@ void StaticBatcher::snapshot(Member& m) {
 
 bool StaticBatcher::changed(const Member& m) const {
     const MeshRenderer& r = *m.renderer;
-    if (r.mesh.get() != m.mesh || r.gameObject().layer() != m.layer || r.materials.size() != m.materials.size())
+    if (r.mesh.get() != m.mesh || r.gameObject().layer() != m.layer ||
+        r.materials.size() != m.materials.size())
         return true;
     for (size_t i = 0; i < m.materials.size(); ++i)
         if (r.materials[i].get() != m.materials[i]) return true;

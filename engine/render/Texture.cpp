@@ -4,7 +4,9 @@
 
 namespace bm {
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
+}
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba)

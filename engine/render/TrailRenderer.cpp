@@ -24,7 +24,8 @@ void TrailRenderer::lateUpdate() {
     expire(now);
     if (!emitting) return;
     const Vec3 p = transform().position();
-    if (points_.empty() || glm::length(p - points_.back().position) >= minVertexDistance) points_.push_back({p, now});
+    if (points_.empty() || glm::length(p - points_.back().position) >= minVertexDistance)
+        points_.push_back({p, now});
 }
 
 void TrailRenderer::collect(FrameCollector& out, const CameraView&) {
@@ -33,7 +34,8 @@ void TrailRenderer::collect(FrameCollector& out, const CameraView&) {
     std::vector<RibbonPoint> points;
     auto add = [&](Vec3 position, double age) {
         const float t = Mathf::clamp01(static_cast<float>(age) / time);  // 0 at the head, 1 at the tail
-        points.push_back({position, Mathf::lerp(startWidth, endWidth, t), glm::mix(startColor, endColor, t), t});
+        points.push_back(
+            {position, Mathf::lerp(startWidth, endWidth, t), glm::mix(startColor, endColor, t), t});
     };
     for (const Point& p : points_) add(p.position, now - p.born);
     if (emitting) add(transform().position(), 0.0);

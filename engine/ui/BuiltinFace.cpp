@@ -23,7 +23,9 @@ struct Box {
     float x0, y0, x1, y1;
 };
 
-char printable(char32_t c) { return c >= 32 && c < 127 ? static_cast<char>(c) : '?'; }
+char printable(char32_t c) {
+    return c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+}
 
 std::vector<Box> strokes(char c) {
     char text[2] = {c, 0};
@@ -60,7 +62,8 @@ public:
         const float s = pixelSize / kCellsPerEm;
         Box bound = boxes[0];
         for (const Box& b : boxes)
-            bound = {std::min(bound.x0, b.x0), std::min(bound.y0, b.y0), std::max(bound.x1, b.x1), std::max(bound.y1, b.y1)};
+            bound = {std::min(bound.x0, b.x0), std::min(bound.y0, b.y0), std::max(bound.x1, b.x1),
+                     std::max(bound.y1, b.y1)};
         g.offsetX = static_cast<int>(std::floor(bound.x0 * s));
         g.offsetY = static_cast<int>(std::floor((bound.y0 - kBaselineRow) * s));
         g.width = static_cast<int>(std::ceil(bound.x1 * s)) - g.offsetX;
@@ -75,9 +78,12 @@ public:
         const float cellsPerUnit = s * n;
         for (const Box& b : boxes) {
             // Cell centres inside the box: (cx + 0.5) / cellsPerUnit in [x0, x1).
-            const int cx0 = std::max(0, static_cast<int>(std::ceil(b.x0 * cellsPerUnit - 0.5f)) - g.offsetX * n);
-            const int cx1 = std::min(gw, static_cast<int>(std::ceil(b.x1 * cellsPerUnit - 0.5f)) - g.offsetX * n);
-            const float top = (b.y0 - kBaselineRow) * cellsPerUnit, bottom = (b.y1 - kBaselineRow) * cellsPerUnit;
+            const int cx0 =
+                std::max(0, static_cast<int>(std::ceil(b.x0 * cellsPerUnit - 0.5f)) - g.offsetX * n);
+            const int cx1 =
+                std::min(gw, static_cast<int>(std::ceil(b.x1 * cellsPerUnit - 0.5f)) - g.offsetX * n);
+            const float top = (b.y0 - kBaselineRow) * cellsPerUnit,
+                        bottom = (b.y1 - kBaselineRow) * cellsPerUnit;
             const int cy0 = std::max(0, static_cast<int>(std::ceil(top - 0.5f)) - g.offsetY * n);
             const int cy1 = std::min(gh, static_cast<int>(std::ceil(bottom - 0.5f)) - g.offsetY * n);
             for (int cy = cy0; cy < cy1; ++cy)
@@ -88,8 +94,10 @@ public:
             for (int px = 0; px < g.width; ++px) {
                 int hits = 0;
                 for (int sy = 0; sy < n; ++sy)
-                    for (int sx = 0; sx < n; ++sx) hits += cells[static_cast<size_t>(py * n + sy) * gw + px * n + sx];
-                g.coverage[static_cast<size_t>(py) * g.width + px] = static_cast<uint8_t>(hits * 255 / (n * n));
+                    for (int sx = 0; sx < n; ++sx)
+                        hits += cells[static_cast<size_t>(py * n + sy) * gw + px * n + sx];
+                g.coverage[static_cast<size_t>(py) * g.width + px] =
+                    static_cast<uint8_t>(hits * 255 / (n * n));
             }
         }
         return g;
@@ -98,6 +106,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<FontFace> makeBuiltinFace() { return std::make_unique<BuiltinFace>(); }
+std::unique_ptr<FontFace> makeBuiltinFace() {
+    return std::make_unique<BuiltinFace>();
+}
 
 }  // namespace bm

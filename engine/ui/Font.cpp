@@ -47,11 +47,13 @@ std::vector<std::string> Font::defaultFontPaths() {
         paths.push_back(std::string(base) + "fonts/" + kDefaultFile);
         SDL_free(base);
     }
-    for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/", "/usr/share/fonts/dejavu/",
-                            "/usr/share/fonts/dejavu-sans-fonts/", "/usr/share/fonts/truetype/", "/usr/local/share/fonts/"})
+    for (const char* dir :
+         {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/", "/usr/share/fonts/dejavu/",
+          "/usr/share/fonts/dejavu-sans-fonts/", "/usr/share/fonts/truetype/", "/usr/local/share/fonts/"})
         paths.push_back(std::string(dir) + kDefaultFile);
     std::error_code ec;
-    const bool anyThere = std::any_of(paths.begin(), paths.end(), [&](const std::string& p) { return std::filesystem::exists(p, ec); });
+    const bool anyThere = std::any_of(paths.begin(), paths.end(),
+                                      [&](const std::string& p) { return std::filesystem::exists(p, ec); });
     if (!anyThere)
         if (std::string found = findUnder("/usr/share/fonts"); !found.empty()) paths.push_back(found);
     return paths;
@@ -73,7 +75,8 @@ std::shared_ptr<Font> Font::builtin(int atlasMaxSize) {
 std::shared_ptr<Font> Font::firstAvailable(const std::vector<std::string>& paths) {
     for (const std::string& p : paths)
         if (auto f = fromFile(p)) return f;
-    Log::warning(std::string("ui: no usable font file (") + kDefaultFile + "); texts use the built-in bitmap font");
+    Log::warning(std::string("ui: no usable font file (") + kDefaultFile +
+                 "); texts use the built-in bitmap font");
     return builtin();
 }
 

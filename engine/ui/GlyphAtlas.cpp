@@ -62,7 +62,8 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::place(int w, int h, const uint8_t* c
     shelfHeight_ = std::max(shelfHeight_, h + kPadding);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            texture_->setPixel(s.x + x, s.y + y, Vec4(1.f, 1.f, 1.f, coverage[static_cast<size_t>(y) * w + x] / 255.f));
+            texture_->setPixel(s.x + x, s.y + y,
+                               Vec4(1.f, 1.f, 1.f, coverage[static_cast<size_t>(y) * w + x] / 255.f));
     return s;
 }
 

@@ -5,7 +5,9 @@
 
 namespace bm {
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.f : Mathf::clamp01(amount); }
+void Image::setFillAmount(float amount) {
+    fillAmount_ = std::isnan(amount) ? 0.f : Mathf::clamp01(amount);
+}
 
 UiRect Image::drawRect(const UiRect& rect) const {
     const Vec2 px = sprite.pixelSize();
@@ -26,7 +28,9 @@ void Image::populate(UiDrawList& list, const UiPlacement& where) {
     const float amount = fillMethod == FillMethod::None ? 1.f : fillAmount_;
     if (amount <= 0.f || r.width <= 0.f || r.height <= 0.f) return;
     switch (fillMethod) {
-        case FillMethod::None: list.addRect(r.xywh(), colour, sprite.texture, uv); break;
+        case FillMethod::None:
+            list.addRect(r.xywh(), colour, sprite.texture, uv);
+            break;
         case FillMethod::Horizontal: {
             const float w = r.width * amount;
             const float x = fillFromEnd ? r.x + r.width - w : r.x;
@@ -42,7 +46,9 @@ void Image::populate(UiDrawList& list, const UiPlacement& where) {
             list.addRect({r.x, y, r.width, h}, colour, sprite.texture, {uv.x, v, uv.z, uv.w * amount});
             break;
         }
-        case FillMethod::Radial360: populateRadial(list, r, uv, colour); break;
+        case FillMethod::Radial360:
+            populateRadial(list, r, uv, colour);
+            break;
     }
 }
 

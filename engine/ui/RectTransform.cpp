@@ -29,8 +29,12 @@ CanvasRect RectTransform::layout(const CanvasRect& parent) const {
     return {pivotAt - pivot * size, size};
 }
 
-UiRect RectTransform::screenRect() const { return UiTree::placementOf(gameObject()).screen; }
+UiRect RectTransform::screenRect() const {
+    return UiTree::placementOf(gameObject()).screen;
+}
 
-Vec2 RectTransform::size() const { return UiTree::placementOf(gameObject()).local.size; }
+Vec2 RectTransform::size() const {
+    return UiTree::placementOf(gameObject()).local.size;
+}
 
 }  // namespace bm

@@ -23,7 +23,9 @@ struct UiSpace {
     Vec2 scale{1.f};
     Vec2 apply(Vec2 p) const { return offset + scale * p; }
     // The same mapping after scaling by `k` about `pivot` (canvas units).
-    UiSpace scaledAbout(Vec2 pivot, Vec2 k) const { return {offset + scale * pivot * (Vec2(1.f) - k), scale * k}; }
+    UiSpace scaledAbout(Vec2 pivot, Vec2 k) const {
+        return {offset + scale * pivot * (Vec2(1.f) - k), scale * k};
+    }
 };
 
 // A rectangle in canvas units (y-up): bottom-left corner and size.

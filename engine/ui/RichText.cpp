@@ -25,7 +25,8 @@ int hexDigit(char c) {
 }
 
 std::string_view unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -33,7 +34,8 @@ std::optional<float> parseSize(std::string_view v) {
     v = unquote(v);
     float size = 0.f;
     auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), size);
-    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(size) || size <= 0.f || size > 1000.f)
+    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(size) || size <= 0.f ||
+        size > 1000.f)
         return std::nullopt;
     return size;
 }
@@ -49,11 +51,16 @@ std::optional<Token> readTag(std::string_view text) {
     if (!inner.empty() && inner.front() == '/') {
         t.type = Token::Type::Close;
         const std::string_view name = inner.substr(1);
-        if (name == "b") t.kind = TagKind::Bold;
-        else if (name == "i") t.kind = TagKind::Italic;
-        else if (name == "color") t.kind = TagKind::Color;
-        else if (name == "size") t.kind = TagKind::Size;
-        else return std::nullopt;
+        if (name == "b")
+            t.kind = TagKind::Bold;
+        else if (name == "i")
+            t.kind = TagKind::Italic;
+        else if (name == "color")
+            t.kind = TagKind::Color;
+        else if (name == "size")
+            t.kind = TagKind::Size;
+        else
+            return std::nullopt;
         return t;
     }
     t.type = Token::Type::Open;
@@ -134,10 +141,10 @@ std::optional<Vec4> parseColor(std::string_view v) {
         Vec4 color;
     };
     static const Named names[] = {
-        {"black", {0, 0, 0, 1}},       {"white", {1, 1, 1, 1}},    {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}},    {"lime", {0, 1, 0, 1}},     {"blue", {0, 0, 1, 1}},
-        {"yellow", {1, 0.92f, 0.016f, 1}}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
+        {"black", {0, 0, 0, 1}},           {"white", {1, 1, 1, 1}},         {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},        {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 0.92f, 0.016f, 1}}, {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},   {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.65f, 0, 1}},
     };
     if (v.empty()) return std::nullopt;
     if (v.front() != '#') {
@@ -152,7 +159,8 @@ std::optional<Vec4> parseColor(std::string_view v) {
         if ((digits[i] = hexDigit(hex[i])) < 0) return std::nullopt;
     if (hex.size() == 3) return Vec4(digits[0] / 15.f, digits[1] / 15.f, digits[2] / 15.f, 1.f);
     Vec4 c(1.f);
-    for (size_t k = 0; k < hex.size() / 2; ++k) c[static_cast<int>(k)] = (digits[2 * k] * 16 + digits[2 * k + 1]) / 255.f;
+    for (size_t k = 0; k < hex.size() / 2; ++k)
+        c[static_cast<int>(k)] = (digits[2 * k] * 16 + digits[2 * k + 1]) / 255.f;
     return c;
 }
 
@@ -165,10 +173,18 @@ std::vector<TextRun> parseRichText(std::string_view text) {
         TextRun r;
         for (const Token* s : styles) {
             switch (s->kind) {
-                case TagKind::Bold: r.bold = true; break;
-                case TagKind::Italic: r.italic = true; break;
-                case TagKind::Color: r.color = s->color; break;
-                case TagKind::Size: r.size = s->size; break;
+                case TagKind::Bold:
+                    r.bold = true;
+                    break;
+                case TagKind::Italic:
+                    r.italic = true;
+                    break;
+                case TagKind::Color:
+                    r.color = s->color;
+                    break;
+                case TagKind::Size:
+                    r.size = s->size;
+                    break;
             }
         }
         return r;
@@ -177,7 +193,8 @@ std::vector<TextRun> parseRichText(std::string_view text) {
         TextRun r = current();
         if (!runs.empty()) {
             TextRun& last = runs.back();
-            if (last.color == r.color && last.size == r.size && last.bold == r.bold && last.italic == r.italic) {
+            if (last.color == r.color && last.size == r.size && last.bold == r.bold &&
+                last.italic == r.italic) {
                 last.text += chars;
                 return;
             }

@@ -10,7 +10,7 @@
 namespace bm {
 
 struct PointerEvent {
-    int pointerId = 0;  // -1 the mouse, otherwise a touch
+    int pointerId = 0;   // -1 the mouse, otherwise a touch
     Vec2 position{0.f};  // pixels, origin top-left
     Vec2 delta{0.f};     // since the previous event of this pointer
 };

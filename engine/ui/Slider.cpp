@@ -15,8 +15,12 @@ float Slider::constrain(float v) const {
     return v;
 }
 
-void Slider::setValue(float v) { set(v, true); }
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValue(float v) {
+    set(v, true);
+}
+void Slider::setValueWithoutNotify(float v) {
+    set(v, false);
+}
 
 void Slider::set(float v, bool notify) {
     const float before = value();
@@ -30,7 +34,9 @@ float Slider::normalizedValue() const {
     return Mathf::clamp01((value() - minValue) / (maxValue - minValue));
 }
 
-void Slider::setNormalizedValue(float t) { setValue(minValue + (maxValue - minValue) * Mathf::clamp01(t)); }
+void Slider::setNormalizedValue(float t) {
+    setValue(minValue + (maxValue - minValue) * Mathf::clamp01(t));
+}
 
 void Slider::refreshVisuals() const {
     const float n = normalizedValue();
@@ -79,8 +85,12 @@ void Slider::setFromPointer(Vec2 position) {
     setNormalizedValue(reversed() ? 1.f - t : t);
 }
 
-void Slider::onPointerDown(const PointerEvent& e) { setFromPointer(e.position); }
-void Slider::onDrag(const PointerEvent& e) { setFromPointer(e.position); }
+void Slider::onPointerDown(const PointerEvent& e) {
+    setFromPointer(e.position);
+}
+void Slider::onDrag(const PointerEvent& e) {
+    setFromPointer(e.position);
+}
 
 bool Slider::onMove(Vec2 d) {
     const float along = horizontal() ? d.x : -d.y;

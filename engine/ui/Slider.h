@@ -44,8 +44,12 @@ private:
     void set(float v, bool notify);
     UiRect trackRect() const;
     void setFromPointer(Vec2 position);
-    bool horizontal() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool horizontal() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+    }
+    bool reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float value_ = 0.f;
 };
 

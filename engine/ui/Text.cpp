@@ -6,7 +6,9 @@
 
 namespace bm {
 
-Font& Text::usedFont() const { return font ? *font : *Font::defaultFont(); }
+Font& Text::usedFont() const {
+    return font ? *font : *Font::defaultFont();
+}
 
 TextLayout Text::layoutAt(const std::vector<TextRun>& runs, int size, const UiPlacement& where) const {
     TextSettings s;
@@ -21,8 +23,19 @@ TextLayout Text::layoutAt(const std::vector<TextRun>& runs, int size, const UiPl
 }
 
 const TextLayout& Text::layoutFor(const UiPlacement& where) {
-    const Key key{&usedFont(), fontSize, minSize, maxSize, lineSpacing, where.pixelsPerUnit(), where.screen.size(),
-                  color, alignment, richText, wrap, truncate, bestFit};
+    const Key key{&usedFont(),
+                  fontSize,
+                  minSize,
+                  maxSize,
+                  lineSpacing,
+                  where.pixelsPerUnit(),
+                  where.screen.size(),
+                  color,
+                  alignment,
+                  richText,
+                  wrap,
+                  truncate,
+                  bestFit};
     if (cached_ && key == cachedKey_ && text == cachedText_) return layout_;
     ++layoutVersion_;
     const std::vector<TextRun> runs = richText ? parseRichText(text) : std::vector<TextRun>{TextRun{text}};
@@ -79,7 +92,8 @@ void Text::populate(UiDrawList& list, const UiPlacement& where) {
     if (text.empty()) return;
     layoutFor(where);
     Font& f = usedFont();
-    if (quadsVersion_ != layoutVersion_ || quadsOrigin_ != where.screen.min() || quadsAtlas_ != f.atlas().texture().get())
+    if (quadsVersion_ != layoutVersion_ || quadsOrigin_ != where.screen.min() ||
+        quadsAtlas_ != f.atlas().texture().get())
         buildQuads(where);
     const Vec4 tint = stateTint() * Vec4(1.f, 1.f, 1.f, alphaFactor());
     const std::shared_ptr<const Texture> atlas = f.atlas().texture();

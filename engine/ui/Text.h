@@ -22,8 +22,8 @@ public:
     float lineSpacing = 1.f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
-    bool wrap = true;            // false: lines run past the right edge
-    bool truncate = true;        // false: lines run past the bottom edge
+    bool wrap = true;      // false: lines run past the right edge
+    bool truncate = true;  // false: lines run past the bottom edge
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;

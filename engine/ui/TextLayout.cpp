@@ -17,7 +17,9 @@ struct Item {
     float advance;
 };
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 struct LineBuilder {
     const TextSettings& settings;
@@ -34,7 +36,8 @@ struct LineBuilder {
         if (settings.wrap && boxWidth > 0.f && !isSpace(item.c) && !line.empty() &&
             width(line) + item.advance > boxWidth + 0.01f) {
             // Break after the last space if there is one, else between letters.
-            auto lastSpace = std::find_if(line.rbegin(), line.rend(), [](const Item& i) { return isSpace(i.c); });
+            auto lastSpace =
+                std::find_if(line.rbegin(), line.rend(), [](const Item& i) { return isSpace(i.c); });
             std::vector<Item> carried;
             if (lastSpace != line.rend()) {
                 const auto cut = lastSpace.base();

@@ -14,18 +14,24 @@ namespace bm {
 class Font;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct TextSettings {
-    float pixelSize = 14.f;   // runs without a <size> tag
-    float unitScale = 1.f;    // pixels per unit of a <size> tag
-    Vec4 color{1.f};          // runs without a <color> tag
+    float pixelSize = 14.f;  // runs without a <size> tag
+    float unitScale = 1.f;   // pixels per unit of a <size> tag
+    Vec4 color{1.f};         // runs without a <color> tag
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
-    bool truncate = true;     // drop lines below the box (the first line always stays)
+    bool truncate = true;  // drop lines below the box (the first line always stays)
     float lineSpacing = 1.f;
 };
 

@@ -4,8 +4,12 @@
 
 namespace bm {
 
-void Toggle::setIsOn(bool on) { set(on, true); }
-void Toggle::setIsOnWithoutNotify(bool on) { set(on, false); }
+void Toggle::setIsOn(bool on) {
+    set(on, true);
+}
+void Toggle::setIsOnWithoutNotify(bool on) {
+    set(on, false);
+}
 
 void Toggle::set(bool on, bool notify) {
     if (on == isOn_) return;
@@ -49,7 +53,9 @@ void Toggle::showCheckmark() const {
     if (Graphic* g = checkmark.get()) g->setAlphaFactor(isOn_ ? 1.f : 0.f);
 }
 
-bool ToggleGroup::anyOn() const { return firstOn() != nullptr; }
+bool ToggleGroup::anyOn() const {
+    return firstOn() != nullptr;
+}
 
 Toggle* ToggleGroup::firstOn() const {
     for (auto& t : toggles_)

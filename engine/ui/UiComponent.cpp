@@ -14,8 +14,14 @@ T* first(const GameObject& object, T* (UiComponent::*as)()) {
 
 }  // namespace
 
-RectTransform* UiComponent::rectOf(const GameObject& o) { return first(o, &UiComponent::asRectTransform); }
-Graphic* UiComponent::graphicOf(const GameObject& o) { return first(o, &UiComponent::asGraphic); }
-Canvas* UiComponent::canvasOf(const GameObject& o) { return first(o, &UiComponent::asCanvas); }
+RectTransform* UiComponent::rectOf(const GameObject& o) {
+    return first(o, &UiComponent::asRectTransform);
+}
+Graphic* UiComponent::graphicOf(const GameObject& o) {
+    return first(o, &UiComponent::asGraphic);
+}
+Canvas* UiComponent::canvasOf(const GameObject& o) {
+    return first(o, &UiComponent::asCanvas);
+}
 
 }  // namespace bm

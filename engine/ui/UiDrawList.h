@@ -17,7 +17,7 @@ namespace bm {
 struct UiVertex {
     Vec2 position;  // pixels
     Vec2 uv;
-    Vec4 color;     // multiplies the texture
+    Vec4 color;  // multiplies the texture
 };
 
 struct UiBatch {
@@ -52,10 +52,14 @@ struct UiDrawList {
     // An axis-aligned rectangle (x, y, width, height) in pixels.
     void addRect(Vec4 rect, Vec4 color, const std::shared_ptr<const Texture>& texture = nullptr,
                  Vec4 uvRect = Vec4(0.f, 0.f, 1.f, 1.f), Vec4 clip = Vec4(0.f)) {
-        const Vec2 c[4] = {{rect.x, rect.y}, {rect.x + rect.z, rect.y}, {rect.x + rect.z, rect.y + rect.w},
+        const Vec2 c[4] = {{rect.x, rect.y},
+                           {rect.x + rect.z, rect.y},
+                           {rect.x + rect.z, rect.y + rect.w},
                            {rect.x, rect.y + rect.w}};
-        const Vec2 uv[4] = {{uvRect.x, uvRect.y}, {uvRect.x + uvRect.z, uvRect.y},
-                            {uvRect.x + uvRect.z, uvRect.y + uvRect.w}, {uvRect.x, uvRect.y + uvRect.w}};
+        const Vec2 uv[4] = {{uvRect.x, uvRect.y},
+                            {uvRect.x + uvRect.z, uvRect.y},
+                            {uvRect.x + uvRect.z, uvRect.y + uvRect.w},
+                            {uvRect.x, uvRect.y + uvRect.w}};
         addQuad(c, uv, color, texture, clip);
     }
 };

@@ -30,8 +30,7 @@ public:
     }
     // A method that takes no arguments, bound to an event that passes some (a toggle's value).
     template <class T>
-        requires(sizeof...(Args) > 0)
-    void addListener(T& target, void (T::*method)()) {
+    requires(sizeof...(Args) > 0) void addListener(T& target, void (T::*method)()) {
         actions_.push_back([ref = Ref<T>(target), method](Args...) {
             if (T* t = ref.get()) (t->*method)();
         });

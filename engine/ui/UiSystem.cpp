@@ -53,7 +53,9 @@ void UiSystem::removeCanvas(Canvas& c) {
     treeFresh_ = false;
 }
 
-void UiSystem::addSelectable(Selectable& s) { addOnce(selectables_, s); }
+void UiSystem::addSelectable(Selectable& s) {
+    addOnce(selectables_, s);
+}
 
 void UiSystem::removeSelectable(Selectable& s) {
     removeItem(selectables_, s);
@@ -74,8 +76,12 @@ const UiTree& UiSystem::tree() {
     return tree_;
 }
 
-Selectable* UiSystem::controlAt(Vec2 p) { return tree().controlAt(p); }
-bool UiSystem::isPointerOverUi(Vec2 p) { return tree().catchesPointer(p); }
+Selectable* UiSystem::controlAt(Vec2 p) {
+    return tree().controlAt(p);
+}
+bool UiSystem::isPointerOverUi(Vec2 p) {
+    return tree().catchesPointer(p);
+}
 
 Selectable* UiSystem::focused() const {
     Selectable* s = focused_.get();
@@ -164,7 +170,8 @@ void UiSystem::routeTouches(RawInput& input) {
     for (const Touch& t : input.touches()) {
         const int id = static_cast<int>(t.id & 0x7fffffff);
         seen.push_back(id);
-        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Pointer& p) { return p.id == id; });
+        auto it =
+            std::find_if(touches_.begin(), touches_.end(), [&](const Pointer& p) { return p.id == id; });
         if (it == touches_.end()) {
             // A touch first seen already ended went down and up between two frames.
             touches_.push_back({id, t.position, nullptr});

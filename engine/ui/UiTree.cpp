@@ -9,9 +9,7 @@
 #include "engine/ui/Toggle.h"
 
 namespace bm {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 Vec2 UiTree::screenSize() {
     Engine* e = Engine::tryCurrent();
@@ -32,7 +30,8 @@ UiPlacement UiTree::childPlacement(const UiPlacement& parent, const GameObject& 
     return childPlacement(parent, child, UiComponent::rectOf(child));
 }
 
-UiPlacement UiTree::childPlacement(const UiPlacement& parent, const GameObject& child, const RectTransform* rt) {
+UiPlacement UiTree::childPlacement(const UiPlacement& parent, const GameObject& child,
+                                   const RectTransform* rt) {
     UiPlacement p;
     // An object without a rectangle of its own covers its parent's.
     p.local = rt ? rt->layout(parent.local) : parent.local;
@@ -131,9 +130,8 @@ Selectable* UiTree::controlAt(Vec2 p) const {
 }
 
 bool UiTree::catchesPointer(Vec2 p) const {
-    return std::any_of(nodes_.begin(), nodes_.end(), [&](const UiNode& n) {
-        return n.placement.screen.contains(p) && catchesPointer(n);
-    });
+    return std::any_of(nodes_.begin(), nodes_.end(),
+                       [&](const UiNode& n) { return n.placement.screen.contains(p) && catchesPointer(n); });
 }
 
 Selectable* UiTree::pressableNamed(const std::string& name) const {

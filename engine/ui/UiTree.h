@@ -45,7 +45,8 @@ public:
     static UiPlacement placementOf(const GameObject& object);
     static UiPlacement canvasPlacement(const Canvas& canvas, Vec2 screenPixels);
     static UiPlacement childPlacement(const UiPlacement& parent, const GameObject& child);
-    static UiPlacement childPlacement(const UiPlacement& parent, const GameObject& child, const RectTransform* rect);
+    static UiPlacement childPlacement(const UiPlacement& parent, const GameObject& child,
+                                      const RectTransform* rect);
     // The screen size of the running engine (1280 x 720 without one).
     static Vec2 screenSize();
 

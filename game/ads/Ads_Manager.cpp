@@ -20,11 +20,20 @@ namespace {
 
 constexpr const char* kCurrency = "USD";
 
-nlohmann::json toJson(const std::string& s) { return s; }
-nlohmann::json toJson(const bm::ads::SdkConfiguration& c) { return c.isSuccessfullyInitialized ? "success" : c.error; }
-nlohmann::json toJson(const bm::ads::Reward& r) { return {{"label", r.label}, {"amount", r.amount}}; }
+nlohmann::json toJson(const std::string& s) {
+    return s;
+}
+nlohmann::json toJson(const bm::ads::SdkConfiguration& c) {
+    return c.isSuccessfullyInitialized ? "success" : c.error;
+}
+nlohmann::json toJson(const bm::ads::Reward& r) {
+    return {{"label", r.label}, {"amount", r.amount}};
+}
 nlohmann::json toJson(const AdInfo& i) {
-    return {{"unit", i.adUnitIdentifier}, {"format", i.adFormat}, {"network", i.networkName}, {"revenue", i.revenue}};
+    return {{"unit", i.adUnitIdentifier},
+            {"format", i.adFormat},
+            {"network", i.networkName},
+            {"revenue", i.revenue}};
 }
 
 }  // namespace
@@ -52,7 +61,8 @@ bool Ads_Manager::guardedSdk(const char* call, Fn&& fn) {
         return true;
     } catch (const std::exception& e) {
         if (reportedErrors_.insert(call).second)
-            bm::Log::error(std::string("Ads: the SDK failed in ") + call + ": " + e.what() + "; the game goes on");
+            bm::Log::error(std::string("Ads: the SDK failed in ") + call + ": " + e.what() +
+                           "; the game goes on");
         return false;
     }
 }
@@ -63,7 +73,9 @@ void Ads_Manager::listen(bm::sdk::Signal<Args...>& signal, const char* name, Han
     subscriptions_.push_back(signal.subscribe([inbox = inbox_, name, handler](const Args&... args) {
         inbox->post([name, handler, args...] {
             if (bm::Trace::active())
-                bm::Trace::write({{"type", "ad"}, {"notification", name}, {"args", nlohmann::json::array({toJson(args)...})}});
+                bm::Trace::write({{"type", "ad"},
+                                  {"notification", name},
+                                  {"args", nlohmann::json::array({toJson(args)...})}});
             handler(args...);
         });
     }));
@@ -147,7 +159,8 @@ void Ads_Manager::initialize(bool /*agree*/) {
 void Ads_Manager::onSdkInitialized(const bm::ads::SdkConfiguration& configuration) {
     if (InitSucceded) return;
     if (!configuration.isSuccessfullyInitialized) {
-        bm::Log::warning("Ads: the ad SDK did not initialise (" + configuration.error + "); the game runs without ads");
+        bm::Log::warning("Ads: the ad SDK did not initialise (" + configuration.error +
+                         "); the game runs without ads");
         return;
     }
     InitSucceded = true;
@@ -159,13 +172,15 @@ void Ads_Manager::onSdkInitialized(const bm::ads::SdkConfiguration& configuratio
            [this](const std::string&, const AdInfo&) { loadAd(AdFormat::Interstitial, InterID); });
     listen(sdk_->rewardedHidden, "RewardedHidden",
            [this](const std::string&, const AdInfo&) { loadAd(AdFormat::Rewarded, RewardedID); });
-    for (AdFormat format : {AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec, AdFormat::Interstitial, AdFormat::AppOpen})
+    for (AdFormat format :
+         {AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec, AdFormat::Interstitial, AdFormat::AppOpen})
         listen(sdk_->revenuePaid(format), "RevenuePaid",
                [this](const std::string&, const AdInfo& impression) { reportRevenue(impression); });
 }
 
 void Ads_Manager::SetConsent(bool agreed) {
-    if (bm::Trace::active()) bm::Trace::write({{"type", "ad"}, {"call", "SetConsent"}, {"args", nlohmann::json::array({agreed})}});
+    if (bm::Trace::active())
+        bm::Trace::write({{"type", "ad"}, {"call", "SetConsent"}, {"args", nlohmann::json::array({agreed})}});
     if (sdk_) guardedSdk("setHasUserConsent", [&] { sdk_->setHasUserConsent(agreed); });
 }
 
@@ -182,7 +197,8 @@ void Ads_Manager::ShowBanner(bm::ads::AdViewPosition position) {
 }
 
 void Ads_Manager::HideBanner() {
-    if (mayRun("HideBanner", nlohmann::json::array())) guardedSdk("HideBanner", [&] { sdk_->hideBanner(BannerID); });
+    if (mayRun("HideBanner", nlohmann::json::array()))
+        guardedSdk("HideBanner", [&] { sdk_->hideBanner(BannerID); });
 }
 
 void Ads_Manager::ShowRectBanner(bm::ads::AdViewPosition position) {
@@ -238,7 +254,9 @@ void Ads_Manager::ShowRewardedVideo(std::function<void()> reward) {
 
 bool Ads_Manager::IsRewardedVideoAvailable() {
     bool ready = false;
-    if (InitSucceded) guardedSdk("IsRewardedVideoAvailable", [&] { ready = sdk_->isAdReady(AdFormat::Rewarded, RewardedID); });
+    if (InitSucceded)
+        guardedSdk("IsRewardedVideoAvailable",
+                   [&] { ready = sdk_->isAdReady(AdFormat::Rewarded, RewardedID); });
     return ready;
 }
 
@@ -259,8 +277,12 @@ bool Ads_Manager::isDealayCompleteForAds() {
     return true;
 }
 
-void Ads_Manager::setTimeForInterAds() { Time1ForAds = bm::WallClock::utcSeconds(); }
-void Ads_Manager::setTime1ForAds() { Time1ForAds = bm::WallClock::utcSeconds(); }
+void Ads_Manager::setTimeForInterAds() {
+    Time1ForAds = bm::WallClock::utcSeconds();
+}
+void Ads_Manager::setTime1ForAds() {
+    Time1ForAds = bm::WallClock::utcSeconds();
+}
 
 // --- revenue ---
 
@@ -278,11 +300,12 @@ void Ads_Manager::reportRevenue(const AdInfo& impression) {
     }
     if (auto attribution = bm::attribution::AttributionSdk::current()) {
         guardedSdk("trackAdRevenue", [&] {
-            attribution->trackAdRevenue({impression.networkName,
-                                         platform,
-                                         impression.revenue,
-                                         kCurrency,
-                                         {{"ad_unit", impression.adUnitIdentifier}, {"ad_type", impression.adFormat}}});
+            attribution->trackAdRevenue(
+                {impression.networkName,
+                 platform,
+                 impression.revenue,
+                 kCurrency,
+                 {{"ad_unit", impression.adUnitIdentifier}, {"ad_type", impression.adFormat}}});
         });
     }
 }

@@ -17,7 +17,9 @@ void FirebaseHandler::applySettings(const AdsSettings& settings) {
     probeTimeout = settings.probeTimeout;
 }
 
-void FirebaseHandler::awake() { instance = this; }
+void FirebaseHandler::awake() {
+    instance = this;
+}
 
 void FirebaseHandler::onDestroy() {
     if (instance == this) instance = nullptr;
@@ -40,11 +42,14 @@ void FirebaseHandler::start() {
     startSequence(CheckInternetConnection());
 }
 
-void FirebaseHandler::update() { inbox_->drain(); }
+void FirebaseHandler::update() {
+    inbox_->drain();
+}
 
 void FirebaseHandler::onDependencies(DependencyStatus status) {
     if (status != DependencyStatus::Available) {
-        bm::Log::error(std::string("Analytics: could not resolve all dependencies: ") + bm::analytics::statusName(status));
+        bm::Log::error(std::string("Analytics: could not resolve all dependencies: ") +
+                       bm::analytics::statusName(status));
         return;
     }
     if (auto sdk = AnalyticsSdk::current()) {
@@ -83,7 +88,9 @@ void FirebaseHandler::send(const std::string& name) {
     }
 }
 
-void FirebaseHandler::buttonlog_event_simple(const std::string& btn) { send(btn); }
+void FirebaseHandler::buttonlog_event_simple(const std::string& btn) {
+    send(btn);
+}
 
 void FirebaseHandler::logGPStarted(const std::string& GameMode, int levNo) {
     send(GameMode + "_Level_" + std::to_string(levNo));
@@ -97,17 +104,30 @@ void FirebaseHandler::logLevel(const std::string& GameMode, int Mode, int levelN
     send(GameMode + "_M_" + std::to_string(Mode) + "_Level_" + std::to_string(levelNo));
 }
 
-void FirebaseHandler::logLevelCompleted(const std::string& GameMode, int Mode, int levelNo) { logLevel(GameMode, Mode, levelNo); }
-void FirebaseHandler::logLevelFailed(const std::string& GameMode, int Mode, int levelNo) { logLevel(GameMode, Mode, levelNo); }
-void FirebaseHandler::logLevelPause(const std::string& GameMode, int Mode, int levelNo) { logLevel(GameMode, Mode, levelNo); }
-void FirebaseHandler::logLevelRestart(const std::string& GameMode, int Mode, int levelNo) { logLevel(GameMode, Mode, levelNo); }
-void FirebaseHandler::logLevelNext(const std::string& GameMode, int Mode, int levelNo) { logLevel(GameMode, Mode, levelNo); }
-void FirebaseHandler::logLevelHome(const std::string& GameMode, int Mode, int levelNo) { logLevel(GameMode, Mode, levelNo); }
+void FirebaseHandler::logLevelCompleted(const std::string& GameMode, int Mode, int levelNo) {
+    logLevel(GameMode, Mode, levelNo);
+}
+void FirebaseHandler::logLevelFailed(const std::string& GameMode, int Mode, int levelNo) {
+    logLevel(GameMode, Mode, levelNo);
+}
+void FirebaseHandler::logLevelPause(const std::string& GameMode, int Mode, int levelNo) {
+    logLevel(GameMode, Mode, levelNo);
+}
+void FirebaseHandler::logLevelRestart(const std::string& GameMode, int Mode, int levelNo) {
+    logLevel(GameMode, Mode, levelNo);
+}
+void FirebaseHandler::logLevelNext(const std::string& GameMode, int Mode, int levelNo) {
+    logLevel(GameMode, Mode, levelNo);
+}
+void FirebaseHandler::logLevelHome(const std::string& GameMode, int Mode, int levelNo) {
+    logLevel(GameMode, Mode, levelNo);
+}
 
 void FirebaseHandler::SelectedLevel(const std::string& GameMode, int level) {
     send(GameMode + "level_Selected_" + std::to_string(level));
 }
 
-void FirebaseHandler::Buttonlog_event_(const std::string& mode, const std::string& level, const std::string& btn) {
+void FirebaseHandler::Buttonlog_event_(const std::string& mode, const std::string& level,
+                                       const std::string& btn) {
     send(btn + "_Mode_" + mode + "_Level_" + level);
 }

@@ -28,7 +28,8 @@ Sequence Ad_Loading::fillBar() {
     while (fill < 1.f) {
         fill += 0.005f;
         setFill(fill);
-        if (loadingText) loadingText->text = std::to_string(static_cast<int>(Mathf::clamp01(fill) * 100.f)) + "%";
+        if (loadingText)
+            loadingText->text = std::to_string(static_cast<int>(Mathf::clamp01(fill) * 100.f)) + "%";
         co_await nextFrame();
     }
     fillcomplete = true;

@@ -32,9 +32,13 @@ void AdsConsentFirstController::start() {
     Time::setTimeScale(1.f);
 }
 
-void AdsConsentFirstController::Consent1Load() { setActive(UserSplash, false); }
+void AdsConsentFirstController::Consent1Load() {
+    setActive(UserSplash, false);
+}
 
-void AdsConsentFirstController::loadConsent1_Image() { startSequence(consentImageSequence()); }
+void AdsConsentFirstController::loadConsent1_Image() {
+    startSequence(consentImageSequence());
+}
 
 Sequence AdsConsentFirstController::consentImageSequence() {
     co_await waitSeconds(0.1);
@@ -60,11 +64,17 @@ void AdsConsentFirstController::Okbutton() {
     recordConsent(ticked);
 }
 
-void AdsConsentFirstController::On_consentokMainbutton() { recordConsent(true); }
+void AdsConsentFirstController::On_consentokMainbutton() {
+    recordConsent(true);
+}
 
-void AdsConsentFirstController::On_withdraw() { recordConsent(false); }
+void AdsConsentFirstController::On_withdraw() {
+    recordConsent(false);
+}
 
-void AdsConsentFirstController::PrivacyOpen() { Application::openURL(PrivacyLink); }
+void AdsConsentFirstController::PrivacyOpen() {
+    Application::openURL(PrivacyLink);
+}
 
 void AdsConsentFirstController::MoreApps() {
     if (Application::internetReachable()) Application::openURL(GameLinks::makerGames());
@@ -74,7 +84,9 @@ void AdsConsentFirstController::Rare_US() {
     if (Application::internetReachable()) Application::openURL(GameLinks::otherGame());
 }
 
-void AdsConsentFirstController::WaitForMainMenu() { startSequence(waitForMainMenuSequence()); }
+void AdsConsentFirstController::WaitForMainMenu() {
+    startSequence(waitForMainMenuSequence());
+}
 
 Sequence AdsConsentFirstController::waitForMainMenuSequence() {
     co_await waitSeconds(1);

@@ -29,7 +29,7 @@ public:
     void PrivacyOpen();
     void MoreApps();
     void Rare_US();
-    void WaitForMainMenu();     // starts its timed sequence
+    void WaitForMainMenu();  // starts its timed sequence
 
 private:
     bm::Sequence consentImageSequence();

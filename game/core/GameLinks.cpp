@@ -16,6 +16,8 @@ std::string otherGame() {
     return bm::Settings::getString("links.otherGame", "https://bruskman.example/games/street-racer");
 }
 
-std::string thisGame() { return bm::Settings::getString("links.thisGame", "https://bruskman.example/games/bruskman"); }
+std::string thisGame() {
+    return bm::Settings::getString("links.thisGame", "https://bruskman.example/games/bruskman");
+}
 
 }  // namespace GameLinks

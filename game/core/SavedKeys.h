@@ -40,13 +40,13 @@ struct IndexedIntKey {
 namespace SavedKeys {
 
 // --- mode, play and first run ---
-inline constexpr IntKey Category_{"Category_"};          // 0 open world, 1 missions
+inline constexpr IntKey Category_{"Category_"};  // 0 open world, 1 missions
 inline constexpr IntKey Mymode_{"Mymode_"};
-inline constexpr IntKey first{"first"};                  // 0: the intro demo has not run
+inline constexpr IntKey first{"first"};  // 0: the intro demo has not run
 inline constexpr IntKey OneTime{"OneTime"};
-inline constexpr IntKey Flag{"Flag"};                    // 0: show the language choice
+inline constexpr IntKey Flag{"Flag"};  // 0: show the language choice
 inline constexpr IntKey selectlanguage{"selectlanguage"};
-inline constexpr IntKey ConsentAd{"ConsentAd"};          // 1 accepted, 0 not given or withdrawn
+inline constexpr IntKey ConsentAd{"ConsentAd"};  // 1 accepted, 0 not given or withdrawn
 inline constexpr TextKey GameId{"GameId"};
 inline constexpr IntKey firstswing{"firstswing"};
 
@@ -62,10 +62,10 @@ inline constexpr IntKey FirstDay{"FirstDay"};
 inline constexpr TextKey LastRewarded{"LastRewarded"};  // 100-ns ticks since year 1, local time; "0": never
 
 // --- hero, gun and vehicle choice ---
-inline constexpr IntKey Gun{"Gun"};      // despite the name: the selected outfit (body skin)
+inline constexpr IntKey Gun{"Gun"};  // despite the name: the selected outfit (body skin)
 inline constexpr IntKey heads{"heads"};
 inline constexpr IntKey bands{"bands"};
-inline constexpr IntKey Gunz{"Gunz"};    // active weapon slot: 0 gun, 1 seated weapon, 2 rocket
+inline constexpr IntKey Gunz{"Gunz"};  // active weapon slot: 0 gun, 1 seated weapon, 2 rocket
 inline constexpr IntKey Carz{"Carz"};
 inline constexpr IntKey vehicleget{"vehicleget"};
 inline constexpr IntKey category{"category"};
@@ -94,14 +94,37 @@ inline constexpr IntKey EndlessCarChaseHighScore{"EndlessCarChaseHighScore"};
 inline constexpr std::string_view MoneyDefaultKey{"Money"};
 
 // Every fixed (non-indexed) key, for checks over the whole registry.
-inline constexpr IntKey allInt[] = {Category_, Mymode_, first, OneTime, Flag, selectlanguage, ConsentAd,
-                                    firstswing, Cash, selectedlevel, unlockedlevels, OpenCount, GiftValue,
-                                    modeunlock, Day, FirstDay, Gun, heads, bands, Gunz, Carz, vehicleget,
-                                    category, itemtype, firsttime, firsttimez, firsttimezcar,
+inline constexpr IntKey allInt[] = {Category_,
+                                    Mymode_,
+                                    first,
+                                    OneTime,
+                                    Flag,
+                                    selectlanguage,
+                                    ConsentAd,
+                                    firstswing,
+                                    Cash,
+                                    selectedlevel,
+                                    unlockedlevels,
+                                    OpenCount,
+                                    GiftValue,
+                                    modeunlock,
+                                    Day,
+                                    FirstDay,
+                                    Gun,
+                                    heads,
+                                    bands,
+                                    Gunz,
+                                    Carz,
+                                    vehicleget,
+                                    category,
+                                    itemtype,
+                                    firsttime,
+                                    firsttimez,
+                                    firsttimezcar,
                                     EndlessCarChaseHighScore};
 inline constexpr FloatKey allFloat[] = {music, sound, quality};
 inline constexpr TextKey allText[] = {GameId, LastRewarded};
-inline constexpr IndexedIntKey allIndexed[] = {costgun, costHead, costBand, costgunz, costcarz,
-                                               RewardedAdForGun, GunBought};
+inline constexpr IndexedIntKey allIndexed[] = {costgun,  costHead,         costBand, costgunz,
+                                               costcarz, RewardedAdForGun, GunBought};
 
 }  // namespace SavedKeys

@@ -4,7 +4,9 @@
 #include "game/core/SavedKeys.h"
 #include "game/world/Korvath_MyGameManager.h"
 
-void DemoGuide::onEnable() { invoke(&DemoGuide::start_Play, 7.f); }
+void DemoGuide::onEnable() {
+    invoke(&DemoGuide::start_Play, 7.f);
+}
 
 void DemoGuide::start_Play() {
     // "Category_" 1 is missions mode, whose game manager comes with that mode; until then

@@ -5,4 +5,6 @@
 
 bool Korvath_MainMenu::gameplayback = false;
 
-void Korvath_MainMenu::gameplay() { bm::SceneManager::load(std::string(SceneNames::OpenWorld)); }
+void Korvath_MainMenu::gameplay() {
+    bm::SceneManager::load(std::string(SceneNames::OpenWorld));
+}

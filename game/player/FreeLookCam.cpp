@@ -16,14 +16,18 @@ void FreeLookCam::awake() {
     }
 }
 
-void FreeLookCam::onEnable() { ins = this; }
+void FreeLookCam::onEnable() {
+    ins = this;
+}
 
 void FreeLookCam::onDisable() {
     bm::Cursor::setLockState(bm::CursorLockMode::None);
     bm::Cursor::setVisible(true);
 }
 
-void FreeLookCam::firstluk() { firstlook = false; }
+void FreeLookCam::firstluk() {
+    firstlook = false;
+}
 
 void FreeLookCam::update() {
     if (m_UpdateType == UpdateType::Update) followTarget(bm::Time::deltaTime());
@@ -41,7 +45,8 @@ void FreeLookCam::fixedUpdate() {
 void FreeLookCam::followTarget(float deltaTime) {
     if (!m_Target) return;
     bm::Transform& rig = transform();
-    rig.setPosition(bm::Vector3::lerp(rig.position(), m_Target->position(), Mathf::clamp01(m_MoveSpeed * deltaTime)));
+    rig.setPosition(
+        bm::Vector3::lerp(rig.position(), m_Target->position(), Mathf::clamp01(m_MoveSpeed * deltaTime)));
 }
 
 void FreeLookCam::handleRotationMovement() {
@@ -58,8 +63,8 @@ void FreeLookCam::handleRotationMovement() {
     else
         m_TiltAngle = Mathf::clamp(m_TiltAngle - y * m_TurnSpeed, -m_TiltMin, m_TiltMax);
 
-    m_PivotTargetRot =
-        Quaternion::euler(m_TiltAngle, firstlook ? m_PivotEulers.y + 100.f : m_PivotEulers.y, m_PivotEulers.z);
+    m_PivotTargetRot = Quaternion::euler(m_TiltAngle, firstlook ? m_PivotEulers.y + 100.f : m_PivotEulers.y,
+                                         m_PivotEulers.z);
 
     if (laserlock) {
         m_Target->setRotation(Quaternion::euler(m_TiltAngle, m_LookAngle, m_PivotEulers.z));

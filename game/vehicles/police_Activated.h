@@ -11,8 +11,8 @@ class police_Activated : public bm::Behaviour {
 public:
     static police_Activated* ins;
 
-    bm::Ref<bm::GameObject> playerObject;  // the chase target
-    bm::Ref<bm::Transform> rayposition;    // police cars appear 50 m ahead of it
+    bm::Ref<bm::GameObject> playerObject;           // the chase target
+    bm::Ref<bm::Transform> rayposition;             // police cars appear 50 m ahead of it
     std::vector<bm::Ref<bm::GameObject>> SpawnCar;  // the police cars of the current wave
     bool isSpawning = false;
 

@@ -82,9 +82,10 @@ struct Korvath_MyGameManager::OutfitSlot {
 namespace {
 using GM = Korvath_MyGameManager;
 const GM::OutfitSlot kSkins{SavedKeys::Gun, &GM::skinget, nullptr, &GM::MySkins, &SpawnItems::MySkins, 0};
-const GM::OutfitSlot kHeads{SavedKeys::heads, &GM::HeadGet, &GM::heromasks, &GM::MyHead, &SpawnItems::MyHead, 1};
-const GM::OutfitSlot kBands{SavedKeys::bands, &GM::BracletGet, &GM::herobands, &GM::MyBraclet, &SpawnItems::MyBraclet,
-                            2};
+const GM::OutfitSlot kHeads{SavedKeys::heads, &GM::HeadGet,        &GM::heromasks,
+                            &GM::MyHead,      &SpawnItems::MyHead, 1};
+const GM::OutfitSlot kBands{SavedKeys::bands, &GM::BracletGet,        &GM::herobands,
+                            &GM::MyBraclet,   &SpawnItems::MyBraclet, 2};
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -116,7 +117,9 @@ void Korvath_MyGameManager::showPlay() {
     setLaunchersEnabled(true);
 }
 
-void Korvath_MyGameManager::DemoEnd() { showPlay(); }
+void Korvath_MyGameManager::DemoEnd() {
+    showPlay();
+}
 
 void Korvath_MyGameManager::start() {
     invoke(&Korvath_MyGameManager::adcall, 4.f);
@@ -203,13 +206,20 @@ void Korvath_MyGameManager::applyOutfit(const OutfitSlot& slot) {
     if (SpawnItems* items = itemSet()) setActive(entry(items->*slot.itemPickups, index), false);
     setActive(Main_Canvas, false);
     if (herocams)
-        if (Transform* camera = herocams->transform().getChild(slot.previewCamera)) camera->gameObject().setActive(true);
+        if (Transform* camera = herocams->transform().getChild(slot.previewCamera))
+            camera->gameObject().setActive(true);
     invoke(&Korvath_MyGameManager::cam_off, 3.f);
 }
 
-void Korvath_MyGameManager::Apply_Skins() { applyOutfit(kSkins); }
-void Korvath_MyGameManager::Apply_Heads() { applyOutfit(kHeads); }
-void Korvath_MyGameManager::Apply_Braclets() { applyOutfit(kBands); }
+void Korvath_MyGameManager::Apply_Skins() {
+    applyOutfit(kSkins);
+}
+void Korvath_MyGameManager::Apply_Heads() {
+    applyOutfit(kHeads);
+}
+void Korvath_MyGameManager::Apply_Braclets() {
+    applyOutfit(kBands);
+}
 
 void Korvath_MyGameManager::cam_off() {
     setActive(Main_Canvas, true);
@@ -240,7 +250,9 @@ void Korvath_MyGameManager::GiftReward() {
     setActive(MyGift, false);
 }
 
-SpawnItems* Korvath_MyGameManager::itemSet() const { return Allitems ? Allitems->getComponent<SpawnItems>() : nullptr; }
+SpawnItems* Korvath_MyGameManager::itemSet() const {
+    return Allitems ? Allitems->getComponent<SpawnItems>() : nullptr;
+}
 
 // ---------------------------------------------------------------------------------------
 // Side missions
@@ -386,7 +398,8 @@ void Korvath_MyGameManager::Next() {
 void Korvath_MyGameManager::Next1() {
     playButtonSound();
     Korvath_MainMenu::gameplayback = true;
-    if (SavedKeys::selectedlevel.get() < kLastLevel) SavedKeys::selectedlevel.set(SavedKeys::selectedlevel.get() + 1);
+    if (SavedKeys::selectedlevel.get() < kLastLevel)
+        SavedKeys::selectedlevel.set(SavedKeys::selectedlevel.get() + 1);
     Time::setTimeScale(1.f);
     SceneManager::load(std::string(SceneNames::OpenWorld));
 }
@@ -407,15 +420,20 @@ void Korvath_MyGameManager::Timeup() {
 
 void Korvath_MyGameManager::Success() {
     const int unlocked = SavedKeys::unlockedlevels.get();
-    if (unlocked < kLastLevel && SavedKeys::selectedlevel.get() == unlocked) SavedKeys::unlockedlevels.set(unlocked + 1);
+    if (unlocked < kLastLevel && SavedKeys::selectedlevel.get() == unlocked)
+        SavedKeys::unlockedlevels.set(unlocked + 1);
     SavedKeys::Cash.set(SavedKeys::Cash.get() + kSuccessCash);
     setActive(successpanel, true);
     hideBanner();
 }
 
-void Korvath_MyGameManager::Mission() { Time::setTimeScale(1.f); }
+void Korvath_MyGameManager::Mission() {
+    Time::setTimeScale(1.f);
+}
 
-void Korvath_MyGameManager::times() { Time::setTimeScale(1.f); }
+void Korvath_MyGameManager::times() {
+    Time::setTimeScale(1.f);
+}
 
 void Korvath_MyGameManager::reset_time() {
     startTime = kAdCountdown;
@@ -423,16 +441,21 @@ void Korvath_MyGameManager::reset_time() {
     Time::setTimeScale(1.f);
 }
 
-void Korvath_MyGameManager::bombpanoff() { invoke(&Korvath_MyGameManager::offbomb, 1.f); }
+void Korvath_MyGameManager::bombpanoff() {
+    invoke(&Korvath_MyGameManager::offbomb, 1.f);
+}
 
-void Korvath_MyGameManager::offbomb() { setActive(bombOff_, false); }
+void Korvath_MyGameManager::offbomb() {
+    setActive(bombOff_, false);
+}
 
 void Korvath_MyGameManager::coinscount(int coinsreceived) {
     coinsearned += coinsreceived;
     const int level = selectedlevel - 1;
     if (level < 0 || level >= static_cast<int>(targetcoins.size())) {
         if (badIndexLogged_.insert("targetcoins").second)
-            Log::warning(str("No coin target for level ", selectedlevel, ": coins are counted but pay nothing"));
+            Log::warning(
+                str("No coin target for level ", selectedlevel, ": coins are counted but pay nothing"));
         return;
     }
     if (coinsearned < targetcoins[level]) return;
@@ -467,7 +490,9 @@ void Korvath_MyGameManager::Chase_Off() {
 // ---------------------------------------------------------------------------------------
 // The ad manager and analytics
 
-bool Korvath_MyGameManager::adsOnline() const { return md && Application::internetReachable(); }
+bool Korvath_MyGameManager::adsOnline() const {
+    return md && Application::internetReachable();
+}
 
 void Korvath_MyGameManager::showBanner() {
     if (md) md->ShowBanner(ads::AdViewPosition::TopLeft);

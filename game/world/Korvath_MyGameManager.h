@@ -32,39 +32,39 @@ public:
     static Korvath_MyGameManager* instance;
 
     // --- scene references ---
-    bm::Ref<bm::GameObject> MyDemo;        // template of the intro demo
-    bm::Ref<bm::GameObject> playercamera;  // inactive until play starts
-    bm::Ref<bm::GameObject> Hero_Player;   // carries the input, Trigger_Functions, police_Activated
-    bm::Ref<bm::GameObject> Main_Canvas;   // the HUD
+    bm::Ref<bm::GameObject> MyDemo;                // template of the intro demo
+    bm::Ref<bm::GameObject> playercamera;          // inactive until play starts
+    bm::Ref<bm::GameObject> Hero_Player;           // carries the input, Trigger_Functions, police_Activated
+    bm::Ref<bm::GameObject> Main_Canvas;           // the HUD
     std::vector<bm::Ref<bm::GameObject>> AimGuns;  // launchers: on while playing, off while paused
-    std::vector<bm::ClipRef> mysound;      // 0 coin pickup, 1 health pickup
+    std::vector<bm::ClipRef> mysound;              // 0 coin pickup, 1 health pickup
     bm::ClipRef buttonSound;
     bm::Ref<bm::GameObject> successpanel, failpanel, pausedpanel, missionpanel, timeuppanel;
     bm::Ref<bm::GameObject> gameplaycontrols;
-    bm::Ref<bm::GameObject> Timer_br;      // carries TimeController
+    bm::Ref<bm::GameObject> Timer_br;  // carries TimeController
     bm::Ref<bm::GameObject> Start_Mission_msg, Failed_Mission_msg, Complete_Mission_msg;
     bm::Ref<bm::GameObject> GetOutCarBtn;
-    bm::Ref<bm::GameObject> Ad_loading;    // activating it starts the ad-loading overlay
-    bm::Ref<bm::GameObject> WarningMsg;    // "an ad follows", between a success and the interstitial
+    bm::Ref<bm::GameObject> Ad_loading;  // activating it starts the ad-loading overlay
+    bm::Ref<bm::GameObject> WarningMsg;  // "an ad follows", between a success and the interstitial
     bm::Ref<bm::Text> timebox, ad_warntime;
     bm::Ref<bm::GameObject> bombOff_;
     bm::Ref<bm::Image> poilceBar;
     bm::Ref<bm::GameObject> poilice_offbtn;
     std::vector<std::shared_ptr<bm::Texture>> herotextures;  // body textures by "Gun"
     std::vector<bm::Ref<bm::GameObject>> heromasks, herobands;
-    bm::Ref<bm::Renderer> playerbody;      // its material receives the body texture
-    bm::Ref<bm::GameObject> herocams;      // preview cameras: child 0 body, 1 head, 2 bracelet
+    bm::Ref<bm::Renderer> playerbody;  // its material receives the body texture
+    bm::Ref<bm::GameObject> herocams;  // preview cameras: child 0 body, 1 head, 2 bracelet
     bm::Ref<bm::GameObject> RewardGet_btn, LockVehicleGet_btn;
-    bm::Ref<bm::GameObject> loopReward;    // the rewarded-ad offer opened when the countdown ends
+    bm::Ref<bm::GameObject> loopReward;  // the rewarded-ad offer opened when the countdown ends
     std::vector<bm::Ref<bm::GameObject>> MySkins, MyHead, MyBraclet;  // world pickups by key index
-    bm::Ref<bm::GameObject> itemthings;    // template of the item set (carries SpawnItems)
+    bm::Ref<bm::GameObject> itemthings;              // template of the item set (carries SpawnItems)
     std::vector<bm::Ref<bm::GameObject>> Myvehicle;  // locked reward vehicles by vehicle number
     bm::Ref<bm::GameObject> MyGift, MyGiftPos;
-    std::vector<int> targetcoins;          // coin target per level
-    bm::Ref<Ads_Manager> md;  // the ad manager, found at creation; may be absent
+    std::vector<int> targetcoins;  // coin target per level
+    bm::Ref<Ads_Manager> md;       // the ad manager, found at creation; may be absent
 
     // --- play state ---
-    float startTime = 90.f;    // ad countdown, seconds
+    float startTime = 90.f;  // ad countdown, seconds
     float GiftBoxTime = 150.f;
     bool chaseActive = false;
     int active_Mission = 0;

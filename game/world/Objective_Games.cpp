@@ -2,9 +2,13 @@
 
 #include "engine/ui/Text.h"
 
-void Objective_Games::start() { startSequence(typewriter()); }
+void Objective_Games::start() {
+    startSequence(typewriter());
+}
 
-void Objective_Games::wait() { gameObject().setActive(false); }
+void Objective_Games::wait() {
+    gameObject().setActive(false);
+}
 
 bm::Sequence Objective_Games::typewriter() {
     for (size_t i = 0; i <= fullText.size(); ++i) {

@@ -12,7 +12,7 @@ class Trigger_Functions : public bm::Behaviour {
 public:
     static Trigger_Functions* ins;
 
-    bm::Ref<bm::GameObject> Arrow_follow;                    // the guidance arrow
+    bm::Ref<bm::GameObject> Arrow_follow;                     // the guidance arrow
     std::vector<bm::Ref<bm::GameObject>> Missions_GetPoints;  // start points, index = mission 0..8
     std::vector<bm::Ref<bm::GameObject>> Missions;            // mission templates, same index
     bm::Ref<bm::GameObject> misioPos;                         // where mission objects are made

@@ -13,7 +13,17 @@
 
 namespace bm::ads {
 
-enum class AdViewPosition { TopLeft, TopCenter, TopRight, CenterLeft, Centered, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class AdViewPosition {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    CenterLeft,
+    Centered,
+    CenterRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 const char* positionName(AdViewPosition position);
 
 enum class AdFormat { Banner, MRec, Interstitial, Rewarded, AppOpen };
@@ -62,7 +72,8 @@ public:
 
     // --- banner ---
     virtual void createBanner(const std::string& adUnit, AdViewPosition position) = 0;
-    virtual void setBannerExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) = 0;
+    virtual void setBannerExtraParameter(const std::string& adUnit, const std::string& key,
+                                         const std::string& value) = 0;
     virtual void showBanner(const std::string& adUnit) = 0;
     virtual void setBannerWidth(const std::string& adUnit, float width) = 0;  // density-independent pixels
     virtual void hideBanner(const std::string& adUnit) = 0;
@@ -78,7 +89,9 @@ public:
     sdk::Signal<std::string, AdInfo> rewardedHidden;
     sdk::Signal<std::string, Reward, AdInfo> rewardReceived;
     // A paid impression of the format.
-    sdk::Signal<std::string, AdInfo>& revenuePaid(AdFormat format) { return revenuePaid_[static_cast<int>(format)]; }
+    sdk::Signal<std::string, AdInfo>& revenuePaid(AdFormat format) {
+        return revenuePaid_[static_cast<int>(format)];
+    }
 
 private:
     sdk::Signal<std::string, AdInfo> revenuePaid_[kAdFormatCount];

@@ -16,9 +16,12 @@ const Vec4 kAccent{1.f, 0.78f, 0.1f, 1.f};
 Vec4 backdropColor(AdFormat format) {
     switch (format) {
         case AdFormat::Rewarded:
-        case AdFormat::MRec: return {0.28f, 0.1f, 0.42f, 1.f};
-        case AdFormat::AppOpen: return {0.05f, 0.33f, 0.36f, 1.f};
-        default: return {0.07f, 0.16f, 0.4f, 1.f};
+        case AdFormat::MRec:
+            return {0.28f, 0.1f, 0.42f, 1.f};
+        case AdFormat::AppOpen:
+            return {0.05f, 0.33f, 0.36f, 1.f};
+        default:
+            return {0.07f, 0.16f, 0.4f, 1.f};
     }
 }
 
@@ -171,9 +174,11 @@ void HouseAdsScreen::show(const std::optional<HouseAdsSdk::FullscreenOnScreen>& 
     setActive(progressBar_, rewarded);
     std::string badge = "Ad";
     if (rewarded) {
-        progress_->setFillAmount(ad->length > 0 ? static_cast<float>(std::clamp(ad->elapsed / ad->length, 0.0, 1.0)) : 1.f);
-        badge = ad->rewardEarned ? "Reward earned"
-                                 : "Reward in " + std::to_string(static_cast<int>(std::ceil(ad->length - ad->elapsed)));
+        progress_->setFillAmount(
+            ad->length > 0 ? static_cast<float>(std::clamp(ad->elapsed / ad->length, 0.0, 1.0)) : 1.f);
+        badge = ad->rewardEarned
+                    ? "Reward earned"
+                    : "Reward in " + std::to_string(static_cast<int>(std::ceil(ad->length - ad->elapsed)));
     }
     badge_->text = badge;
 

@@ -37,7 +37,8 @@ public:
 
 private:
     void build();
-    void place(const Ref<GameObject>& view, const std::optional<HouseAdsSdk::ViewOnScreen>& shown, Vec2 canvasSize);
+    void place(const Ref<GameObject>& view, const std::optional<HouseAdsSdk::ViewOnScreen>& shown,
+               Vec2 canvasSize);
     void show(const std::optional<HouseAdsSdk::FullscreenOnScreen>& ad);
 
     Engine& engine_;

@@ -67,9 +67,12 @@ AdInfo HouseAdsSdk::info(AdFormat format, const std::string& adUnit) const {
 
 double HouseAdsSdk::closableAfter(AdFormat format) const {
     switch (format) {
-        case AdFormat::Interstitial: return settings_.interstitialCloseDelay;
-        case AdFormat::AppOpen: return settings_.appOpenCloseDelay;
-        default: return 0;  // a rewarded video may be left at any time, unpaid
+        case AdFormat::Interstitial:
+            return settings_.interstitialCloseDelay;
+        case AdFormat::AppOpen:
+            return settings_.appOpenCloseDelay;
+        default:
+            return 0;  // a rewarded video may be left at any time, unpaid
     }
 }
 
@@ -126,13 +129,18 @@ std::optional<HouseAdsSdk::FullscreenOnScreen> HouseAdsSdk::fullscreen() const {
     std::lock_guard lock(mutex_);
     if (!showing_) return std::nullopt;
     const Showing& s = *showing_;
-    return FullscreenOnScreen{s.format, s.adUnit, worker_.clock().now() - s.shownAt, closableAfter(s.format),
-                              s.format == AdFormat::Rewarded ? settings_.rewardedLength : 0.0, s.rewardEarned};
+    return FullscreenOnScreen{s.format,
+                              s.adUnit,
+                              worker_.clock().now() - s.shownAt,
+                              closableAfter(s.format),
+                              s.format == AdFormat::Rewarded ? settings_.rewardedLength : 0.0,
+                              s.rewardEarned};
 }
 
 bool HouseAdsSdk::closeFullscreen() {
     std::lock_guard lock(mutex_);
-    if (!showing_ || worker_.clock().now() - showing_->shownAt < closableAfter(showing_->format)) return false;
+    if (!showing_ || worker_.clock().now() - showing_->shownAt < closableAfter(showing_->format))
+        return false;
     const Showing closed = *showing_;
     showing_.reset();
     if (closed.format == AdFormat::AppOpen) return true;
@@ -192,31 +200,42 @@ void HouseAdsSdk::createBanner(const std::string& adUnit, AdViewPosition positio
     createView(AdFormat::Banner, adUnit, position, {kBannerWidth, kBannerHeight});
 }
 
-void HouseAdsSdk::setBannerExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) {
+void HouseAdsSdk::setBannerExtraParameter(const std::string& adUnit, const std::string& key,
+                                          const std::string& value) {
     std::lock_guard lock(mutex_);
     if (auto it = views_.find({AdFormat::Banner, adUnit}); it != views_.end()) it->second.extras[key] = value;
 }
 
-void HouseAdsSdk::showBanner(const std::string& adUnit) { setViewVisible(AdFormat::Banner, adUnit, true); }
-void HouseAdsSdk::hideBanner(const std::string& adUnit) { setViewVisible(AdFormat::Banner, adUnit, false); }
+void HouseAdsSdk::showBanner(const std::string& adUnit) {
+    setViewVisible(AdFormat::Banner, adUnit, true);
+}
+void HouseAdsSdk::hideBanner(const std::string& adUnit) {
+    setViewVisible(AdFormat::Banner, adUnit, false);
+}
 
 void HouseAdsSdk::setBannerWidth(const std::string& adUnit, float width) {
     std::lock_guard lock(mutex_);
-    if (auto it = views_.find({AdFormat::Banner, adUnit}); it != views_.end() && width > 0) it->second.size.x = width;
+    if (auto it = views_.find({AdFormat::Banner, adUnit}); it != views_.end() && width > 0)
+        it->second.size.x = width;
 }
 
 void HouseAdsSdk::createMRec(const std::string& adUnit, AdViewPosition position) {
     createView(AdFormat::MRec, adUnit, position, {kMRecWidth, kMRecHeight});
 }
 
-void HouseAdsSdk::showMRec(const std::string& adUnit) { setViewVisible(AdFormat::MRec, adUnit, true); }
-void HouseAdsSdk::hideMRec(const std::string& adUnit) { setViewVisible(AdFormat::MRec, adUnit, false); }
+void HouseAdsSdk::showMRec(const std::string& adUnit) {
+    setViewVisible(AdFormat::MRec, adUnit, true);
+}
+void HouseAdsSdk::hideMRec(const std::string& adUnit) {
+    setViewVisible(AdFormat::MRec, adUnit, false);
+}
 
 std::vector<HouseAdsSdk::ViewOnScreen> HouseAdsSdk::visibleViews() const {
     std::lock_guard lock(mutex_);
     std::vector<ViewOnScreen> out;
     for (const auto& [key, view] : views_)
-        if (view.visible && view.load == Load::Ready) out.push_back({key.first, key.second, view.position, view.size});
+        if (view.visible && view.load == Load::Ready)
+            out.push_back({key.first, key.second, view.position, view.size});
     return out;
 }
 

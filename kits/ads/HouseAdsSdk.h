@@ -30,7 +30,8 @@ public:
     static constexpr float kBannerWidth = 320, kBannerHeight = 50, kMRecWidth = 300, kMRecHeight = 250;
 
     // `reachable` is asked on the calling (main) thread when a load is requested.
-    HouseAdsSdk(HouseAdsSettings settings, std::shared_ptr<sdk::SdkClock> clock, std::function<bool()> reachable);
+    HouseAdsSdk(HouseAdsSettings settings, std::shared_ptr<sdk::SdkClock> clock,
+                std::function<bool()> reachable);
 
     std::string mediationPlatformName() const override { return kPlatformName; }
     void setHasUserConsent(bool consent) override;
@@ -44,7 +45,8 @@ public:
     void showAd(AdFormat format, const std::string& adUnit) override;
 
     void createBanner(const std::string& adUnit, AdViewPosition position) override;
-    void setBannerExtraParameter(const std::string& adUnit, const std::string& key, const std::string& value) override;
+    void setBannerExtraParameter(const std::string& adUnit, const std::string& key,
+                                 const std::string& value) override;
     void showBanner(const std::string& adUnit) override;
     void setBannerWidth(const std::string& adUnit, float width) override;
     void hideBanner(const std::string& adUnit) override;

@@ -13,7 +13,8 @@ HouseAdsSettings HouseAdsSettings::fromSettings() {
     s.initFails = Settings::getBool("adSdk.initFails", s.initFails);
     s.fillRate = rangedSetting("adSdk.fillRate", s.fillRate, 0, 1);
     s.loadLatency = rangedSetting("adSdk.loadLatency", s.loadLatency, 0, kLongest);
-    s.interstitialCloseDelay = rangedSetting("adSdk.interstitialCloseDelay", s.interstitialCloseDelay, 0, kLongest);
+    s.interstitialCloseDelay =
+        rangedSetting("adSdk.interstitialCloseDelay", s.interstitialCloseDelay, 0, kLongest);
     s.appOpenCloseDelay = rangedSetting("adSdk.appOpenCloseDelay", s.appOpenCloseDelay, 0, kLongest);
     s.rewardedLength = rangedSetting("adSdk.rewardedLength", s.rewardedLength, 0, kLongest);
     s.seed = static_cast<uint64_t>(rangedSetting("adSdk.seed", static_cast<double>(s.seed), 0, 4294967295.0));

@@ -12,7 +12,14 @@
 
 namespace bm::analytics {
 
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableUpdateRequired, UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailableUpdateRequired,
+    UnavailableOther
+};
 const char* statusName(DependencyStatus status);
 std::optional<DependencyStatus> statusFromName(const std::string& name);
 

@@ -8,13 +8,16 @@ namespace bm::analytics {
 
 LocalAnalyticsSettings LocalAnalyticsSettings::fromSettings() {
     LocalAnalyticsSettings s;
-    const std::string status = Settings::getString("analyticsSdk.dependencyStatus", statusName(s.dependencyStatus));
+    const std::string status =
+        Settings::getString("analyticsSdk.dependencyStatus", statusName(s.dependencyStatus));
     if (auto parsed = statusFromName(status))
         s.dependencyStatus = *parsed;
     else
         Log::warning("setting analyticsSdk.dependencyStatus = " + status +
-                     " is not a status (Available, UnavailableMissing, UnavailableUpdateRequired, ...); using Available");
-    s.dependencyCheckDelay = sdk::rangedSetting("analyticsSdk.dependencyCheckDelay", s.dependencyCheckDelay, 0, 3600);
+                     " is not a status (Available, UnavailableMissing, UnavailableUpdateRequired, ...); "
+                     "using Available");
+    s.dependencyCheckDelay =
+        sdk::rangedSetting("analyticsSdk.dependencyCheckDelay", s.dependencyCheckDelay, 0, 3600);
     s.collectionEnabled = Settings::getBool("analyticsSdk.collectionEnabled", s.collectionEnabled);
     s.throwOnEvent = Settings::getBool("analyticsSdk.throwOnEvent", s.throwOnEvent);
     return s;
@@ -29,11 +32,13 @@ LocalAnalytics::LocalAnalytics(LocalAnalyticsSettings settings, std::shared_ptr<
 
 void LocalAnalytics::checkAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     if (!done) return;
-    worker_.post(settings_.dependencyCheckDelay, [done = std::move(done), status = settings_.dependencyStatus] { done(status); });
+    worker_.post(settings_.dependencyCheckDelay,
+                 [done = std::move(done), status = settings_.dependencyStatus] { done(status); });
 }
 
 void LocalAnalytics::logEvent(const std::string& name, const std::vector<Parameter>& parameters) {
-    if (settings_.throwOnEvent) throw AnalyticsError("analytics is set to fail (throwOnEvent in the SDK settings)");
+    if (settings_.throwOnEvent)
+        throw AnalyticsError("analytics is set to fail (throwOnEvent in the SDK settings)");
     if (name.empty()) throw AnalyticsError("an event needs a name");
     if (!collection_) return;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();

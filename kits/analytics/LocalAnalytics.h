@@ -16,9 +16,9 @@ namespace bm::analytics {
 
 struct LocalAnalyticsSettings {
     DependencyStatus dependencyStatus = DependencyStatus::Available;  // what the check reports
-    double dependencyCheckDelay = 0.3;  // seconds
-    bool collectionEnabled = true;      // before anyone sets it
-    bool throwOnEvent = false;          // every logEvent throws AnalyticsError
+    double dependencyCheckDelay = 0.3;                                // seconds
+    bool collectionEnabled = true;                                    // before anyone sets it
+    bool throwOnEvent = false;                                        // every logEvent throws AnalyticsError
 
     // The defaults with the settings' values on top (bad ones are reported).
     static LocalAnalyticsSettings fromSettings();

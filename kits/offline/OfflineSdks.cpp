@@ -10,13 +10,15 @@ namespace bm {
 
 OfflineSdks::OfflineSdks(Engine& engine, OfflineSdkOptions options) {
     recordsPath_ = (options.folder.empty() ? userDataFolder() : options.folder) + "/" + kRecordsFile;
-    std::function<bool()> internet = options.internet ? options.internet : [] { return Application::internetReachable(); };
+    std::function<bool()> internet =
+        options.internet ? options.internet : [] { return Application::internetReachable(); };
 
     clock_ = std::make_shared<sdk::SdkClock>();
     auto records = std::make_shared<sdk::JsonLinesFile>(recordsPath_);
-    ads_ = std::make_shared<ads::HouseAdsSdk>(ads::HouseAdsSettings::fromSettings(), clock_, std::move(internet));
-    analytics_ = std::make_shared<analytics::LocalAnalytics>(analytics::LocalAnalyticsSettings::fromSettings(), clock_,
-                                                             records);
+    ads_ = std::make_shared<ads::HouseAdsSdk>(ads::HouseAdsSettings::fromSettings(), clock_,
+                                              std::move(internet));
+    analytics_ = std::make_shared<analytics::LocalAnalytics>(
+        analytics::LocalAnalyticsSettings::fromSettings(), clock_, records);
     attribution_ = std::make_shared<attribution::LocalAttribution>(records);
 
     // The driver before the screen: what the SDKs did in a frame is on the screen that frame.

@@ -17,7 +17,8 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 int millisecondsLeft(SteadyClock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
@@ -126,9 +127,11 @@ std::optional<HttpUrl> parseHttpUrl(const std::string& address) {
     std::string authority = rest.substr(0, slash);
     HttpUrl url;
     if (slash != std::string::npos) url.path = rest.substr(slash);
-    if (const size_t colon = authority.rfind(':'); colon != std::string::npos && authority.find(']') == std::string::npos) {
+    if (const size_t colon = authority.rfind(':');
+        colon != std::string::npos && authority.find(']') == std::string::npos) {
         const std::string port = authority.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
         url.port = std::stoi(port);
         if (url.port < 1 || url.port > 65535) return std::nullopt;
         authority = authority.substr(0, colon);
@@ -149,12 +152,14 @@ HttpGet HttpGet::start(const std::string& address, double timeoutSeconds) {
 }
 
 bool HttpGet::done() const {
-    return result_ || (answer_.valid() && answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    return result_ ||
+           (answer_.valid() && answer_.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
 bool HttpGet::wait(double timeoutSeconds) const {
     if (result_) return true;
-    return answer_.valid() && answer_.wait_for(std::chrono::duration<double>(timeoutSeconds)) == std::future_status::ready;
+    return answer_.valid() &&
+           answer_.wait_for(std::chrono::duration<double>(timeoutSeconds)) == std::future_status::ready;
 }
 
 HttpResult HttpGet::result() {

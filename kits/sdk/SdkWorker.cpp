@@ -24,7 +24,8 @@ SdkWorker::~SdkWorker() {
 
 void SdkWorker::post(double delaySeconds, std::function<void()> task) {
     std::lock_guard lock(mutex_);
-    tasks_.push_back({clock_->now() + std::max(delaySeconds, 0.0), nextOrder_++, clock_->epoch(), std::move(task)});
+    tasks_.push_back(
+        {clock_->now() + std::max(delaySeconds, 0.0), nextOrder_++, clock_->epoch(), std::move(task)});
     // No wake-up: the task may not run before the clock's next advance, which wakes us.
 }
 
@@ -35,7 +36,8 @@ int SdkWorker::nextRunnable() const {
     for (int i = 0; i < static_cast<int>(tasks_.size()); ++i) {
         const Task& t = tasks_[i];
         if (t.due > now || t.epoch >= epoch) continue;
-        if (best < 0 || t.due < tasks_[best].due || (t.due == tasks_[best].due && t.order < tasks_[best].order))
+        if (best < 0 || t.due < tasks_[best].due ||
+            (t.due == tasks_[best].due && t.order < tasks_[best].order))
             best = i;
     }
     return best;

@@ -63,8 +63,10 @@ std::optional<ButtonSource> ButtonSource::parse(std::string_view text) {
 
 ButtonState ButtonSource::read(const RawInput& input) const {
     switch (kind) {
-        case Kind::Key: return input.key(key);
-        case Kind::Mouse: return input.mouseButton(mouse);
+        case Kind::Key:
+            return input.key(key);
+        case Kind::Mouse:
+            return input.mouseButton(mouse);
         case Kind::PadButton: {
             ButtonState merged;
             for (int pad = 0; pad < kPads; ++pad) {
@@ -98,7 +100,8 @@ float AxisSource::read(const RawInput& input) const {
             const float down = negative != Key::Unknown && input.key(negative).held ? 1.f : 0.f;
             return (up - down) * scale;
         }
-        case Kind::Pad: return applyDeadZone(padValue(input, padAxis), deadZone) * scale;
+        case Kind::Pad:
+            return applyDeadZone(padValue(input, padAxis), deadZone) * scale;
         case Kind::Mouse: {
             if (whileHeld && !whileHeld->read(input).held) return 0.f;
             const Vec2 d = input.mouseDelta();

@@ -50,7 +50,8 @@ std::optional<AxisSource> readAxisSource(const json& j, std::string& why) {
         return std::nullopt;
     }
     AxisSource s;
-    if (!readNumber(j, "scale", s.scale, why) || !readNumber(j, "deadZone", s.deadZone, why)) return std::nullopt;
+    if (!readNumber(j, "scale", s.scale, why) || !readNumber(j, "deadZone", s.deadZone, why))
+        return std::nullopt;
     if (j.contains("pad")) {
         bool ok = false;
         if (j["pad"].is_string()) s.padAxis = padAxisFromName(j["pad"].get<std::string>(), &ok);
@@ -77,7 +78,8 @@ std::optional<AxisSource> readAxisSource(const json& j, std::string& why) {
     }
     if (j.contains("negative") || j.contains("positive")) {
         s.kind = AxisSource::Kind::Keys;
-        if (!readKey(j, "negative", s.negative, why) || !readKey(j, "positive", s.positive, why)) return std::nullopt;
+        if (!readKey(j, "negative", s.negative, why) || !readKey(j, "positive", s.positive, why))
+            return std::nullopt;
         return s;
     }
     why = "a source names no \"pad\", \"mouse\" or \"negative\"/\"positive\" keys";
@@ -142,7 +144,9 @@ BindingsReadResult readBindings(const std::string& text, const Bindings& default
     return readOver(text, defaults, false);
 }
 
-BindingsReadResult readBindingsTable(const std::string& text) { return readOver(text, {}, true); }
+BindingsReadResult readBindingsTable(const std::string& text) {
+    return readOver(text, {}, true);
+}
 
 Bindings loadBindingsFile(const std::string& path, const Bindings& defaults) {
     std::ifstream in(path);

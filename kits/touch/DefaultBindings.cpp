@@ -45,7 +45,9 @@ constexpr std::string_view kDefaults = R"json({
 
 }  // namespace
 
-std::string_view defaultBindingsText() { return kDefaults; }
+std::string_view defaultBindingsText() {
+    return kDefaults;
+}
 
 const Bindings& defaultBindings() {
     static const Bindings bindings = [] {

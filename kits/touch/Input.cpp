@@ -23,13 +23,25 @@ float Input::getAxis(std::string_view name) {
     return system ? system->controls().axis(system->controls().find(name)) : 0.f;
 }
 
-bool Input::getButton(std::string_view name) { return buttonState(name).held; }
-bool Input::getButtonDown(std::string_view name) { return buttonState(name).pressed; }
-bool Input::getButtonUp(std::string_view name) { return buttonState(name).released; }
+bool Input::getButton(std::string_view name) {
+    return buttonState(name).held;
+}
+bool Input::getButtonDown(std::string_view name) {
+    return buttonState(name).pressed;
+}
+bool Input::getButtonUp(std::string_view name) {
+    return buttonState(name).released;
+}
 
-bool Input::getKey(Key key) { return keyState(key).held; }
-bool Input::getKeyDown(Key key) { return keyState(key).pressed; }
-bool Input::getKeyUp(Key key) { return keyState(key).released; }
+bool Input::getKey(Key key) {
+    return keyState(key).held;
+}
+bool Input::getKeyDown(Key key) {
+    return keyState(key).pressed;
+}
+bool Input::getKeyUp(Key key) {
+    return keyState(key).released;
+}
 
 float Input::controlsOpacity() {
     const TouchInputSystem* system = TouchInputSystem::current();

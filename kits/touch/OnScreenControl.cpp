@@ -7,7 +7,9 @@
 
 namespace bm::touch {
 
-OnScreenControl::OnScreenControl() { navigable = false; }
+OnScreenControl::OnScreenControl() {
+    navigable = false;
+}
 
 OnScreenControl::OnScreenControl(const OnScreenControl& other) : Selectable(other), VirtualSource(other) {}
 
@@ -41,6 +43,8 @@ UiRect OnScreenControl::screenRect() const {
     return rect ? rect->screenRect() : UiRect{};
 }
 
-float OnScreenControl::pixelsPerUnit() const { return UiTree::placementOf(gameObject()).pixelsPerUnit(); }
+float OnScreenControl::pixelsPerUnit() const {
+    return UiTree::placementOf(gameObject()).pixelsPerUnit();
+}
 
 }  // namespace bm::touch

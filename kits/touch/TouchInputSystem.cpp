@@ -13,15 +13,17 @@ namespace bm::touch {
 namespace {
 
 void installTouchInputSystem(Engine& engine, const EngineSetupOptions& options) {
-    const std::string file =
-        Settings::getString("touch.bindingsFile", options.headless ? "" : userDataFolder() + "/bindings.json");
-    engine.addSystem<TouchInputSystem>(engine, file.empty() ? defaultBindings()
-                                                            : loadBindingsFile(file, defaultBindings()));
+    const std::string file = Settings::getString("touch.bindingsFile",
+                                                 options.headless ? "" : userDataFolder() + "/bindings.json");
+    engine.addSystem<TouchInputSystem>(
+        engine, file.empty() ? defaultBindings() : loadBindingsFile(file, defaultBindings()));
 }
 
 }  // namespace
 
-void useTouchInput() { addSystemInstaller(&installTouchInputSystem); }
+void useTouchInput() {
+    addSystemInstaller(&installTouchInputSystem);
+}
 
 TouchInputSystem::TouchInputSystem(Engine& engine, const Bindings& bindings) : engine_(engine) {
     tapHoldFrames_ = std::max(static_cast<int>(Settings::getNumber("touch.tapHoldFrames", 1)), 1);
@@ -57,7 +59,8 @@ void TouchInputSystem::beginFrame() {
         if (s.held || s.pressed) controls_.feedButton(id, s.held, s.pressed);
     }
     for (const auto& [id, source] : axisSources_) controls_.feedAxis(id, source.read(input));
-    for (const auto& [name, s] : input.namedButtons()) controls_.feedButton(controls_.intern(name), s.held, s.pressed);
+    for (const auto& [name, s] : input.namedButtons())
+        controls_.feedButton(controls_.intern(name), s.held, s.pressed);
     for (const auto& [name, value] : input.namedAxes()) controls_.feedAxis(controls_.intern(name), value);
     for (VirtualSource* source : virtualSources_) source->feed(input, controls_);
     controls_.endFrame(tapHoldFrames_);
@@ -76,7 +79,9 @@ void TouchInputSystem::detach(VirtualSource& source) {
 
 // --- VirtualSource ---
 
-VirtualSource::~VirtualSource() { detach(); }
+VirtualSource::~VirtualSource() {
+    detach();
+}
 
 void VirtualSource::attach() {
     if (system_) return;

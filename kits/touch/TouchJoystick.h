@@ -17,8 +17,11 @@ class TouchJoystick : public OnScreenControl {
 public:
     TouchJoystick() = default;
     TouchJoystick(const TouchJoystick& other)
-        : OnScreenControl(other), horizontalAxis(other.horizontalAxis), verticalAxis(other.verticalAxis),
-          deadZone(other.deadZone), knob(other.knob) {}
+        : OnScreenControl(other),
+          horizontalAxis(other.horizontalAxis),
+          verticalAxis(other.verticalAxis),
+          deadZone(other.deadZone),
+          knob(other.knob) {}
 
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";

@@ -13,7 +13,9 @@ class TouchLookArea : public OnScreenControl {
 public:
     TouchLookArea() = default;
     TouchLookArea(const TouchLookArea& other)
-        : OnScreenControl(other), horizontalAxis(other.horizontalAxis), verticalAxis(other.verticalAxis),
+        : OnScreenControl(other),
+          horizontalAxis(other.horizontalAxis),
+          verticalAxis(other.verticalAxis),
           sensitivity(other.sensitivity) {}
 
     std::string horizontalAxis = "Mouse X";

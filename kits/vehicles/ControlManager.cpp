@@ -23,14 +23,15 @@ ControlMode ControlManager::defaultControlMode() {
 #endif
     const double setting = Settings::getNumber("vehicles.controlMode", std::nan(""));
     if (setting == 1 || setting == 2) return static_cast<ControlMode>(static_cast<int>(setting));
-    const std::string text = std::isnan(setting) ? Settings::getString("vehicles.controlMode", "") : fixed(setting, 2);
+    const std::string text =
+        std::isnan(setting) ? Settings::getString("vehicles.controlMode", "") : fixed(setting, 2);
     if (text.empty()) return device;  // not set
     // Reported once per value: the manager is made again in every gameplay scene.
     static std::string reported;
     if (text != reported) {
         reported = text;
-        Log::warning(str("setting vehicles.controlMode is \"", text, "\", not 1 (simple) or 2 (touch); using ",
-                         static_cast<int>(device)));
+        Log::warning(str("setting vehicles.controlMode is \"", text,
+                         "\", not 1 (simple) or 2 (touch); using ", static_cast<int>(device)));
     }
     return device;
 }

@@ -10,11 +10,11 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/AdsConsentFirstController.h"
 #include "game/core/GameLinks.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
-#include "engine/ui/UiSystem.h"
 
 using namespace bm;
 

@@ -40,21 +40,37 @@ struct HeroAnimatorControllerTest : testing::Test {
 TEST_F(HeroAnimatorControllerTest, HasEveryNameTheGameUsesAndBuildsWithoutWarnings) {
     const AnimatorController& c = *animator->controller();
     EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
-    for (const char* state : {"Grounded", "Airborne", "Crouching", "Swing", "stand_to_roll", "DockFly", "Crawl",
-                              "KB_MidKO_Back", "dead", "kicking", "Punch", "AirKick", "AirKick2", "AirKick3",
-                              "AirPunch", "Dodge", "Hit", "laser", "rage"})
+    for (const char* state : {"Grounded", "Airborne", "Crouching", "Swing", "stand_to_roll", "DockFly",
+                              "Crawl", "KB_MidKO_Back", "dead", "kicking", "Punch", "AirKick", "AirKick2",
+                              "AirKick3", "AirPunch", "Dodge", "Hit", "laser", "rage"})
         EXPECT_GE(c.stateIndex(state), 0) << state;
     struct Param {
         const char* name;
         AnimatorParameterType type;
     };
     using T = AnimatorParameterType;
-    for (const Param& p : {Param{"Forward", T::Float}, {"Turn", T::Float}, {"Jump", T::Float}, {"JumpLeg", T::Float},
-                           {"Yaw", T::Float}, {"Crouch", T::Bool}, {"OnGround", T::Bool}, {"Crawl", T::Bool},
-                           {"swing", T::Bool}, {"shootchk", T::Bool}, {"laserchk", T::Bool}, {"DriveCar", T::Bool},
-                           {"DriveBike", T::Bool}, {"Mobile_on", T::Bool}, {"Call_Now", T::Bool}, {"Roll", T::Trigger},
-                           {"swingTrigger", T::Trigger}, {"AirKick", T::Trigger}, {"AirKick2", T::Trigger},
-                           {"AirKick3", T::Trigger}, {"AirPunch", T::Trigger}, {"Dodge", T::Trigger},
+    for (const Param& p : {Param{"Forward", T::Float},
+                           {"Turn", T::Float},
+                           {"Jump", T::Float},
+                           {"JumpLeg", T::Float},
+                           {"Yaw", T::Float},
+                           {"Crouch", T::Bool},
+                           {"OnGround", T::Bool},
+                           {"Crawl", T::Bool},
+                           {"swing", T::Bool},
+                           {"shootchk", T::Bool},
+                           {"laserchk", T::Bool},
+                           {"DriveCar", T::Bool},
+                           {"DriveBike", T::Bool},
+                           {"Mobile_on", T::Bool},
+                           {"Call_Now", T::Bool},
+                           {"Roll", T::Trigger},
+                           {"swingTrigger", T::Trigger},
+                           {"AirKick", T::Trigger},
+                           {"AirKick2", T::Trigger},
+                           {"AirKick3", T::Trigger},
+                           {"AirPunch", T::Trigger},
+                           {"Dodge", T::Trigger},
                            {"Hit", T::Trigger}}) {
         const int i = c.parameterIndex(p.name);
         ASSERT_GE(i, 0) << p.name;

@@ -39,12 +39,14 @@ uint64_t sceneHash(const char* seed, int* buildings = nullptr) {
     char buf[160];
     for (const auto& o : engine.scenes().activeScene().objects()) {
         if (!o) continue;
-        const Vec3 p = o->transform().position(), e = o->transform().eulerAngles(), s = o->transform().lossyScale();
-        std::snprintf(buf, sizeof buf, "|%d|%d|%.3f,%.3f,%.3f|%.2f,%.2f,%.2f|%.3f,%.3f,%.3f;", o->layer(), o->activeSelf(),
-                      double(p.x), double(p.y), double(p.z), double(e.x), double(e.y), double(e.z), double(s.x),
-                      double(s.y), double(s.z));
+        const Vec3 p = o->transform().position(), e = o->transform().eulerAngles(),
+                   s = o->transform().lossyScale();
+        std::snprintf(buf, sizeof buf, "|%d|%d|%.3f,%.3f,%.3f|%.2f,%.2f,%.2f|%.3f,%.3f,%.3f;", o->layer(),
+                      o->activeSelf(), double(p.x), double(p.y), double(p.z), double(e.x), double(e.y),
+                      double(e.z), double(s.x), double(s.y), double(s.z));
         add(o->name() + "|" + o->tag() + buf);
-        if (buildings && o->name().rfind("Building_", 0) == 0 && o->name().find("_Roof") == std::string::npos) {
+        if (buildings && o->name().rfind("Building_", 0) == 0 &&
+            o->name().find("_Roof") == std::string::npos) {
             const auto* r = o->getComponent<MeshRenderer>();
             EXPECT_EQ(o->layer(), content::layers::Crawlable);
             EXPECT_TRUE(r && r->isStatic);

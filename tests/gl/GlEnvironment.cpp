@@ -3,7 +3,9 @@
 
 // Mesa's driver leaks at exit from frames LeakSanitizer cannot name, so no suppression can
 // match them: leak checks are off for this binary alone.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 

@@ -66,7 +66,8 @@ struct GlSceneTest : testing::Test {
 };
 
 inline bool near(glm::ivec3 a, glm::ivec3 b, int tolerance = 6) {
-    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance && std::abs(a.z - b.z) <= tolerance;
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance &&
+           std::abs(a.z - b.z) <= tolerance;
 }
 
 }  // namespace bm::test

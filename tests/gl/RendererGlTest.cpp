@@ -19,8 +19,8 @@ const ivec3 kRed{255, 0, 0}, kGrey{128, 128, 128}, kGreen{0, 255, 0};
 
 struct RendererGlTest : test::GlSceneTest {
     std::shared_ptr<Material> unlit(Vec4 c) { return Material::make(ShaderKind::Unlit, c); }
-    MeshRenderer& add(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m, Vec3 at,
-                      bool isStatic = false) {
+    MeshRenderer& add(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> m,
+                      Vec3 at, bool isStatic = false) {
         auto& o = s.createGameObject(name);
         o.transform().setPosition(at);
         auto& r = o.addComponent<MeshRenderer>();
@@ -77,8 +77,8 @@ TEST_F(RendererGlTest, SunLightsFacesTurnedToItAndFogTakesTheDistance) {
         sun.transform().setEulerAngles({90.f, 0.f, 0.f});  // straight down
         sun.addComponent<Light>().color = Vec4(1.f);
         add(s, "Box", MeshShapes::box(), Material::make(ShaderKind::Standard, Vec4(1.f)), {0.f, 0.5f, 0.f});
-        add(s, "Far wall", MeshShapes::box({2000.f, 2000.f, 1.f}), Material::make(ShaderKind::Standard, Vec4(1.f)),
-            {0.f, 0.f, 200.f});
+        add(s, "Far wall", MeshShapes::box({2000.f, 2000.f, 1.f}),
+            Material::make(ShaderKind::Standard, Vec4(1.f)), {0.f, 0.f, 200.f});
         RenderSettings& look = render().settings();
         look.ambientLight = {0.2f, 0.2f, 0.2f, 1.f};
         look.fog = true;

@@ -25,8 +25,8 @@ struct ScreenshotGlTest : testing::Test {
     // Runs the game headless with the given arguments; returns its exit status.
     int run(const std::string& args) {
         const std::string cmd = std::string("\"") + BM_APP_PATH + "\" --headless --prefs \"" +
-                                (dir / "prefs.db").string() + "\" " + args + " > \"" + (dir / "out.txt").string() +
-                                "\" 2>&1";
+                                (dir / "prefs.db").string() + "\" " + args + " > \"" +
+                                (dir / "out.txt").string() + "\" 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -52,8 +52,8 @@ TEST_F(ScreenshotGlTest, WritesAPngOfTheRightSize) {
 
 TEST_F(ScreenshotGlTest, TraceFramesRecordsDrawCallsOfEachFrame) {
     const fs::path trace = dir / "trace.jsonl";
-    ASSERT_EQ(run("--scene Sandbox --frames 4 --trace-frames --trace \"" + trace.string() + "\" --screenshot \"" +
-                  (dir / "x.png").string() + "\""),
+    ASSERT_EQ(run("--scene Sandbox --frames 4 --trace-frames --trace \"" + trace.string() +
+                  "\" --screenshot \"" + (dir / "x.png").string() + "\""),
               0);
     std::ifstream in(trace);
     std::string line;

@@ -35,13 +35,15 @@ TEST(SdlPlatformGlTest, WindowAndApplicationEventsReachTheGame) {
     ASSERT_TRUE(platform) << error;
     Engine engine;
     Notes* notes = nullptr;
-    engine.scenes().addToBuild("Events", [&](Scene& s) { notes = &s.createGameObject("Notes").addComponent<Notes>(); });
+    engine.scenes().addToBuild("Events",
+                               [&](Scene& s) { notes = &s.createGameObject("Notes").addComponent<Notes>(); });
     engine.scenes().loadScene(0);
 
-    for (const SDL_Event& e : {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
-                               ofType(SDL_APP_WILLENTERBACKGROUND),  // already paused: not told twice
-                               windowEvent(SDL_WINDOWEVENT_RESTORED), ofType(SDL_APP_DIDENTERFOREGROUND),
-                               windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)})
+    for (const SDL_Event& e :
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+          ofType(SDL_APP_WILLENTERBACKGROUND),  // already paused: not told twice
+          windowEvent(SDL_WINDOWEVENT_RESTORED), ofType(SDL_APP_DIDENTERFOREGROUND),
+          windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)})
         EXPECT_TRUE(platform->handle(e, engine));
     EXPECT_EQ(notes->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 

@@ -53,7 +53,8 @@ TEST_F(UiDrawGlTest, TexturesClipsAndBlending) {
     t->setPixel(1, 1, {1, 1, 1, 1});
     ui->list.addRect({100.f, 20.f, 40.f, 40.f}, Vec4(1.f), t);
     // Clipped to its left half.
-    ui->list.addRect({200.f, 100.f, 80.f, 40.f}, {1.f, 1.f, 0.f, 1.f}, nullptr, {0, 0, 1, 1}, {200.f, 100.f, 40.f, 40.f});
+    ui->list.addRect({200.f, 100.f, 80.f, 40.f}, {1.f, 1.f, 0.f, 1.f}, nullptr, {0, 0, 1, 1},
+                     {200.f, 100.f, 40.f, 40.f});
     // Half-transparent white over black: mid grey.
     ui->list.addRect({20.f, 150.f, 40.f, 40.f}, {1.f, 1.f, 1.f, 0.5f});
     drawFrame();

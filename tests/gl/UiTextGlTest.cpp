@@ -53,7 +53,7 @@ TEST_F(UiTextGl, LabelsAndImagesAreDrawnWhereTheyAreLaidOut) {
             if (bright && !inside) ++strayOutside;
         }
     }
-    EXPECT_GT(lit, 300) << lit;  // five capitals at 48 px
+    EXPECT_GT(lit, 300) << lit;           // five capitals at 48 px
     EXPECT_LT(lit, 200 * 80 / 4) << lit;  // letters, not a filled box
     EXPECT_EQ(strayOutside, 0);
 }

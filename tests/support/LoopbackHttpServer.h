@@ -73,7 +73,8 @@ private:
                 open_.push_back(fd);  // held open, unanswered, until the server goes
                 continue;
             }
-            const std::string answer = "HTTP/1.1 " + std::to_string(status_) + " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            const std::string answer = "HTTP/1.1 " + std::to_string(status_) +
+                                       " Status\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL);
             ::close(fd);
         }

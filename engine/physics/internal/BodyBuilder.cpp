@@ -41,8 +41,10 @@ void BodyBuilder::applySettings(WorldImpl& world, BodyProxy& b) {
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
     const uint32_t c = rb.constraints();
-    body.setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
-    body.setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+    body.setLinearFactor(
+        btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
+    body.setAngularFactor(
+        btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
     body.setDamping(bulletDamping(rb.drag()), bulletDamping(rb.angularDrag()));
     if (rb.useGravity() && !rb.isKinematic()) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

@@ -64,8 +64,8 @@ public:
     // A straight move that stops skin metres short of the first thing in the way.
     Step along(Vec3 dir, float distance) {
         const float reach = distance + skin_;
-        const SweepResult r =
-            WorldQueries::sweep(world_, shape_, {centre, Quat(1.f, 0.f, 0.f, 0.f)}, centre + dir * reach, filter_);
+        const SweepResult r = WorldQueries::sweep(world_, shape_, {centre, Quat(1.f, 0.f, 0.f, 0.f)},
+                                                  centre + dir * reach, filter_);
         Step s;
         s.hit = r.hit;
         s.normal = r.normal;
@@ -121,7 +121,9 @@ public:
 
 private:
     // Horizontal direction from the capsule's axis to a point.
-    Vec3 outwards(Vec3 point) const { return Vector3::normalized(Vec3(point.x - centre.x, 0.f, point.z - centre.z)); }
+    Vec3 outwards(Vec3 point) const {
+        return Vector3::normalized(Vec3(point.x - centre.x, 0.f, point.z - centre.z));
+    }
 
     // The surface just under a point, `beyond` metres further from the axis.
     bool faceBelow(Vec3 point, float beyond, RaycastHit& hit) {
@@ -149,8 +151,8 @@ private:
 
 }  // namespace
 
-uint32_t CharacterMover::move(WorldImpl& world, ColliderProxy& proxy, const CharacterController& cc, Vec3 motion,
-                              Vec3& moved) {
+uint32_t CharacterMover::move(WorldImpl& world, ColliderProxy& proxy, const CharacterController& cc,
+                              Vec3 motion, Vec3& moved) {
     moved = Vec3(0.f);
     world.resolve();
     if (!proxy.object) return CollisionNone;
@@ -171,7 +173,8 @@ uint32_t CharacterMover::move(WorldImpl& world, ColliderProxy& proxy, const Char
     // on an edge above the step offset, is undone: the rounded bottom rolling over edges a
     // little each frame must not carry the capsule up a slope or a ledge it may not climb.
     float climbed = 0.f;
-    if (glm::length(across) > kTiny && cc.stepOffset > 0.f) climbed = m.along(Vector3::up, cc.stepOffset).travelled;
+    if (glm::length(across) > kTiny && cc.stepOffset > 0.f)
+        climbed = m.along(Vector3::up, cc.stepOffset).travelled;
     m.slide(across);
     bool walkable = true;
     const float drop = climbed + std::max(0.f, -vertical);

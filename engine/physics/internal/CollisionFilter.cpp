@@ -41,8 +41,8 @@ const PhysicMaterial& materialOf(const btCollisionObjectWrapper* w) {
 
 // Touching colliders use the average of their frictions and bouncinesses (Bullet would
 // multiply them, so a bouncy ball would never bounce on a floor that is not).
-bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int, const btCollisionObjectWrapper* w1,
-                  int, int) {
+bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                  const btCollisionObjectWrapper* w1, int, int) {
     const PhysicMaterial& m0 = materialOf(w0);
     const PhysicMaterial& m1 = materialOf(w1);
     cp.m_combinedFriction = 0.5f * (m0.friction + m1.friction);
@@ -53,7 +53,8 @@ bool contactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, 
 }  // namespace
 
 bool CollisionFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
         return false;
     const BodyProxy* ba = WorldImpl::bodyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
     const BodyProxy* bb = WorldImpl::bodyOf(static_cast<const btCollisionObject*>(b->m_clientObject));

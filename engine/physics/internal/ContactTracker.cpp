@@ -13,8 +13,12 @@ namespace {
 // rest does not flicker between enter and exit.
 constexpr float kTouchSlop = 0.01f;
 
-bool moving(const ColliderProxy& p) { return p.body || p.role == Role::Character; }
-bool dynamicBody(const ColliderProxy& p) { return p.body && !p.body->rb->isKinematic(); }
+bool moving(const ColliderProxy& p) {
+    return p.body || p.role == Role::Character;
+}
+bool dynamicBody(const ColliderProxy& p) {
+    return p.body && !p.body->rb->isKinematic();
+}
 
 // Velocity of a collider's material at a world point, as it was before the step.
 Vec3 velocityAt(const ColliderProxy& p, Vec3 point) {
@@ -49,7 +53,8 @@ bool ListenerCache::of(const GameObject& object) {
 }
 
 bool ContactTracker::listens(ColliderProxy& p) {
-    return p.listeners.of(p.collider->gameObject()) || (p.body && p.body->listeners.of(p.body->rb->gameObject()));
+    return p.listeners.of(p.collider->gameObject()) ||
+           (p.body && p.body->listeners.of(p.body->rb->gameObject()));
 }
 
 void ContactTracker::collect(WorldImpl& world) {
@@ -166,9 +171,18 @@ void ContactTracker::deliver(const Event& e, const Side& self, const Side& other
     const char* phase = "";
     Collision collision;
     switch (e.kind) {
-        case Kind::TriggerEnter: phase = "onTriggerEnter"; call = [them](Behaviour& b) { b.onTriggerEnter(*them); }; break;
-        case Kind::TriggerStay: phase = "onTriggerStay"; call = [them](Behaviour& b) { b.onTriggerStay(*them); }; break;
-        case Kind::TriggerExit: phase = "onTriggerExit"; call = [them](Behaviour& b) { b.onTriggerExit(*them); }; break;
+        case Kind::TriggerEnter:
+            phase = "onTriggerEnter";
+            call = [them](Behaviour& b) { b.onTriggerEnter(*them); };
+            break;
+        case Kind::TriggerStay:
+            phase = "onTriggerStay";
+            call = [them](Behaviour& b) { b.onTriggerStay(*them); };
+            break;
+        case Kind::TriggerExit:
+            phase = "onTriggerExit";
+            call = [them](Behaviour& b) { b.onTriggerExit(*them); };
+            break;
         case Kind::CollisionEnter:
         case Kind::CollisionStay:
         case Kind::CollisionExit: {
@@ -179,7 +193,8 @@ void ContactTracker::deliver(const Event& e, const Side& self, const Side& other
             const float sign = selfIsA ? 1.f : -1.f;
             collision.relativeVelocity = sign * e.relativeVelocity;
             collision.impulse = sign * e.impulse;
-            for (const Contact& c : e.contacts) collision.contacts.push_back({c.point, sign * c.normal, c.separation, me, them});
+            for (const Contact& c : e.contacts)
+                collision.contacts.push_back({c.point, sign * c.normal, c.separation, me, them});
             if (e.kind == Kind::CollisionEnter) {
                 phase = "onCollisionEnter";
                 call = [&collision](Behaviour& b) { b.onCollisionEnter(collision); };

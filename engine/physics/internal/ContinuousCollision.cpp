@@ -43,7 +43,8 @@ void ContinuousCollision::after(WorldImpl& world) {
         float best = 1.f;
         Vec3 normal(0.f);
         const btCompoundShape& compound = *s.body->compound;
-        for (int i = 0; i < compound.getNumChildShapes() && i < static_cast<int>(s.body->solids.size()); ++i) {
+        for (int i = 0; i < compound.getNumChildShapes() && i < static_cast<int>(s.body->solids.size());
+             ++i) {
             const btCollisionShape* shape = compound.getChildShape(i);
             if (!shape->isConvex()) continue;
             const btTransform& local = compound.getChildTransform(i);
@@ -52,8 +53,9 @@ void ContinuousCollision::after(WorldImpl& world) {
             filter.skipBody = s.body;
             filter.layer = s.body->solids[i]->collider->gameObject().layer();
             filter.skipDynamicBodies = true;
-            const SweepResult r = WorldQueries::sweep(world, *static_cast<const btConvexShape*>(shape),
-                                                      Pose::of(s.pose * local), toVec((now * local).getOrigin()), filter);
+            const SweepResult r =
+                WorldQueries::sweep(world, *static_cast<const btConvexShape*>(shape),
+                                    Pose::of(s.pose * local), toVec((now * local).getOrigin()), filter);
             if (r.hit && r.fraction < best && glm::dot(r.normal, dir) < 0.f) {
                 best = r.fraction;
                 normal = r.normal;

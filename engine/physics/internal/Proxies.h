@@ -81,7 +81,7 @@ struct BodyProxy {
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderProxy*> solids;    // compound children, in child order
     std::vector<ColliderProxy*> triggers;  // triggers that move with this body
-    Vec3 com{0.f};  // centre of mass in the object frame (metres)
+    Vec3 com{0.f};                         // centre of mass in the object frame (metres)
     Pose lastPose;
     Vec3 lastScale{1.f};
     bool needsRebuild = true;
@@ -95,8 +95,12 @@ struct BodyProxy {
     ListenerCache listeners;
 
     // The object's pose from the body's (centre-of-mass) pose.
-    Pose objectPose() const { return Pose::of(body->getWorldTransform()) * Pose{-com, Quat(1.f, 0.f, 0.f, 0.f)}; }
-    btTransform bodyTransform(const Pose& object) const { return (object * Pose{com, Quat(1.f, 0.f, 0.f, 0.f)}).toBt(); }
+    Pose objectPose() const {
+        return Pose::of(body->getWorldTransform()) * Pose{-com, Quat(1.f, 0.f, 0.f, 0.f)};
+    }
+    btTransform bodyTransform(const Pose& object) const {
+        return (object * Pose{com, Quat(1.f, 0.f, 0.f, 0.f)}).toBt();
+    }
 };
 
 struct VehicleProxy {

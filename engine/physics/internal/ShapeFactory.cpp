@@ -10,7 +10,9 @@
 namespace bm::detail {
 namespace {
 
-float maxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+float maxAbs(float a, float b) {
+    return std::max(std::fabs(a), std::fabs(b));
+}
 
 // A usable length, or kMinExtent (logged once) when the scene gave a zero, negative or
 // non-finite one.
@@ -18,8 +20,8 @@ float checked(float v, const Collider& c, bool& logged) {
     if (std::isfinite(v) && v >= kMinExtent) return v;
     if (!logged) {
         logged = true;
-        Log::warning("collider of " + c.gameObject().name() + " has a zero, negative or invalid size; using " +
-                     std::to_string(kMinExtent) + " m");
+        Log::warning("collider of " + c.gameObject().name() +
+                     " has a zero, negative or invalid size; using " + std::to_string(kMinExtent) + " m");
     }
     return kMinExtent;
 }
@@ -30,21 +32,24 @@ void buildMesh(BuiltShape& out, const TriangleMesh& mesh, Vec3 scale, const Coll
     bool dropped = false;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], d = mesh.indices[i + 2];
-        if (a >= count || b >= count || d >= count || !isFinite(mesh.positions[a]) || !isFinite(mesh.positions[b]) ||
-            !isFinite(mesh.positions[d])) {
+        if (a >= count || b >= count || d >= count || !isFinite(mesh.positions[a]) ||
+            !isFinite(mesh.positions[b]) || !isFinite(mesh.positions[d])) {
             dropped = true;
             continue;
         }
-        out.indices.insert(out.indices.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(d)});
+        out.indices.insert(out.indices.end(),
+                           {static_cast<int>(a), static_cast<int>(b), static_cast<int>(d)});
     }
     if ((dropped || mesh.indices.size() % 3 != 0) && !logged) {
         logged = true;
-        Log::warning("mesh collider of " + c.gameObject().name() + " has triangles outside its positions; dropped");
+        Log::warning("mesh collider of " + c.gameObject().name() +
+                     " has triangles outside its positions; dropped");
     }
     if (out.indices.empty()) {
         if (!logged) {
             logged = true;
-            Log::warning("mesh collider of " + c.gameObject().name() + " has no triangles; it stays out of the world");
+            Log::warning("mesh collider of " + c.gameObject().name() +
+                         " has no triangles; it stays out of the world");
         }
         return;
     }
@@ -75,15 +80,17 @@ BuiltShape buildShape(const Collider& collider, Vec3 scale, bool& logged) {
             break;
         }
         case ColliderShape::Type::Sphere: {
-            const float r = checked(s.radius * std::max(maxAbs(scale.x, scale.y), std::fabs(scale.z)), collider, logged);
+            const float r =
+                checked(s.radius * std::max(maxAbs(scale.x, scale.y), std::fabs(scale.z)), collider, logged);
             out.volume = 4.f / 3.f * kPi * r * r * r;
             out.shape = std::make_unique<btSphereShape>(r);
             break;
         }
         case ColliderShape::Type::Capsule: {
             const int axis = std::clamp(s.axis, 0, 2);
-            const float across = axis == 0 ? maxAbs(scale.y, scale.z) : axis == 1 ? maxAbs(scale.x, scale.z)
-                                                                               : maxAbs(scale.x, scale.y);
+            const float across = axis == 0   ? maxAbs(scale.y, scale.z)
+                                 : axis == 1 ? maxAbs(scale.x, scale.z)
+                                             : maxAbs(scale.x, scale.y);
             const float r = checked(s.radius * across, collider, logged);
             const float h = checked(s.height * std::fabs(scale[axis]), collider, logged);
             const float cylinder = std::max(0.f, h - 2.f * r);

@@ -115,8 +115,11 @@ void StaticGeometry::append(const ColliderProxy& p, TriangleMesh& out) {
             appendRound(capsule.getRadius(), capsule.getHalfHeight(), capsule.getUpAxis(), frame, out);
             break;
         }
-        case TRIANGLE_MESH_SHAPE_PROXYTYPE: appendMesh(p, frame, out); break;
-        default: break;
+        case TRIANGLE_MESH_SHAPE_PROXYTYPE:
+            appendMesh(p, frame, out);
+            break;
+        default:
+            break;
     }
 }
 

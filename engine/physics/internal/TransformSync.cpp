@@ -7,7 +7,9 @@
 namespace bm::detail {
 namespace {
 
-bool samePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
+bool samePose(const Pose& a, const Pose& b) {
+    return a.position == b.position && a.rotation == b.rotation;
+}
 
 void readBody(WorldImpl& world, BodyProxy& b) {
     const Transform& t = b.rb->transform();

@@ -16,7 +16,9 @@ namespace {
 const btVector3 kWheelDown(0, -1, 0);
 const btVector3 kWheelAxle(-1, 0, 0);
 
-float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float finiteOr(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 
 void copySettings(const WheelSettings& s, const BodyProxy& chassis, btWheelInfo& w) {
     w.m_chassisConnectionPointCS = toBt(s.connectionPoint - chassis.com);
@@ -33,7 +35,8 @@ void copySettings(const WheelSettings& s, const BodyProxy& chassis, btWheelInfo&
 
 }  // namespace
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                btVehicleRaycasterResult& result) {
     QueryFilter filter{~0, false, nullptr, &chassis_, chassis_.rb->gameObject().layer()};
     RaycastHit hit;
     const Vec3 a = toVec(from), b = toVec(to);
@@ -51,15 +54,18 @@ void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVe
 
 // Bullet turns a wheel about its up axis by the steering value; with the axle along -x that
 // swings +z towards +x, which is right in our frame, so the sign carries over unchanged.
-float VehicleDriver::bulletSteering(float degrees) { return degrees * kDeg2Rad; }
+float VehicleDriver::bulletSteering(float degrees) {
+    return degrees * kDeg2Rad;
+}
 
 void VehicleDriver::build(WorldImpl& world, VehicleProxy& v) {
     v.raycaster = std::make_unique<VehicleRaycaster>(world, *v.body);
     v.bt = std::make_unique<btRaycastVehicle>(v.tuning, v.body->body.get(), v.raycaster.get());
     v.bt->setCoordinateSystem(0, 1, 2);
     for (const Wheel& wheel : v.vehicle->wheels) {
-        btWheelInfo& w = v.bt->addWheel(toBt(wheel.settings.connectionPoint - v.body->com), kWheelDown, kWheelAxle,
-                                        wheel.settings.suspensionRestLength, wheel.settings.radius, v.tuning, false);
+        btWheelInfo& w =
+            v.bt->addWheel(toBt(wheel.settings.connectionPoint - v.body->com), kWheelDown, kWheelAxle,
+                           wheel.settings.suspensionRestLength, wheel.settings.radius, v.tuning, false);
         copySettings(wheel.settings, *v.body, w);
     }
 }

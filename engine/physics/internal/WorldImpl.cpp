@@ -15,11 +15,15 @@ namespace bm::detail {
 
 int maskOf(int group) {
     switch (group) {
-        case kStaticGroup: return kDynamicGroup | kBodyTriggerGroup;
+        case kStaticGroup:
+            return kDynamicGroup | kBodyTriggerGroup;
         case kKinematicGroup:
-        case kCharacterGroup: return kDynamicGroup | kStaticTriggerGroup | kBodyTriggerGroup;
-        case kStaticTriggerGroup: return kDynamicGroup | kKinematicGroup | kCharacterGroup | kBodyTriggerGroup;
-        default: return kAllGroups;  // dynamic bodies and triggers on bodies meet everything
+        case kCharacterGroup:
+            return kDynamicGroup | kStaticTriggerGroup | kBodyTriggerGroup;
+        case kStaticTriggerGroup:
+            return kDynamicGroup | kKinematicGroup | kCharacterGroup | kBodyTriggerGroup;
+        default:
+            return kAllGroups;  // dynamic bodies and triggers on bodies meet everything
     }
 }
 
@@ -123,14 +127,16 @@ void WorldImpl::markShape(ColliderProxy& p) {
 }
 
 void WorldImpl::markRebuild(BodyProxy& b) {
-    if (b.needsRebuild && std::find(pendingBodies_.begin(), pendingBodies_.end(), &b) != pendingBodies_.end()) return;
+    if (b.needsRebuild && std::find(pendingBodies_.begin(), pendingBodies_.end(), &b) != pendingBodies_.end())
+        return;
     b.needsRebuild = true;
     pendingBodies_.push_back(&b);
 }
 
 BodyProxy* WorldImpl::ownerOf(const Collider& c) const {
     for (Transform* t = &c.transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().getComponent<Rigidbody>(); rb && rb->proxy_ && rb->proxy_->world == this)
+        if (auto* rb = t->gameObject().getComponent<Rigidbody>();
+            rb && rb->proxy_ && rb->proxy_->world == this)
             return rb->proxy_;
     return nullptr;
 }
@@ -180,7 +186,8 @@ void WorldImpl::detach(ColliderProxy& p) {
                 p.object.reset();
             }
             break;
-        case Role::None: break;
+        case Role::None:
+            break;
     }
     p.role = Role::None;
     p.body = nullptr;
@@ -273,11 +280,14 @@ BuiltShape WorldImpl::shapeFor(ColliderProxy& p) {
     return buildShape(*p.collider, p.lastScale, p.collider->badShapeLogged_);
 }
 
-Pose WorldImpl::poseOf(const Transform& t) { return {t.position(), t.rotation()}; }
+Pose WorldImpl::poseOf(const Transform& t) {
+    return {t.position(), t.rotation()};
+}
 
 void WorldImpl::refilter(btCollisionObject& object) {
     if (object.getBroadphaseHandle())
-        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), dispatcher_.get());
+        broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                                    dispatcher_.get());
 }
 
 // --- bodies ---
@@ -406,7 +416,8 @@ void WorldImpl::destroyVehicle(VehicleProxy& v) {
 // --- resolving and stepping ---
 
 void WorldImpl::resolve() {
-    if (pendingColliders_.empty() && pendingShapes_.empty() && pendingBodies_.empty() && !vehiclesPending_) return;
+    if (pendingColliders_.empty() && pendingShapes_.empty() && pendingBodies_.empty() && !vehiclesPending_)
+        return;
     std::vector<ColliderProxy*> colliders;
     colliders.swap(pendingColliders_);
     for (ColliderProxy* p : colliders)
@@ -497,7 +508,8 @@ void WorldImpl::forgetIgnored(uint64_t id) {
 
 ColliderProxy* WorldImpl::colliderAt(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
-    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderProxy*>(object->getUserPointer());
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<ColliderProxy*>(object->getUserPointer());
     if (object->getUserIndex() == kBodyObject) {
         auto* b = static_cast<BodyProxy*>(object->getUserPointer());
         if (childIndex >= 0 && childIndex < static_cast<int>(b->solids.size()))
@@ -514,13 +526,18 @@ ColliderProxy* WorldImpl::colliderOf(const btCollisionObjectWrapper* w) {
 BodyProxy* WorldImpl::bodyOf(const btCollisionObject* object) {
     if (!object) return nullptr;
     if (object->getUserIndex() == kBodyObject) return static_cast<BodyProxy*>(object->getUserPointer());
-    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderProxy*>(object->getUserPointer())->body;
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<ColliderProxy*>(object->getUserPointer())->body;
     return nullptr;
 }
 
-ColliderProxy* WorldImpl::proxyOf(const Collider& c) { return c.proxy_; }
+ColliderProxy* WorldImpl::proxyOf(const Collider& c) {
+    return c.proxy_;
+}
 
-BodyProxy* WorldImpl::proxyOf(const Rigidbody& rb) { return rb.proxy_; }
+BodyProxy* WorldImpl::proxyOf(const Rigidbody& rb) {
+    return rb.proxy_;
+}
 
 bool WorldImpl::passesQuery(const ColliderProxy& p, LayerMask mask, bool triggers) {
     if (p.role == Role::None || (p.role == Role::Trigger && !triggers)) return false;

@@ -52,7 +52,9 @@ public:
 
     // --- filtering, shared by Bullet callbacks, contacts and queries ---
     bool interact(const ColliderProxy& a, const ColliderProxy& b) const;
-    bool layersCollide(int a, int b) const { return a < 0 || a > 31 || b < 0 || b > 31 || ((layerMatrix_[a] >> b) & 1u); }
+    bool layersCollide(int a, int b) const {
+        return a < 0 || a > 31 || b < 0 || b > 31 || ((layerMatrix_[a] >> b) & 1u);
+    }
     void setLayersCollide(int a, int b, bool collide);
     void setIgnored(Collider& a, Collider& b, bool ignore);
     bool ignored(uint64_t a, uint64_t b) const;

@@ -21,7 +21,9 @@ bool mayReport(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
     return false;
 }
 
-int childOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
+int childOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
 
 struct RayCallback : btCollisionWorld::RayResultCallback {
     struct Hit {
@@ -40,8 +42,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderProxy* p = WorldImpl::colliderAt(r.m_collisionObject, childOf(r.m_localShapeInfo));
         if (!p || !filter.accepts(*p)) return m_closestHitFraction;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 n = normalInWorldSpace
+                                ? r.m_hitNormalLocal
+                                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const Hit hit{p, r.m_hitFraction, Vector3::normalized(toVec(n))};
         if (all) {
             hits.push_back(hit);
@@ -105,8 +108,9 @@ struct ChildRayAdder : btCollisionWorld::RayResultCallback {
     }
 };
 
-void rayShape(btCollisionObject* object, const btCollisionShape& shape, const btTransform& frame, const btVector3& from,
-              const btVector3& to, int child, btCollisionWorld::RayResultCallback& result) {
+void rayShape(btCollisionObject* object, const btCollisionShape& shape, const btTransform& frame,
+              const btVector3& from, const btVector3& to, int child,
+              btCollisionWorld::RayResultCallback& result) {
     if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
         btScalar fraction;
         btVector3 normal;
@@ -121,7 +125,8 @@ void rayShape(btCollisionObject* object, const btCollisionShape& shape, const bt
     if (shape.getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
         const auto& compound = static_cast<const btCompoundShape&>(shape);
         for (int i = 0; i < compound.getNumChildShapes(); ++i)
-            rayShape(object, *compound.getChildShape(i), frame * compound.getChildTransform(i), from, to, i, result);
+            rayShape(object, *compound.getChildShape(i), frame * compound.getChildTransform(i), from, to, i,
+                     result);
         return;
     }
     const btTransform a(btMatrix3x3::getIdentity(), from), b(btMatrix3x3::getIdentity(), to);
@@ -200,7 +205,8 @@ struct ContactCallback : btCollisionWorld::ContactResultCallback {
         const bool probeIsA = w0->getCollisionObject() == probe;
         ColliderProxy* other = WorldImpl::colliderOf(probeIsA ? w1 : w0);
         if (!other || !filter.accepts(*other)) return 0.f;
-        if (std::find(found.begin(), found.end(), other->collider) == found.end()) found.push_back(other->collider);
+        if (std::find(found.begin(), found.end(), other->collider) == found.end())
+            found.push_back(other->collider);
         // Bullet's normal points from B to A: towards the probe when the probe is A.
         const Vec3 out = toVec(cp.m_normalWorldOnB) * (probeIsA ? 1.f : -1.f);
         penetrations.push_back({out, -cp.getDistance()});
@@ -234,17 +240,22 @@ bool WorldQueries::raycast(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilt
     castRay(world, from, to, cb);
     if (cb.hits.empty()) return false;
     const auto& h = cb.hits.front();
-    if (hit) *hit = toHit(*h.collider, from + (to - from) * h.fraction, h.normal, glm::length(to - from) * h.fraction);
+    if (hit)
+        *hit = toHit(*h.collider, from + (to - from) * h.fraction, h.normal,
+                     glm::length(to - from) * h.fraction);
     return true;
 }
 
-std::vector<RaycastHit> WorldQueries::raycastAll(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilter& filter) {
+std::vector<RaycastHit> WorldQueries::raycastAll(WorldImpl& world, Vec3 from, Vec3 to,
+                                                 const QueryFilter& filter) {
     RayCallback cb(filter, true);
     castRay(world, from, to, cb);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                     [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     std::vector<RaycastHit> out;
     const float length = glm::length(to - from);
-    for (const auto& h : cb.hits) out.push_back(toHit(*h.collider, from + (to - from) * h.fraction, h.normal, length * h.fraction));
+    for (const auto& h : cb.hits)
+        out.push_back(toHit(*h.collider, from + (to - from) * h.fraction, h.normal, length * h.fraction));
     return out;
 }
 

@@ -37,7 +37,8 @@ struct SweepResult {
 
 struct WorldQueries {
     static bool raycast(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilter& filter, RaycastHit* hit);
-    static std::vector<RaycastHit> raycastAll(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilter& filter);
+    static std::vector<RaycastHit> raycastAll(WorldImpl& world, Vec3 from, Vec3 to,
+                                              const QueryFilter& filter);
     // Sweeps a convex shape from one pose to a position (same rotation). Colliders the shape
     // overlaps at the start are skipped.
     static SweepResult sweep(WorldImpl& world, const btConvexShape& shape, const Pose& from, Vec3 to,

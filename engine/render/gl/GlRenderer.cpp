@@ -181,13 +181,19 @@ void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& 
         glActiveTexture(GL_TEXTURE0);
     }
     switch (m.blend) {
-        case BlendMode::Opaque: break;
-        case BlendMode::Transparent: glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); break;
-        case BlendMode::Additive: glBlendFunc(GL_SRC_ALPHA, GL_ONE); break;
+        case BlendMode::Opaque:
+            break;
+        case BlendMode::Transparent:
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
     }
 }
 
-void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawItem& item, RenderStats& stats) {
+void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawItem& item,
+                          RenderStats& stats) {
     Surface* s = surfaceFor(item);
     if (!s->program.ok() || item.range.indexCount == 0) return;
     if (!resources_.bindMesh(*item.mesh)) return;
@@ -205,7 +211,8 @@ void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawI
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    const void* first = reinterpret_cast<const void*>(static_cast<size_t>(item.range.firstIndex) * sizeof(uint32_t));
+    const void* first =
+        reinterpret_cast<const void*>(static_cast<size_t>(item.range.firstIndex) * sizeof(uint32_t));
     const auto count = static_cast<GLsizei>(item.range.indexCount);
     ++stats.drawCalls;
     if (item.batch) {

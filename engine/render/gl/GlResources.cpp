@@ -33,7 +33,8 @@ void GlResources::upload(const Mesh& m, MeshEntry& e) {
     e.revision = m.revision();
     e.invalid = !m.valid();
     if (e.invalid) {
-        Log::error("mesh '" + m.name + "' has arrays of different lengths or indices out of range; not drawn");
+        Log::error("mesh '" + m.name +
+                   "' has arrays of different lengths or indices out of range; not drawn");
         return;
     }
     std::vector<float> v(m.positions.size() * kFloats);
@@ -61,7 +62,8 @@ void GlResources::upload(const Mesh& m, MeshEntry& e) {
         size_t offset = 0;
         for (GLuint a = 0; a < 5; ++a) {
             glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(offset));
             offset += sizes[a] * sizeof(float);
         }
     } else {
@@ -111,7 +113,8 @@ void GlResources::unbindInstances() {
 void GlResources::upload(const Texture& t, GLuint id) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.pixels().data());
     const bool linear = t.filter == Texture::Filter::Linear;
     const bool mips = linear && t.width() > 1 && t.height() > 1;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);

@@ -24,11 +24,14 @@ GlUiPass::GlUiPass(const std::string& version, GlResources& resources) : resourc
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     const GLsizei stride = sizeof(UiVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, color)));
     glBindVertexArray(0);
 }
 
@@ -53,7 +56,8 @@ void GlUiPass::draw(const std::vector<const UiDrawList*>& lists, int width, int 
     for (const UiDrawList* list : lists) {
         if (list->vertices.empty() || list->indices.empty()) continue;
         const auto vertexCount = static_cast<uint32_t>(list->vertices.size());
-        if (std::any_of(list->indices.begin(), list->indices.end(), [&](uint32_t i) { return i >= vertexCount; })) {
+        if (std::any_of(list->indices.begin(), list->indices.end(),
+                        [&](uint32_t i) { return i >= vertexCount; })) {
             static bool logged = false;
             if (!logged) Log::error("a screen draw list names vertices it does not have; not drawn");
             logged = true;
@@ -62,12 +66,14 @@ void GlUiPass::draw(const std::vector<const UiDrawList*>& lists, int width, int 
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->vertices.size() * sizeof(UiVertex)),
                      list->vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->indices.size() * sizeof(uint32_t)),
-                     list->indices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list->indices.size() * sizeof(uint32_t)), list->indices.data(),
+                     GL_STREAM_DRAW);
         for (const UiBatch& b : list->batches) {
             // A batch that reaches past the list is a fault of its builder: skip, never read
             // beyond the buffer.
-            if (b.indexCount == 0 || static_cast<size_t>(b.firstIndex) + b.indexCount > list->indices.size()) continue;
+            if (b.indexCount == 0 || static_cast<size_t>(b.firstIndex) + b.indexCount > list->indices.size())
+                continue;
             if (b.clip.z > 0.f) {
                 const GLint x = static_cast<GLint>(std::floor(b.clip.x));
                 const GLint w = static_cast<GLint>(std::ceil(b.clip.z));
@@ -79,8 +85,9 @@ void GlUiPass::draw(const std::vector<const UiDrawList*>& lists, int width, int 
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, resources_.texture(b.texture));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
             ++stats.drawCalls;
             stats.triangles += b.indexCount / 3;
         }

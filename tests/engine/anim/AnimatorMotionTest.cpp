@@ -150,14 +150,15 @@ TEST_F(AnimatorMotionTest, VelocityRootMotionFollowsParameters) {
     struct Case {
         float forward, turn, speed;
     };
-    for (const Case& c : {Case{1.f, 0.f, 1.f}, Case{0.5f, 0.f, 1.f}, Case{0.5f, 0.f, 2.f}, Case{0.f, 1.f, 1.f}}) {
+    for (const Case& c :
+         {Case{1.f, 0.f, 1.f}, Case{0.5f, 0.f, 1.f}, Case{0.5f, 0.f, 2.f}, Case{0.f, 1.f, 1.f}}) {
         animator->setFloat("Forward", c.forward);
         animator->setFloat("Turn", c.turn);
         animator->speed = c.speed;
         frames(1, 0.1);
         EXPECT_NEAR(animator->deltaPosition().z, 4.f * c.forward * c.speed * 0.1f, 1e-4f);
-        EXPECT_NEAR(Quaternion::angle(animator->deltaRotation(), Quaternion::identity), 18.f * c.turn * c.speed,
-                    1e-2f);
+        EXPECT_NEAR(Quaternion::angle(animator->deltaRotation(), Quaternion::identity),
+                    18.f * c.turn * c.speed, 1e-2f);
     }
 }
 
@@ -190,7 +191,9 @@ TEST_F(AnimatorMotionTest, IKGoalTurnsTheLimbByItsWeightAndOnlyWhileSet) {
     arm.transform().setLocalPosition({0.3f, 1.4f, 0.f});
     auto& aimer = actor->addComponent<HandAimer>();
     aimer.target = arm.transform().position() + Vec3(0, 0, 1);  // straight ahead of the shoulder
-    auto armAngleFromForward = [&] { return Vector3::angle(arm.transform().rotation() * Vector3::down, Vector3::forward); };
+    auto armAngleFromForward = [&] {
+        return Vector3::angle(arm.transform().rotation() * Vector3::down, Vector3::forward);
+    };
 
     for (bool ikPass : {false, true}) {
         controller = std::make_shared<AnimatorController>("IK", LayerDef{.ikPass = ikPass});

@@ -105,7 +105,8 @@ TEST_F(AnimatorStateMachineTest, ExitTimes) {
     // A clip that does not loop leaves from its exit time on.
     controller->addTransition("Once", "Cycle", {.exitTime = 0.9f, .duration = 0.f});
     // A loop below 1 is tried once per cycle, when its time passes the exit time.
-    controller->addTransition("Cycle", "End", {.conditions = {C::isTrue("Go")}, .exitTime = 0.5f, .duration = 0.f});
+    controller->addTransition("Cycle", "End",
+                              {.conditions = {C::isTrue("Go")}, .exitTime = 0.5f, .duration = 0.f});
     use();
 
     frames(44, kDt);  // 0.88 s
@@ -190,9 +191,11 @@ TEST_F(AnimatorStateMachineTest, BadNamesAreLoggedOnceAndIgnored) {
     controller->addFloat("Forward");
     controller->addBool("OnGround");
     controller->addState("Grounded", makeClip("Grounded", 1.f, true));
-    controller->addTransition("Grounded", "Nowhere", {});           // unknown state
-    controller->addTransition("Grounded", "Grounded", {.conditions = {C::isTrue("Nope")}});  // unknown parameter
-    controller->addTransition("Grounded", "Grounded", {.conditions = {C::greater("OnGround", 0.f)}});  // wrong test
+    controller->addTransition("Grounded", "Nowhere", {});  // unknown state
+    controller->addTransition("Grounded", "Grounded",
+                              {.conditions = {C::isTrue("Nope")}});  // unknown parameter
+    controller->addTransition("Grounded", "Grounded",
+                              {.conditions = {C::greater("OnGround", 0.f)}});  // wrong test
     use();
     LoggedWarnings warnings;
     // A second animator sharing the controller reports nothing new.
@@ -228,7 +231,8 @@ TEST_F(AnimatorStateMachineTest, ControllerLeavesOutTransitionsWithBadNames) {
     controller->addBool("OnGround");
     controller->addState("Grounded", makeClip("Grounded", 1.f, true));
     controller->addState("Airborne", makeClip("Airborne", 1.f, true));
-    controller->addTransition("Grounded", "Airborne", {.conditions = {C::isFalse("OnGround")}, .duration = 0.f});
+    controller->addTransition("Grounded", "Airborne",
+                              {.conditions = {C::isFalse("OnGround")}, .duration = 0.f});
     controller->addTransition("Grounded", "Nowhere", {});
     controller->addAnyStateTransition("Airborne", {.conditions = {C::isTrue("Typo")}});
     EXPECT_EQ(warnings.count("\"Nowhere\""), 1);

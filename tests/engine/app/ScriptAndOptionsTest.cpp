@@ -14,8 +14,8 @@
 using namespace bm;
 
 TEST(AppOptions, ValuesAndRefusals) {
-    ParseResult ok = parseAppOptions({"--headless", "--scene", "2", "--frames", "90", "--dt", "0.02", "--seed", "7",
-                                      "--offline", "--trace-frames"});
+    ParseResult ok = parseAppOptions({"--headless", "--scene", "2", "--frames", "90", "--dt", "0.02",
+                                      "--seed", "7", "--offline", "--trace-frames"});
     ASSERT_EQ(ok.error, "");
     EXPECT_TRUE(ok.options.headless);
     EXPECT_EQ(ok.options.scene, "2");
@@ -23,17 +23,20 @@ TEST(AppOptions, ValuesAndRefusals) {
     EXPECT_DOUBLE_EQ(*ok.options.dt, 0.02);
     EXPECT_EQ(ok.options.seed, 7u);
     EXPECT_EQ(ok.options.online, false);
-    const ParseResult sets = parseAppOptions({"--set", "vehicles.controlMode=2", "--set", "links.privacy=https://a/b=c"});
+    const ParseResult sets =
+        parseAppOptions({"--set", "vehicles.controlMode=2", "--set", "links.privacy=https://a/b=c"});
     ASSERT_EQ(sets.error, "");
     EXPECT_EQ(sets.options.settingOverrides,
               (std::vector<std::pair<std::string, std::string>>{{"vehicles.controlMode", "2"},
                                                                 {"links.privacy", "https://a/b=c"}}));
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--dt", "nan"}, {"--dt", "-0.1"}, {"--dt", "0"}, {"--dt", "inf"}, {"--frames", "-1"},
-        {"--frames", "ten"}, {"--seed", "1.5"}, {"--scene"}, {"--wat"}, {"--set", "novalue"}, {"--set", "=2"},
+        {"--dt", "nan"},    {"--dt", "-0.1"},     {"--dt", "0"},     {"--dt", "inf"},
+        {"--frames", "-1"}, {"--frames", "ten"},  {"--seed", "1.5"}, {"--scene"},
+        {"--wat"},          {"--set", "novalue"}, {"--set", "=2"},
     };
-    for (const auto& args : bad) EXPECT_NE(parseAppOptions(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
+    for (const auto& args : bad)
+        EXPECT_NE(parseAppOptions(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
 }
 
 TEST(Script, ParsesEveryActionAndSortsByTime) {
@@ -77,7 +80,9 @@ TEST(Script, MalformedLinesNameTheirLine) {
 TEST(Script, PlaysIntoTheNamedControls) {
     Engine engine;
     auto& player = engine.addSystem<ScriptPlayer>(
-        parseScript("at 0.5 press Jump\nat 1 hold Sprint for 0.5\nat f90 axis Horizontal 1 for 0.25\nat 2 quit\n").actions);
+        parseScript(
+            "at 0.5 press Jump\nat 1 hold Sprint for 0.5\nat f90 axis Horizontal 1 for 0.25\nat 2 quit\n")
+            .actions);
     engine.scenes().addToBuild("S", [](Scene& s) { s.createGameObject("O"); });
     engine.scenes().loadScene(0);
     struct Seen {
@@ -92,8 +97,8 @@ TEST(Script, PlaysIntoTheNamedControls) {
         seen.axisFrames += in.namedAxisValue("Horizontal") == 1.f;
     }
     EXPECT_EQ(seen.jumpPressed, 1);
-    EXPECT_EQ(seen.jumpHeldFrames, 1);      // a press lasts one frame
-    EXPECT_EQ(seen.sprintFrames, 30);       // 0.5 s at 60 frames a second
+    EXPECT_EQ(seen.jumpHeldFrames, 1);  // a press lasts one frame
+    EXPECT_EQ(seen.sprintFrames, 30);   // 0.5 s at 60 frames a second
     EXPECT_EQ(seen.axisFrames, 15);
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_TRUE(player.hasQuit());
@@ -109,8 +114,9 @@ TEST(Script, TheGameRefusesBadInputWithStatusTwo) {
                                 "/bm-bad-script.db\" " + args + " > \"" + dir + "/bm-bad-script.out\" 2>&1";
         const int status = std::system(cmd.c_str());
         std::ifstream in(dir + "/bm-bad-script.out");
-        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                              std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        return std::make_pair(
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     };
     auto [code, out] = run("--script \"" + script + "\"");
     EXPECT_EQ(code, 2);

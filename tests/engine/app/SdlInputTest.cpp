@@ -59,11 +59,22 @@ struct SdlInputTest : testing::Test {
 
 TEST_F(SdlInputTest, KeycodesMapToEngineKeys) {
     const std::pair<SDL_Keycode, Key> table[] = {
-        {SDLK_a, Key::A},           {SDLK_z, Key::Z},         {SDLK_0, Key::Num0},     {SDLK_9, Key::Num9},
-        {SDLK_SPACE, Key::Space},   {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RCTRL, Key::RightCtrl},
-        {SDLK_LALT, Key::LeftAlt},  {SDLK_UP, Key::Up},       {SDLK_RIGHT, Key::Right}, {SDLK_F1, Key::F1},
-        {SDLK_F12, Key::F12},       {SDLK_PRINTSCREEN, Key::Unknown},
+        {SDLK_a, Key::A},
+        {SDLK_z, Key::Z},
+        {SDLK_0, Key::Num0},
+        {SDLK_9, Key::Num9},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_RCTRL, Key::RightCtrl},
+        {SDLK_LALT, Key::LeftAlt},
+        {SDLK_UP, Key::Up},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_F1, Key::F1},
+        {SDLK_F12, Key::F12},
+        {SDLK_PRINTSCREEN, Key::Unknown},
     };
     for (auto [sdlKey, key] : table) EXPECT_EQ(SdlInput::keyFromSdl(sdlKey), key) << SDL_GetKeyName(sdlKey);
 }

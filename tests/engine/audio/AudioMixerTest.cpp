@@ -56,10 +56,10 @@ TEST(AudioMixer, VoicesSumClampAndEnd) {
     m.play(2, clipOf(std::vector<float>(50, 0.8f)), {});
     m.play(3, clipOf({0.25f, -0.5f, 0.25f, -0.5f}, 48000, 2), {});  // stereo: left 0.25, right -0.5
     std::vector<float> out = render(m, 60);
-    EXPECT_FLOAT_EQ(out[0], 1.f);          // 0.8 + 0.8 + 0.25, clamped
-    EXPECT_FLOAT_EQ(out[1], 1.f);          // 0.8 + 0.8 - 0.5 = 1.1, clamped
-    EXPECT_FLOAT_EQ(out[4 * 2], 1.f);      // the short stereo clip is over
-    EXPECT_FLOAT_EQ(out[55 * 2], 0.f);     // all over: silence, not the old buffer
+    EXPECT_FLOAT_EQ(out[0], 1.f);       // 0.8 + 0.8 + 0.25, clamped
+    EXPECT_FLOAT_EQ(out[1], 1.f);       // 0.8 + 0.8 - 0.5 = 1.1, clamped
+    EXPECT_FLOAT_EQ(out[4 * 2], 1.f);   // the short stereo clip is over
+    EXPECT_FLOAT_EQ(out[55 * 2], 0.f);  // all over: silence, not the old buffer
     AudioMixer::Report r = m.collect();
     EXPECT_EQ(r.ended, (std::vector<uint64_t>{1, 2, 3}));
     EXPECT_TRUE(r.positions.empty());

@@ -16,7 +16,8 @@ namespace {
 constexpr double kDt = 1.0 / 60.0;
 
 ClipRef tone(const char* name, float seconds, float level = 0.5f) {
-    return std::make_shared<AudioClip>(name, 48000, 1, std::vector<float>(static_cast<size_t>(seconds * 48000), level));
+    return std::make_shared<AudioClip>(name, 48000, 1,
+                                       std::vector<float>(static_cast<size_t>(seconds * 48000), level));
 }
 
 struct AudioWorld {

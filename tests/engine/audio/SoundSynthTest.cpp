@@ -28,10 +28,10 @@ TEST(SoundSynth, EverySoundIsAudibleAndInRange) {
         ClipRef clip;
         float minSeconds, maxSeconds;
     } cases[] = {
-        {SoundSynth::click(), 0.01f, 0.1f},     {SoundSynth::footstep(0), 0.05f, 0.3f},
-        {SoundSynth::engineHum(), 0.5f, 2.f},   {SoundSynth::siren(), 1.f, 3.f},
-        {SoundSynth::explosion(), 0.8f, 3.f},   {SoundSynth::whoosh(), 0.2f, 1.f},
-        {SoundSynth::coinChime(), 0.2f, 1.f},   {SoundSynth::uiBeep(), 0.03f, 0.3f},
+        {SoundSynth::click(), 0.01f, 0.1f},   {SoundSynth::footstep(0), 0.05f, 0.3f},
+        {SoundSynth::engineHum(), 0.5f, 2.f}, {SoundSynth::siren(), 1.f, 3.f},
+        {SoundSynth::explosion(), 0.8f, 3.f}, {SoundSynth::whoosh(), 0.2f, 1.f},
+        {SoundSynth::coinChime(), 0.2f, 1.f}, {SoundSynth::uiBeep(), 0.03f, 0.3f},
     };
     for (const Case& k : cases) {
         const AudioClip& c = *k.clip;
@@ -45,7 +45,8 @@ TEST(SoundSynth, EverySoundIsAudibleAndInRange) {
 TEST(SoundSynth, FootstepsDifferAndLoopsJoinSmoothly) {
     const auto steps = SoundSynth::footsteps(4);
     for (size_t a = 0; a < steps.size(); ++a)
-        for (size_t b = a + 1; b < steps.size(); ++b) EXPECT_NE(steps[a]->samples(), steps[b]->samples()) << a << " " << b;
+        for (size_t b = a + 1; b < steps.size(); ++b)
+            EXPECT_NE(steps[a]->samples(), steps[b]->samples()) << a << " " << b;
     // The same variation is the same sound every run.
     EXPECT_EQ(SoundSynth::footstep(2)->samples(), steps[2]->samples());
 

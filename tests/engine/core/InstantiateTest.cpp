@@ -8,8 +8,8 @@ using namespace bm;
 namespace {
 
 struct Weapon : Behaviour {
-    Ref<Transform> muzzle;    // inside the template: must point into the copy
-    Ref<GameObject> owner;    // outside the template: must stay
+    Ref<Transform> muzzle;  // inside the template: must point into the copy
+    Ref<GameObject> owner;  // outside the template: must stay
     std::vector<Ref<GameObject>> parts;
     int ammo = 5;
 };

@@ -24,7 +24,8 @@ struct LifecycleTest : testing::Test {
     }
     // Builds a scene with the given builder and makes it live.
     void load(SceneBuilder builder) {
-        engine.scenes().addToBuild("Test" + std::to_string(engine.scenes().sceneCountInBuild()), std::move(builder));
+        engine.scenes().addToBuild("Test" + std::to_string(engine.scenes().sceneCountInBuild()),
+                                   std::move(builder));
         engine.scenes().loadScene(engine.scenes().sceneCountInBuild() - 1);
     }
 };

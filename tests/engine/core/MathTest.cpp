@@ -25,7 +25,8 @@ TEST(Math, EulerAnglesRoundTrip) {
         const Vec3 back = Quaternion::eulerAngles(q);
         EXPECT_GE(back.x, 0.f);
         EXPECT_LT(back.y, 360.f);
-        EXPECT_NEAR(Quaternion::angle(Quaternion::euler(back), q), 0.f, 0.05f) << e.x << " " << e.y << " " << e.z;
+        EXPECT_NEAR(Quaternion::angle(Quaternion::euler(back), q), 0.f, 0.05f)
+            << e.x << " " << e.y << " " << e.z;
     }
 }
 

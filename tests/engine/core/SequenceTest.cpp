@@ -78,7 +78,7 @@ TEST_F(SequenceTest, ScaledWaitFollowsTimeScaleAndStallsAtZero) {
     engine.run(120, kDt);
     EXPECT_EQ(w->at("scaled"), -1);
     Time::setTimeScale(0.5f);
-    engine.run(150, kDt);  // 2.5 s of real time = 1.25 s scaled
+    engine.run(150, kDt);                              // 2.5 s of real time = 1.25 s scaled
     EXPECT_NEAR(w->at("scaled"), 2.0 + 2.0, 2 * kDt);  // 2 s at scale 0, then 2 s at half speed
 }
 

@@ -77,12 +77,27 @@ TEST_F(NavMeshCacheTest, DamagedOrForeignFileIsRebuiltAndReplaced) {
         std::function<std::string(std::string)> spoil;
         Result seen;
     } cases[] = {
-        {"a flipped payload byte", [](std::string f) { f[f.size() / 2] ^= 0x40; return f; }, Result::Damaged},
+        {"a flipped payload byte",
+         [](std::string f) {
+             f[f.size() / 2] ^= 0x40;
+             return f;
+         },
+         Result::Damaged},
         {"truncated", [](std::string f) { return f.substr(0, f.size() - 7); }, Result::Damaged},
         {"cut inside the header", [](std::string f) { return f.substr(0, 12); }, Result::Damaged},
         {"empty", [](std::string) { return std::string(); }, Result::Damaged},
-        {"another file's magic", [](std::string f) { f[0] = 'X'; return f; }, Result::Damaged},
-        {"another format version", [](std::string f) { f[8] += 1; return f; }, Result::Stale},
+        {"another file's magic",
+         [](std::string f) {
+             f[0] = 'X';
+             return f;
+         },
+         Result::Damaged},
+        {"another format version",
+         [](std::string f) {
+             f[8] += 1;
+             return f;
+         },
+         Result::Stale},
         {"a grown file", [](std::string f) { return f + "tail"; }, Result::Damaged},
     };
     for (const Case& c : cases) {

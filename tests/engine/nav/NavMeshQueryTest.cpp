@@ -16,7 +16,8 @@ constexpr int kStripMask = 1 << kStripArea;
 
 float pathLength(const NavMeshPath& path) {
     float sum = 0.f;
-    for (size_t i = 1; i < path.corners.size(); ++i) sum += glm::length(path.corners[i] - path.corners[i - 1]);
+    for (size_t i = 1; i < path.corners.size(); ++i)
+        sum += glm::length(path.corners[i] - path.corners[i - 1]);
     return sum;
 }
 
@@ -36,7 +37,8 @@ TEST_F(NavMeshQueryTest, PathStatusFollowsReachability) {
         {"across the strip", kWest, kEast, NavMesh::AllAreas, NavMeshPathStatus::PathComplete},
         {"strip masked out", kWest, kEast, kDefaultMask, NavMeshPathStatus::PathPartial},
         {"to the island", kWest, kIsland, NavMesh::AllAreas, NavMeshPathStatus::PathPartial},
-        {"start far above the mesh", kWest + Vec3(0, 50, 0), kEast, NavMesh::AllAreas, NavMeshPathStatus::PathInvalid},
+        {"start far above the mesh", kWest + Vec3(0, 50, 0), kEast, NavMesh::AllAreas,
+         NavMeshPathStatus::PathInvalid},
         {"target in the void", kWest, {200.f, 0.f, 200.f}, NavMesh::AllAreas, NavMeshPathStatus::PathInvalid},
         {"no area allowed", kWest, kEast, 0, NavMeshPathStatus::PathInvalid},
     };
@@ -95,9 +97,18 @@ TEST_F(NavMeshQueryTest, SamplePositionFindsTheNearestPointWithinTheRadiusAndMas
         {"same point, larger radius", kWest + Vec3(0, 3.f, 0), 4.f, NavMesh::AllAreas, true, kWest},
         {"on the strip, strip allowed", {0.f, 0.2f, 0.f}, 1.f, kStripMask, true, {0.f, 0.f, 0.f}},
         {"on the strip, default area only, small radius", {0.f, 0.2f, 0.f}, 1.f, kDefaultMask, false, {}},
-        {"on the strip, default area only, radius reaches the edge", {-1.f, 0.f, 0.f}, 2.f, kDefaultMask, true,
+        {"on the strip, default area only, radius reaches the edge",
+         {-1.f, 0.f, 0.f},
+         2.f,
+         kDefaultMask,
+         true,
          {-2.f, 0.f, 0.f}},
-        {"on the roof of the solid building", kBuilding + Vec3(0, 8.2f, 0), 1.f, NavMesh::AllAreas, false, {}},
+        {"on the roof of the solid building",
+         kBuilding + Vec3(0, 8.2f, 0),
+         1.f,
+         NavMesh::AllAreas,
+         false,
+         {}},
         {"no area allowed", kWest, 1.f, 0, false, {}},
         {"zero radius", kWest, 0.f, NavMesh::AllAreas, false, {}},
         {"not a number", Vec3(std::numeric_limits<float>::quiet_NaN()), 5.f, NavMesh::AllAreas, false, {}},

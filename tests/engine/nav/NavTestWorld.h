@@ -23,8 +23,8 @@ inline const Vec3 kEast{15.f, 0.f, 0.f};
 inline const Vec3 kIsland{60.f, 0.f, 0.f};
 inline const Vec3 kBuilding{-10.f, 0.f, 10.f};
 
-inline NavMeshSurface& addGroundBox(Scene& scene, const std::string& name, Vec3 center, Vec3 size, int area = 0,
-                                    bool solid = false) {
+inline NavMeshSurface& addGroundBox(Scene& scene, const std::string& name, Vec3 center, Vec3 size,
+                                    int area = 0, bool solid = false) {
     GameObject& o = scene.createGameObject(name);
     o.transform().setPosition(center);
     auto& surface = o.addComponent<NavMeshSurface>();

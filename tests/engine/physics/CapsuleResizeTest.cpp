@@ -33,8 +33,8 @@ struct CapsuleResizeTest : PhysicsFixture {
     bool noRoomToStand() {
         RaycastHit hit;
         const float r = capsule->radius() * 0.5f;
-        return Physics::sphereCast(rb->position() + Vector3::up * r, r, Vector3::up, hit, 2.f - r, Physics::kAllLayers,
-                                   QueryTriggerInteraction::Ignore);
+        return Physics::sphereCast(rb->position() + Vector3::up * r, r, Vector3::up, hit, 2.f - r,
+                                   Physics::kAllLayers, QueryTriggerInteraction::Ignore);
     }
     // Whether a ray across at head height (1.5 m) meets the hero.
     bool headHit() {

@@ -53,7 +53,8 @@ struct SlopeCase {
 };
 
 TEST_F(CharacterControllerTest, WalksUpGentleSlopesAndNotSteepOnes) {
-    const SlopeCase cases[] = {{"20 degrees", 20.f, true}, {"40 degrees", 40.f, true}, {"60 degrees", 60.f, false}};
+    const SlopeCase cases[] = {
+        {"20 degrees", 20.f, true}, {"40 degrees", 40.f, true}, {"60 degrees", 60.f, false}};
     for (const SlopeCase& c : cases) {
         SCOPED_TRACE(c.what);
         ramp(c.degrees);

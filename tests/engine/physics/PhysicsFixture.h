@@ -68,7 +68,9 @@ public:
     }
 
 private:
-    void add(const char* kind, Collider& other) { lines.push_back(std::string(kind) + " " + other.gameObject().name()); }
+    void add(const char* kind, Collider& other) {
+        lines.push_back(std::string(kind) + " " + other.gameObject().name());
+    }
     void add(const char* kind, const Collision& c) {
         lines.push_back(std::string(kind) + " " + c.gameObject->name());
         collisions.push_back(c);

@@ -33,19 +33,61 @@ struct RayCase {
 TEST_F(RaycastTest, MasksTriggersDistancesAndStartsInside) {
     using Q = QueryTriggerInteraction;
     const RayCase cases[] = {
-        {"nearest solid, triggers skipped", {0, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Ignore, "Wall", 4.5f},
-        {"triggers reported on request", {0, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Collide, "Zone", 2.5f},
-        {"global setting reports triggers", {0, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, Q::UseGlobal, "Zone", 2.5f},
+        {"nearest solid, triggers skipped",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         Physics::kAllLayers,
+         Q::Ignore,
+         "Wall",
+         4.5f},
+        {"triggers reported on request",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         Physics::kAllLayers,
+         Q::Collide,
+         "Zone",
+         2.5f},
+        {"global setting reports triggers",
+         {0, 0, 0},
+         {0, 0, 1},
+         100,
+         Physics::kAllLayers,
+         Q::UseGlobal,
+         "Zone",
+         2.5f},
         {"too short", {0, 0, 0}, {0, 0, 1}, 4.4f, Physics::kAllLayers, Q::Ignore, nullptr, 0},
         {"just long enough", {0, 0, 0}, {0, 0, 1}, 4.6f, Physics::kAllLayers, Q::Ignore, "Wall", 4.5f},
         {"layer 0 masked out", {0, 0, 0}, {0, 0, 1}, 100, 1 << 9, Q::Collide, "Far", 7.5f},
         {"mask without the layers on the ray", {0, 0, 0}, {0, 0, 1}, 100, 1 << 4, Q::Collide, nullptr, 0},
         {"unnormalised direction", {0, 0, 0}, {0, 0, 10}, 100, Physics::kAllLayers, Q::Ignore, "Wall", 4.5f},
-        {"starting inside a wall skips it", {0, 0, 5}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Ignore, "Far", 2.5f},
+        {"starting inside a wall skips it",
+         {0, 0, 5},
+         {0, 0, 1},
+         100,
+         Physics::kAllLayers,
+         Q::Ignore,
+         "Far",
+         2.5f},
         {"a body's collider", {0, 0, 9}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Ignore, "Crate", 2.5f},
         {"down onto the mesh", {10, 5, 0}, {0, -1, 0}, 100, Physics::kAllLayers, Q::Ignore, "Floor", 7.f},
-        {"the object's scale applies", {20, 10, 0}, {0, -1, 0}, 100, Physics::kAllLayers, Q::Ignore, "Tall", 7.f},
-        {"negative length reaches nothing", {0, 0, 0}, {0, 0, 1}, -1, Physics::kAllLayers, Q::Ignore, nullptr, 0},
+        {"the object's scale applies",
+         {20, 10, 0},
+         {0, -1, 0},
+         100,
+         Physics::kAllLayers,
+         Q::Ignore,
+         "Tall",
+         7.f},
+        {"negative length reaches nothing",
+         {0, 0, 0},
+         {0, 0, 1},
+         -1,
+         Physics::kAllLayers,
+         Q::Ignore,
+         nullptr,
+         0},
         {"zero direction", {0, 0, 0}, {0, 0, 0}, 100, Physics::kAllLayers, Q::Ignore, nullptr, 0},
         {"NaN origin", {NAN, 0, 0}, {0, 0, 1}, 100, Physics::kAllLayers, Q::Ignore, nullptr, 0},
     };
@@ -57,7 +99,8 @@ TEST_F(RaycastTest, MasksTriggersDistancesAndStartsInside) {
         if (!found) continue;
         EXPECT_EQ(hit.collider->gameObject().name(), c.expected);
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
-        EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.direction) * c.distance)), 0.f, 1e-3f);
+        EXPECT_NEAR(glm::length(hit.point - (c.origin + glm::normalize(c.direction) * c.distance)), 0.f,
+                    1e-3f);
         EXPECT_NEAR(glm::dot(hit.normal, glm::normalize(c.direction)), -1.f, 1e-3f);
     }
 }
@@ -87,7 +130,8 @@ TEST_F(RaycastTest, IgnoreRaycastLayerIsOutOfTheDefaultMask) {
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::kDefaultRaycastLayers,
                                  QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject().name(), "Wall");
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, Physics::kAllLayers,
+                                 QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.collider->gameObject().name(), "Shy");
 }
 
@@ -126,8 +170,9 @@ TEST_F(RaycastTest, OverlapSphereFindsWhatItTouches) {
         return out;
     };
     EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.f)), (std::vector<std::string>{"Wall", "Zone"}));
-    EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 1.f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)),
-              (std::vector<std::string>{"Wall"}));
+    EXPECT_EQ(
+        names(Physics::overlapSphere({0, 0, 4}, 1.f, Physics::kAllLayers, QueryTriggerInteraction::Ignore)),
+        (std::vector<std::string>{"Wall"}));
     EXPECT_EQ(names(Physics::overlapSphere({0, 0, 4}, 0.4f)), (std::vector<std::string>{}));
 }
 

@@ -37,7 +37,8 @@ TEST_F(RigidbodyTest, GravityAndForceModesOverOneStep) {
         frames(1);
         EXPECT_NEAR(glm::length(rb.velocity() - c.velocity), 0.f, 1e-4f);
         // Semi-implicit Euler: the step moves by the new velocity.
-        EXPECT_NEAR(glm::length(rb.transform().position() - (Vec3(0, 10, 0) + c.velocity * 0.02f)), 0.f, 1e-4f);
+        EXPECT_NEAR(glm::length(rb.transform().position() - (Vec3(0, 10, 0) + c.velocity * 0.02f)), 0.f,
+                    1e-4f);
         destroy(rb.gameObject());
         frames(1);
     }
@@ -243,7 +244,7 @@ TEST_F(RigidbodyTest, BadValuesAreLoggedAndReplaced) {
     const Vec3 p = rb.transform().position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     EXPECT_NEAR(rb.transform().position().y, 0.f, 0.05f);  // a thin plate resting on the ground
-    EXPECT_EQ(warnings.size(), 2u);  // one for the collider, one for the body
+    EXPECT_EQ(warnings.size(), 2u);                        // one for the collider, one for the body
 }
 
 }  // namespace

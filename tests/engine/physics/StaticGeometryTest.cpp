@@ -9,7 +9,8 @@ namespace {
 using StaticGeometryTest = PhysicsFixture;
 
 Vec3 normalOf(const TriangleMesh& m, size_t t) {
-    const Vec3 a = m.positions[m.indices[3 * t]], b = m.positions[m.indices[3 * t + 1]], c = m.positions[m.indices[3 * t + 2]];
+    const Vec3 a = m.positions[m.indices[3 * t]], b = m.positions[m.indices[3 * t + 1]],
+               c = m.positions[m.indices[3 * t + 2]];
     return glm::normalize(glm::cross(b - a, c - a));
 }
 

@@ -31,7 +31,8 @@ TEST_F(CameraTest, WorldToScreenPointUsesTopLeftPixelsAndDistance) {
     EXPECT_GT(right.x, 640.f);
     EXPECT_LT(up.y, 360.f);
     // The top edge of a 60 degree view at 10 m is tan(30) x 10 above the axis.
-    expectNear(camera->worldToScreenPoint({0.f, 2.f + std::tan(30.f * kDeg2Rad) * 10.f, 0.f}), {640.f, 0.f, 10.f});
+    expectNear(camera->worldToScreenPoint({0.f, 2.f + std::tan(30.f * kDeg2Rad) * 10.f, 0.f}),
+               {640.f, 0.f, 10.f});
     // Behind the camera: negative distance.
     EXPECT_LT(camera->worldToScreenPoint({0.f, 2.f, -20.f}).z, 0.f);
 }

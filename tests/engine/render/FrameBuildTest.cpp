@@ -26,9 +26,7 @@ struct FrameBuildTest : test::RenderSceneTest {
         return r;
     }
     // A camera at the origin looking along +z.
-    void addCamera(Scene& s) {
-        camera = &s.createGameObject("Cam").addComponent<Camera>();
-    }
+    void addCamera(Scene& s) { camera = &s.createGameObject("Cam").addComponent<Camera>(); }
     const CameraView& view() { return render().buildFrame().views.at(0); }
 };
 
@@ -85,7 +83,7 @@ TEST_F(FrameBuildTest, InstanceMaterialsBelongToOneRendererEvenAfterCopying) {
     EXPECT_EQ(concrete->color(), Vec4(0.6f, 0.6f, 0.6f, 1.f));
     EXPECT_EQ(a->instanceMaterial(), mine);  // made once
     MeshRenderer& b = instantiate(*a);
-    EXPECT_EQ(b.material(), mine);  // a copy starts with what the original shows...
+    EXPECT_EQ(b.material(), mine);          // a copy starts with what the original shows...
     EXPECT_NE(b.instanceMaterial(), mine);  // ...and makes its own on first use
     EXPECT_EQ(b.material()->color(), Vec4(1.f, 0.f, 0.f, 0.5f));
 }
@@ -93,10 +91,10 @@ TEST_F(FrameBuildTest, InstanceMaterialsBelongToOneRendererEvenAfterCopying) {
 TEST_F(FrameBuildTest, CullingByFrustumLayerAndQualityDistance) {
     load([&](Scene& s) {
         addCamera(s);
-        addBox(s, {0.f, 0.f, 10.f}, concrete, false);            // in view
-        addBox(s, {0.f, 0.f, -10.f}, concrete, false);           // behind
-        addBox(s, {100.f, 0.f, 10.f}, concrete, false);          // far off to the side
-        addBox(s, {0.f, 0.f, 600.f}, concrete, false);           // beyond low-quality sight
+        addBox(s, {0.f, 0.f, 10.f}, concrete, false);    // in view
+        addBox(s, {0.f, 0.f, -10.f}, concrete, false);   // behind
+        addBox(s, {100.f, 0.f, 10.f}, concrete, false);  // far off to the side
+        addBox(s, {0.f, 0.f, 600.f}, concrete, false);   // beyond low-quality sight
         auto& hidden = addBox(s, {0.f, 1.f, 10.f}, concrete, false);
         hidden.gameObject().setLayer(5);
     });

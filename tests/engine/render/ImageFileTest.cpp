@@ -12,7 +12,8 @@ TEST(ImageFileTest, PngRoundTripAndUnreadableFiles) {
     const auto dir = std::filesystem::path(testing::TempDir()) / ("bm-png-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     FramePixels img{3, 2, {}};
-    for (int i = 0; i < 6; ++i) img.rgba.insert(img.rgba.end(), {uint8_t(i * 40), uint8_t(255 - i * 40), 7, 255});
+    for (int i = 0; i < 6; ++i)
+        img.rgba.insert(img.rgba.end(), {uint8_t(i * 40), uint8_t(255 - i * 40), 7, 255});
     const std::string path = (dir / "small.png").string();
     ASSERT_TRUE(writePng(path, img));
     int w = 0, h = 0;

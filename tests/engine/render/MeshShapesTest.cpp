@@ -11,8 +11,8 @@ namespace {
 struct Shape {
     const char* name;
     std::function<std::shared_ptr<Mesh>()> make;
-    size_t vertices;   // 0: not pinned
-    size_t triangles;  // 0: not pinned
+    size_t vertices;           // 0: not pinned
+    size_t triangles;          // 0: not pinned
     bool closedConvex = true;  // every face looks away from the middle
 };
 
@@ -23,8 +23,16 @@ struct Shape {
 // triangle would be culled by the GPU and leave a hole.
 TEST(MeshShapesTest, TrianglesFaceOutwardAndAgreeWithTheirNormals) {
     const Shape shapes[] = {
-        {"box", [] { return MeshShapes::box({2.f, 1.f, 3.f}); }, 24, 12},
-        {"plane", [] { return MeshShapes::plane({4.f, 4.f}, 3); }, 16, 18, false},
+        {"box",
+         [] {
+             return MeshShapes::box({2.f, 1.f, 3.f});
+         },
+         24, 12},
+        {"plane",
+         [] {
+             return MeshShapes::plane({4.f, 4.f}, 3);
+         },
+         16, 18, false},
         {"sphere", [] { return MeshShapes::sphere(0.5f, 12, 8); }, 13 * 9, 12 * 8 * 2 - 2 * 12},
         {"cylinder", [] { return MeshShapes::cylinder(0.5f, 2.f, 10); }, 2 * 11 + 2 * 12, 20 + 20},
         {"capsule", [] { return MeshShapes::capsule(0.5f, 3.f, 10, 4); }, 0, 0},
@@ -47,7 +55,8 @@ TEST(MeshShapesTest, TrianglesFaceOutwardAndAgreeWithTheirNormals) {
             const Vec3 a = m->positions[m->indices[i]], b = m->positions[m->indices[i + 1]],
                        c = m->positions[m->indices[i + 2]];
             const Vec3 face = glm::normalize(glm::cross(b - a, c - a));
-            const Vec3 n = m->normals[m->indices[i]] + m->normals[m->indices[i + 1]] + m->normals[m->indices[i + 2]];
+            const Vec3 n =
+                m->normals[m->indices[i]] + m->normals[m->indices[i + 1]] + m->normals[m->indices[i + 2]];
             ASSERT_GT(glm::dot(face, n), 0.f) << "triangle " << i / 3;
             if (s.closedConvex) {
                 ASSERT_GE(glm::dot(face, (a + b + c) / 3.f - centre), 0.f) << "triangle " << i / 3;

@@ -19,7 +19,8 @@ struct RenderSceneTest : testing::Test {
     ~RenderSceneTest() override { Log::setEcho(true); }
     RenderSystem& render() { return *engine.system<RenderSystem>(); }
     void load(SceneBuilder builder) {
-        engine.scenes().addToBuild("Test" + std::to_string(engine.scenes().sceneCountInBuild()), std::move(builder));
+        engine.scenes().addToBuild("Test" + std::to_string(engine.scenes().sceneCountInBuild()),
+                                   std::move(builder));
         engine.scenes().loadScene(engine.scenes().sceneCountInBuild() - 1);
     }
 };

@@ -20,9 +20,9 @@ TEST(SliderValue, ClampsRoundsAndNotifiesOnlyOnChange) {
         bool whole;
         float set, want;
     } cases[] = {
-        {0, 1, false, 0.3f, 0.3f},   {0, 1, false, 2.f, 1.f},    {0, 1, false, -1.f, 0.f},
-        {0, 10, true, 3.4f, 3.f},    {0, 10, true, 3.6f, 4.f},   {0, 10, true, 11.f, 10.f},
-        {2, 5, false, NAN, 2.f},     {5, 2, false, 9.f, 5.f},    // limits given the wrong way round
+        {0, 1, false, 0.3f, 0.3f}, {0, 1, false, 2.f, 1.f},  {0, 1, false, -1.f, 0.f},
+        {0, 10, true, 3.4f, 3.f},  {0, 10, true, 3.6f, 4.f}, {0, 10, true, 11.f, 10.f},
+        {2, 5, false, NAN, 2.f},   {5, 2, false, 9.f, 5.f},  // limits given the wrong way round
     };
     for (const Case& k : cases) {
         Slider s;
@@ -92,7 +92,8 @@ TEST(ToggleValue, GroupKeepsOneOnAndNotifies) {
     });
     std::vector<std::string> log;
     for (Toggle* t : {a, b, c})
-        t->onValueChanged.addListener([&log, t](bool on) { log.push_back(t->gameObject().name() + (on ? "+" : "-")); });
+        t->onValueChanged.addListener(
+            [&log, t](bool on) { log.push_back(t->gameObject().name() + (on ? "+" : "-")); });
 
     EXPECT_TRUE(a->isOn());
     EXPECT_FLOAT_EQ(checkA->alphaFactor(), 1.f);

@@ -47,15 +47,15 @@ TEST(UiHitTest, TopMostInteractableControlGetsThePointer) {
         Vec2 canvasPoint;  // y up
         const char* want;
     } cases[] = {
-        {{90, 90}, "Over"},         {{60, 50}, "Over"},  // on its label
-        {{290, 90}, "UnderDecor"},  {{490, 90}, ""},     {{690, 90}, "Open"},
-        {{890, 90}, "Visible"},     {{1090, 90}, ""},    {{90, 390}, "OnHigh"},
-        {{290, 390}, "OnAOverLow"}, {{1250, 700}, ""},
+        {{90, 90}, "Over"},        {{60, 50}, "Over"},  // on its label
+        {{290, 90}, "UnderDecor"}, {{490, 90}, ""},       {{690, 90}, "Open"},        {{890, 90}, "Visible"},
+        {{1090, 90}, ""},          {{90, 390}, "OnHigh"}, {{290, 390}, "OnAOverLow"}, {{1250, 700}, ""},
     };
     for (const Case& k : cases) {
         const Vec2 screen(k.canvasPoint.x, 720.f - k.canvasPoint.y);
         Selectable* got = w.ui().controlAt(screen);
-        EXPECT_EQ(got ? got->gameObject().name() : std::string(), k.want) << "at " << k.canvasPoint.x << "," << k.canvasPoint.y;
+        EXPECT_EQ(got ? got->gameObject().name() : std::string(), k.want)
+            << "at " << k.canvasPoint.x << "," << k.canvasPoint.y;
     }
     EXPECT_TRUE(w.ui().isPointerOverUi({490, 630}));   // the blocking panel
     EXPECT_FALSE(w.ui().isPointerOverUi({1250, 20}));  // bare canvas

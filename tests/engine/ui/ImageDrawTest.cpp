@@ -19,7 +19,8 @@ UiPlacement at(UiRect r) {
 float coveredArea(const UiDrawList& list) {
     float area = 0.f;
     for (size_t i = 0; i + 2 < list.indices.size(); i += 3) {
-        const Vec2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+        const Vec2 a = list.vertices[list.indices[i]].position,
+                   b = list.vertices[list.indices[i + 1]].position,
                    c = list.vertices[list.indices[i + 2]].position;
         area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
     }

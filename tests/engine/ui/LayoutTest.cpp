@@ -22,17 +22,18 @@ TEST(CanvasScale, FollowsTheScreenAgainstTheReference) {
         float match;
         float scale;
     } cases[] = {
-        {{1280, 720}, 0.5f, 1.f},          // the reference screen
-        {{2560, 1440}, 0.5f, 2.f},         // same shape, twice the pixels
-        {{1920, 720}, 0.f, 1.5f},          // wider: by width only
-        {{1920, 720}, 1.f, 1.f},           // by height only
-        {{1920, 720}, 0.5f, 1.2247449f},   // halfway in log space: sqrt(1.5 * 1)
-        {{0, 0}, 0.5f, 1.f},               // a window not yet sized
+        {{1280, 720}, 0.5f, 1.f},         // the reference screen
+        {{2560, 1440}, 0.5f, 2.f},        // same shape, twice the pixels
+        {{1920, 720}, 0.f, 1.5f},         // wider: by width only
+        {{1920, 720}, 1.f, 1.f},          // by height only
+        {{1920, 720}, 0.5f, 1.2247449f},  // halfway in log space: sqrt(1.5 * 1)
+        {{0, 0}, 0.5f, 1.f},              // a window not yet sized
     };
     Canvas c;
     for (const Case& k : cases) {
         c.matchWidthOrHeight = k.match;
-        EXPECT_NEAR(c.scaleFor(k.screen), k.scale, 1e-4f) << k.screen.x << "x" << k.screen.y << " match " << k.match;
+        EXPECT_NEAR(c.scaleFor(k.screen), k.scale, 1e-4f)
+            << k.screen.x << "x" << k.screen.y << " match " << k.match;
     }
     c.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
     c.scaleFactor = 3.f;
@@ -49,12 +50,40 @@ TEST(RectLayout, AnchorsPivotsAndStretchGiveScreenRects) {
         {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {1, 1, 1}, {590, 335, 100, 50}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {1, 1, 1}, {10, 650, 100, 50}},
         {"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {200, 100}, {1, 1, 1}, {1070, 10, 200, 100}},
-        {"pivot moves the box, not the anchor", {.5f, .5f}, {.5f, .5f}, {0, 1}, {0, 0}, {100, 50}, {1, 1, 1}, {640, 360, 100, 50}},
-        {"stretch with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}, {1, 1, 1}, {20, 10, 1240, 700}},
+        {"pivot moves the box, not the anchor",
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 1},
+         {0, 0},
+         {100, 50},
+         {1, 1, 1},
+         {640, 360, 100, 50}},
+        {"stretch with margins",
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {-40, -20},
+         {1, 1, 1},
+         {20, 10, 1240, 700}},
         {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 80}, {1, 1, 1}, {0, 0, 1280, 80}},
         {"stretch, shifted", {0, 0}, {1, 1}, {.5f, .5f}, {30, -10}, {0, 0}, {1, 1, 1}, {30, 10, 1280, 720}},
-        {"scaled about its pivot", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {2, 2, 1}, {540, 310, 200, 100}},
-        {"scaled about a corner pivot", {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 50}, {.5f, .5f, 1}, {0, 695, 50, 25}},
+        {"scaled about its pivot",
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {100, 50},
+         {2, 2, 1},
+         {540, 310, 200, 100}},
+        {"scaled about a corner pivot",
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {100, 50},
+         {.5f, .5f, 1},
+         {0, 695, 50, 25}},
     };
     for (const Case& k : cases) {
         RectTransform* rt = nullptr;

@@ -6,7 +6,9 @@ using namespace bm;
 
 namespace {
 const Vec4 red{1, 0, 0, 1};
-TextRun plain(std::string t) { return {std::move(t)}; }
+TextRun plain(std::string t) {
+    return {std::move(t)};
+}
 TextRun coloured(std::string t, Vec4 c) {
     TextRun r{std::move(t)};
     r.color = c;
@@ -46,7 +48,8 @@ TEST(RichText, TagsBecomeRunsAndMalformedMarkupStaysText) {
         {"<color=#ff0000>x", {plain("<color=#ff0000>x")}},
         {"<<b>x</b>", {plain("<"), bold}},
         // Crossed tags: the inner close does not match, so both colour tags show.
-        {"<color=#f00><b>x</color></b>", {plain("<color=#f00>"), TextRun{"x</color>", std::nullopt, std::nullopt, true}}},
+        {"<color=#f00><b>x</color></b>",
+         {plain("<color=#f00>"), TextRun{"x</color>", std::nullopt, std::nullopt, true}}},
         {"unterminated <size=4", {plain("unterminated <size=4")}},
     };
     for (const Case& k : cases) EXPECT_EQ(parseRichText(k.input), k.runs) << k.input;

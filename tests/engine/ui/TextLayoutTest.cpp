@@ -28,7 +28,9 @@ std::string lineText(const TextLayout& l, size_t i) {
 }
 
 // Both faces must lay out alike: the file font where it exists, and the built-in fallback.
-std::vector<std::shared_ptr<Font>> fonts() { return {Font::defaultFont(), Font::builtin()}; }
+std::vector<std::shared_ptr<Font>> fonts() {
+    return {Font::defaultFont(), Font::builtin()};
+}
 
 }  // namespace
 
@@ -111,7 +113,9 @@ TEST(TextLayout, SizesTruncationAndTrailingSpaces) {
     // Invalid UTF-8 is shown as replacement characters, never read past the end.
     EXPECT_EQ(decodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
     EXPECT_EQ(decodeUtf8("\xE2\x82\xAC"), std::u32string{0x20AC});
-    EXPECT_EQ(decodeUtf8("\xFF" "b"), (std::u32string{0xFFFD, U'b'}));
+    EXPECT_EQ(decodeUtf8("\xFF"
+                         "b"),
+              (std::u32string{0xFFFD, U'b'}));
 }
 
 TEST(TextComponent, BestFitChoosesTheLargestSizeThatFits) {

@@ -1,8 +1,8 @@
 #pragma once
 // A headless engine with the game's offline SDKs installed (their settings loaded from a
-// file in a private folder, where their records go too), a settable UTC clock and network, an in-memory preference store, and the log and
-// trace records of the ads subsystem collected. Frames run at a fixed 1/60 s; the SDK clock
-// moves with them.
+// file in a private folder, where their records go too), a settable UTC clock and network, an in-memory
+// preference store, and the log and trace records of the ads subsystem collected. Frames run at a fixed 1/60
+// s; the SDK clock moves with them.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -49,8 +49,8 @@ protected:
     TempFolder folder;
     std::atomic<bool> online{true};
     double utc = 1'700'000'000.0;
-    std::vector<std::string> logged;           // every log line
-    std::vector<nlohmann::json> records;       // ad, analytics and attribution trace records
+    std::vector<std::string> logged;      // every log line
+    std::vector<nlohmann::json> records;  // ad, analytics and attribution trace records
     std::vector<std::thread::id> recordThreads;
     Engine engine;
     std::unique_ptr<OfflineSdks> sdks;
@@ -62,7 +62,8 @@ protected:
         WallClock::setSource([this] { return utc; });
         Application::overrideInternetReachable(true);
         Log::setEcho(false);
-        logListener_ = Log::addListener([this](LogLevel, const std::string& text) { logged.push_back(text); });
+        logListener_ =
+            Log::addListener([this](LogLevel, const std::string& text) { logged.push_back(text); });
         traceListener_ = Trace::addListener([this](const nlohmann::json& r) {
             const std::string type = r.value("type", "");
             if (type != "ad" && type != "analytics" && type != "attribution") return;
@@ -86,7 +87,8 @@ protected:
     void installSdks(const nlohmann::json& settings = quickSdkSettings()) {
         writeFile(folder.file("settings.json"), settings.dump());
         Settings::load(folder.file("settings.json"));
-        sdks = std::make_unique<OfflineSdks>(engine, OfflineSdkOptions{folder.path().string(), [this] { return online.load(); }});
+        sdks = std::make_unique<OfflineSdks>(
+            engine, OfflineSdkOptions{folder.path().string(), [this] { return online.load(); }});
     }
     void setOnline(bool on) {
         online = on;
@@ -94,8 +96,8 @@ protected:
     }
     // Adds a scene to the build and makes it live at once.
     void loadScene(std::function<void(Scene&)> builder) {
-        const int index = engine.scenes().addToBuild("Scene" + std::to_string(engine.scenes().sceneCountInBuild()),
-                                                     std::move(builder));
+        const int index = engine.scenes().addToBuild(
+            "Scene" + std::to_string(engine.scenes().sceneCountInBuild()), std::move(builder));
         engine.scenes().loadScene(index);
     }
     void frames(int n) { engine.run(n, kDt); }
@@ -103,7 +105,8 @@ protected:
 
     size_t count(const std::string& line) const { return std::count(logged.begin(), logged.end(), line); }
     bool loggedContaining(const std::string& part) const {
-        return std::any_of(logged.begin(), logged.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::any_of(logged.begin(), logged.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
     std::vector<nlohmann::json> recordsOf(const std::string& type, const std::string& field = "",
                                           const std::string& value = "") const {

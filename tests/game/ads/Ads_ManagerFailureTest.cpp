@@ -28,7 +28,9 @@ public:
     bool isAdReady(AdFormat, const std::string&) const override { fail(); }
     void showAd(AdFormat, const std::string&) override { fail(); }
     void createBanner(const std::string&, AdViewPosition) override { fail(); }
-    void setBannerExtraParameter(const std::string&, const std::string&, const std::string&) override { fail(); }
+    void setBannerExtraParameter(const std::string&, const std::string&, const std::string&) override {
+        fail();
+    }
     void showBanner(const std::string&) override { fail(); }
     void setBannerWidth(const std::string&, float) override { fail(); }
     void hideBanner(const std::string&) override { fail(); }
@@ -61,7 +63,8 @@ protected:
         EXPECT_FALSE(ads().IsRewardedVideoAvailable());
     }
     size_t errorsContaining(const std::string& part) const {
-        return std::count_if(logged.begin(), logged.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+        return std::count_if(logged.begin(), logged.end(),
+                             [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }
 };
 
@@ -91,8 +94,8 @@ TEST_F(AdsManagerFailureTest, AThrowingSdkIsLoggedOncePerCallAndPlayGoesOn) {
     callEverything();
     callEverything();
     frames(10);
-    for (const char* call : {"setHasUserConsent", "loadAd", "ShowBanner", "showInterstitial", "ShowRewardedVideo",
-                             "ShowAppOpen", "IsRewardedVideoAvailable"})
+    for (const char* call : {"setHasUserConsent", "loadAd", "ShowBanner", "showInterstitial",
+                             "ShowRewardedVideo", "ShowAppOpen", "IsRewardedVideoAvailable"})
         EXPECT_EQ(errorsContaining(std::string("the SDK failed in ") + call + ":"), 1u) << call;
     EXPECT_EQ(ticker->frames, 11);
 }

@@ -188,17 +188,16 @@ TEST_F(AdsManagerTest, EveryPaidImpressionIsReportedToAnalyticsAndAttributionOnT
     std::vector<nlohmann::ordered_json> impressions, attributions;
     for (const auto& r : fileRecords()) (r["type"] == "analytics" ? impressions : attributions).push_back(r);
     ASSERT_EQ(impressions.size(), 1u);
-    EXPECT_EQ(impressions[0].dump(),
-              nlohmann::ordered_json({{"type", "analytics"},
-                                      {"name", "ad_impression"},
-                                      {"params",
-                                       {{"ad_platform", "HouseAds"},
-                                        {"ad_source", "House"},
-                                        {"ad_unit_name", ads().InterID},
-                                        {"ad_format", "INTER"},
-                                        {"value", 0.004},
-                                        {"currency", "USD"}}}})
-                  .dump());
+    EXPECT_EQ(impressions[0].dump(), nlohmann::ordered_json({{"type", "analytics"},
+                                                             {"name", "ad_impression"},
+                                                             {"params",
+                                                              {{"ad_platform", "HouseAds"},
+                                                               {"ad_source", "House"},
+                                                               {"ad_unit_name", ads().InterID},
+                                                               {"ad_format", "INTER"},
+                                                               {"value", 0.004},
+                                                               {"currency", "USD"}}}})
+                                         .dump());
     ASSERT_EQ(attributions.size(), 1u);
     EXPECT_EQ(attributions[0].dump(),
               nlohmann::ordered_json({{"type", "attribution"},

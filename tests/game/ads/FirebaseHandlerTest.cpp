@@ -12,7 +12,9 @@ class FirebaseHandlerTest : public test::AdsTestRig {
 protected:
     void start(const nlohmann::json& settings = test::quickSdkSettings(), std::string probe = "") {
         installSdks(settings);
-        loadScene([probe](Scene& s) { s.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>().probeAddress = probe; });
+        loadScene([probe](Scene& s) {
+            s.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>().probeAddress = probe;
+        });
         frames(1);
     }
     FirebaseHandler& analytics() { return *FirebaseHandler::instance; }
@@ -22,8 +24,9 @@ protected:
         return names;
     }
     size_t problemsLogged() const {
-        return std::count_if(logged.begin(), logged.end(),
-                             [](const std::string& l) { return l.find("Error") != std::string::npos || l.find("could not") != std::string::npos; });
+        return std::count_if(logged.begin(), logged.end(), [](const std::string& l) {
+            return l.find("Error") != std::string::npos || l.find("could not") != std::string::npos;
+        });
     }
 };
 
@@ -46,19 +49,27 @@ std::vector<NamedCall> catalogue() {
         {[](FirebaseHandler& f) { f.SelectedMode("No", 1); }, "Mode_Selected_No_1"},
         {[](FirebaseHandler& f) { f.logGPStarted("Start_OpenWorld", 7); }, "Start_OpenWorld_Level_7"},
         {[](FirebaseHandler& f) { f.logLevelCompleted("Ad_Showed", 0, 5); }, "Ad_Showed_M_0_Level_5"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("Fail_openworld_", 0, 0); }, "Fail_openworld__M_0_Level_0"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("Pause_openworld_", 0, 12); }, "Pause_openworld__M_0_Level_12"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("Restart_openworld_", 0, 0); }, "Restart_openworld__M_0_Level_0"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("home_openworld_", 0, 0); }, "home_openworld__M_0_Level_0"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("Resume_openworld_", 0, 0); }, "Resume_openworld__M_0_Level_0"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("Fail_openworld_", 0, 0); },
+         "Fail_openworld__M_0_Level_0"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("Pause_openworld_", 0, 12); },
+         "Pause_openworld__M_0_Level_12"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("Restart_openworld_", 0, 0); },
+         "Restart_openworld__M_0_Level_0"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("home_openworld_", 0, 0); },
+         "home_openworld__M_0_Level_0"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("Resume_openworld_", 0, 0); },
+         "Resume_openworld__M_0_Level_0"},
         {[](FirebaseHandler& f) { f.logGPStarted("Start_Mission", 4); }, "Start_Mission_Level_4"},
         {[](FirebaseHandler& f) { f.logLevelCompleted("Completed", 1, 3); }, "Completed_M_1_Level_3"},
         {[](FirebaseHandler& f) { f.logLevelFailed("Fail_Missions_", 0, 0); }, "Fail_Missions__M_0_Level_0"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("Pause_Missions_", 0, 0); }, "Pause_Missions__M_0_Level_0"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("Pause_Missions_", 0, 0); },
+         "Pause_Missions__M_0_Level_0"},
         {[](FirebaseHandler& f) { f.logLevelNext("Next_Mission_", 1, 5); }, "Next_Mission__M_1_Level_5"},
         {[](FirebaseHandler& f) { f.logLevelFailed("home_Missions_", 0, 0); }, "home_Missions__M_0_Level_0"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("Restart_Missions_", 0, 0); }, "Restart_Missions__M_0_Level_0"},
-        {[](FirebaseHandler& f) { f.logLevelFailed("Resume_Missions_", 0, 0); }, "Resume_Missions__M_0_Level_0"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("Restart_Missions_", 0, 0); },
+         "Restart_Missions__M_0_Level_0"},
+        {[](FirebaseHandler& f) { f.logLevelFailed("Resume_Missions_", 0, 0); },
+         "Resume_Missions__M_0_Level_0"},
         // The operations nobody calls yet build their names the same way.
         {[](FirebaseHandler& f) { f.logLevelPause("P_", 2, 3); }, "P__M_2_Level_3"},
         {[](FirebaseHandler& f) { f.logLevelRestart("R", 2, 3); }, "R_M_2_Level_3"},
@@ -104,7 +115,9 @@ TEST_F(FirebaseHandlerTest, AnSdkErrorIsLoggedForEachEventAndPlayGoesOn) {
     analytics().SelectedMode("No", 1);
     analytics().buttonlog_event_simple("Exit");
     frames(5);
-    EXPECT_EQ(count("Analytics: Error in Analytics: analytics is set to fail (throwOnEvent in the SDK settings)"), 2u);
+    EXPECT_EQ(
+        count("Analytics: Error in Analytics: analytics is set to fail (throwOnEvent in the SDK settings)"),
+        2u);
     EXPECT_TRUE(sentNames().empty());
     EXPECT_EQ(count("Analytics:Exit"), 0u);
 }
@@ -130,7 +143,8 @@ TEST_F(FirebaseHandlerTest, CollectionIsSwitchedOnOnlyWhenTheDependenciesAreTher
         seconds(0.2);
         analytics().buttonlog_event_simple("Later");
         EXPECT_EQ(sentNames(), c.collects ? std::vector<std::string>{"Later"} : std::vector<std::string>{});
-        EXPECT_EQ(loggedContaining(std::string("Analytics: could not resolve all dependencies: ") + c.status), !c.collects);
+        EXPECT_EQ(loggedContaining(std::string("Analytics: could not resolve all dependencies: ") + c.status),
+                  !c.collects);
     }
 }
 
@@ -154,7 +168,10 @@ TEST_F(FirebaseHandlerTest, InstanceIsTheLastToAwakeAndGoesWithIt) {
     start();
     FirebaseHandler* first = FirebaseHandler::instance;
     GameObject* second = nullptr;
-    loadScene([&](Scene& s) { second = &s.createGameObject("FirebaseHandler2"); second->addComponent<FirebaseHandler>().probeAddress = ""; });
+    loadScene([&](Scene& s) {
+        second = &s.createGameObject("FirebaseHandler2");
+        second->addComponent<FirebaseHandler>().probeAddress = "";
+    });
     EXPECT_NE(FirebaseHandler::instance, first);
     EXPECT_EQ(FirebaseHandler::instance, second->getComponent<FirebaseHandler>());
     destroy(*second);

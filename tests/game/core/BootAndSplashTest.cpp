@@ -33,7 +33,8 @@ struct BootAndSplashTest : testing::Test {
             splash = &s.createGameObject("UserSplash");
             splash->addComponent<Loadin_Splash>();
         });
-        engine.scenes().addToBuild(std::string(SceneNames::MainMenu), [](Scene& s) { s.createGameObject("Menu"); });
+        engine.scenes().addToBuild(std::string(SceneNames::MainMenu),
+                                   [](Scene& s) { s.createGameObject("Menu"); });
     }
     void TearDown() override {
         Trace::removeListener(listener);
@@ -65,7 +66,8 @@ TEST_F(BootAndSplashTest, HidingAndShowingTheSplashRestartsTheFullWait) {
 TEST_F(BootAndSplashTest, GameIdIsStoredAsTextEvenWhenEmpty) {
     for (const std::string id : {"bruskman-7", ""}) {
         Prefs::setString("GameId", "stale");
-        engine.scenes().addToBuild("Boot" + id, [id](Scene& s) { s.createGameObject("Boot").addComponent<GameId>().gameid = id; });
+        engine.scenes().addToBuild(
+            "Boot" + id, [id](Scene& s) { s.createGameObject("Boot").addComponent<GameId>().gameid = id; });
         Log::setEcho(false);
         engine.scenes().loadScene("Boot" + id);
         Log::setEcho(true);

@@ -13,8 +13,12 @@ namespace {
 constexpr double kDt = 1.0 / 60.0;
 
 // Yaw and pitch of a rotation, in degrees (-180, 180].
-float yawOf(Quat q) { return Mathf::deltaAngle(0.f, Quaternion::eulerAngles(q).y); }
-float pitchOf(Quat q) { return Mathf::deltaAngle(0.f, Quaternion::eulerAngles(q).x); }
+float yawOf(Quat q) {
+    return Mathf::deltaAngle(0.f, Quaternion::eulerAngles(q).y);
+}
+float pitchOf(Quat q) {
+    return Mathf::deltaAngle(0.f, Quaternion::eulerAngles(q).x);
+}
 
 struct FreeLookCamTest : testing::Test {
     Engine engine;
@@ -117,10 +121,10 @@ TEST_F(FreeLookCamTest, TiltSetFromOutsideStartsTheNextFrame) {
         float y;
         float expected;
     } cases[] = {
-        {false, 0.f, -6.f},    // kept
-        {false, 0.5f, -6.75f}, // accumulates from it
-        {true, 0.5f, -22.5f},  // replaced from the axis: lerp(0, -45, 0.5)
-        {true, -0.2f, 15.f},   // lerp(0, 75, 0.2)
+        {false, 0.f, -6.f},     // kept
+        {false, 0.5f, -6.75f},  // accumulates from it
+        {true, 0.5f, -22.5f},   // replaced from the axis: lerp(0, -45, 0.5)
+        {true, -0.2f, 15.f},    // lerp(0, 75, 0.2)
         {true, 0.f, 0.f},
     };
     for (const Case& c : cases) {

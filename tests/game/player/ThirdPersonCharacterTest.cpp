@@ -138,10 +138,12 @@ TEST_F(ThirdPersonCharacterTest, SwingCarriesTheBodyAlongTheAnimatedArc) {
     ASSERT_TRUE(animator->isName("Swing"));
     const Vec3 start = hero->transform().position();
     float lowest = start.y;
-    ASSERT_TRUE(runUntil([&] {
-        lowest = std::min(lowest, hero->transform().position().y);
-        return !animator->isName("Swing");
-    }, 200));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            lowest = std::min(lowest, hero->transform().position().y);
+            return !animator->isName("Swing");
+        },
+        200));
     const Vec3 end = hero->transform().position();
     // The body follows the clip's own motion, not gravity: down through the arc and back up.
     EXPECT_NEAR(end.z - start.z, content::kSwingLength, 1.5f);
@@ -168,7 +170,8 @@ TEST_F(ThirdPersonCharacterTest, StaysCrouchedUnderALowCeilingAndStandsOnceOutFr
     driver->move = {0, 0, 1};
     ASSERT_TRUE(runUntil([&] { return !character->m_Crouching; }, 400));
     const Vec3 p = hero->transform().position();
-    EXPECT_GT(p.z - content::kHeroTestCeilingCentre.z, content::kHeroTestCeilingHalfWidth - content::kHeroRadius);
+    EXPECT_GT(p.z - content::kHeroTestCeilingCentre.z,
+              content::kHeroTestCeilingHalfWidth - content::kHeroRadius);
     EXPECT_NEAR(capsuleHeight(), content::kHeroHeight, 1e-4f);
 }
 
@@ -193,7 +196,7 @@ TEST_F(ThirdPersonCharacterTest, NoMovementAfterDeath) {
     const Quat facing = hero->transform().rotation();
     engine.frame(0.06);  // three physics steps: the death comes in the first, after its move
     EXPECT_EQ(hero->getComponent<ThirdPersonCharacter>(), nullptr);  // gone at the end of the frame
-    EXPECT_TRUE(animator->isName("KB_MidKO_Back"));  // at once: zero fade
+    EXPECT_TRUE(animator->isName("KB_MidKO_Back"));                  // at once: zero fade
     EXPECT_FALSE(animator->isInTransition());
     const float turned = Quaternion::angle(hero->transform().rotation(), facing);
     EXPECT_LT(turned, 10.f);  // one step of turning at most, not three

@@ -22,7 +22,9 @@ struct TimeboxProbe : Behaviour {
     void start() override { seen = Korvath_MyGameManager::instance->timebox->text; }
 };
 
-bool active(const Ref<GameObject>& o) { return o && o->activeSelf(); }
+bool active(const Ref<GameObject>& o) {
+    return o && o->activeSelf();
+}
 
 constexpr double kQuarter = 0.25;
 
@@ -33,11 +35,13 @@ TEST_F(OpenWorld, DemoPlaysOnTheFirstEntryOnlyAndRestartSkipsIt) {
     enter();
     EXPECT_EQ(SavedKeys::first.get(), 1);
     ASSERT_NE(named("MyDemo(Clone)"), nullptr);
-    for (auto* hidden : {&gm().Hero_Player, &gm().Main_Canvas, &gm().playercamera}) EXPECT_FALSE(active(*hidden));
+    for (auto* hidden : {&gm().Hero_Player, &gm().Main_Canvas, &gm().playercamera})
+        EXPECT_FALSE(active(*hidden));
     seconds(6.9);
     EXPECT_FALSE(active(gm().Hero_Player));
     seconds(0.2);  // DemoGuide ends the demo 7 s in
-    for (auto* shown : {&gm().Hero_Player, &gm().Main_Canvas, &gm().playercamera}) EXPECT_TRUE(active(*shown));
+    for (auto* shown : {&gm().Hero_Player, &gm().Main_Canvas, &gm().playercamera})
+        EXPECT_TRUE(active(*shown));
     EXPECT_EQ(named("MyDemo(Clone)"), nullptr);
 
     ASSERT_TRUE(ui::press("Paused"));
@@ -109,9 +113,10 @@ TEST_F(OpenWorld, OutfitRewardWearsThePieceAndHidesTheHudForExactlyThreeSeconds)
         std::vector<Ref<GameObject>> SpawnItems::*items;
     };
     using GM = Korvath_MyGameManager;
-    for (const Case c : {Case{&GM::Apply_Skins, &GM::skinget, "Gun", 0, &GM::MySkins, &SpawnItems::MySkins},
-                         Case{&GM::Apply_Heads, &GM::HeadGet, "heads", 1, &GM::MyHead, &SpawnItems::MyHead},
-                         Case{&GM::Apply_Braclets, &GM::BracletGet, "bands", 2, &GM::MyBraclet, &SpawnItems::MyBraclet}}) {
+    for (const Case c :
+         {Case{&GM::Apply_Skins, &GM::skinget, "Gun", 0, &GM::MySkins, &SpawnItems::MySkins},
+          Case{&GM::Apply_Heads, &GM::HeadGet, "heads", 1, &GM::MyHead, &SpawnItems::MyHead},
+          Case{&GM::Apply_Braclets, &GM::BracletGet, "bands", 2, &GM::MyBraclet, &SpawnItems::MyBraclet}}) {
         SCOPED_TRACE(c.key);
         enter();
         seconds(0.1);
@@ -266,6 +271,7 @@ TEST_F(OpenWorld, ParkedRewardVehicleIsFreedAndItsPickupHidden) {
         EXPECT_FALSE(vehicle.getComponent<Rigidbody>()->isKinematic());
         EXPECT_TRUE(vehicle.transform().find("HandleTrigger")->gameObject().activeSelf());
         EXPECT_TRUE(vehicle.transform().find("HandleTrigger1")->gameObject().activeSelf());
-        EXPECT_FALSE(gm().Allitems->getComponent<SpawnItems>()->Vehickes[static_cast<size_t>(number)]->activeSelf());
+        EXPECT_FALSE(
+            gm().Allitems->getComponent<SpawnItems>()->Vehickes[static_cast<size_t>(number)]->activeSelf());
     }
 }

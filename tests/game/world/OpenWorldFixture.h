@@ -54,7 +54,8 @@ struct OpenWorldFixture : testing::Test {
         installEngineSystems(*engine, options);
         content::registerScenes(engine->scenes());
         if (withAds) {
-            engine->scenes().addToBuild("AdsBoot", [](Scene& s) { s.createGameObject("Ads_Manager").addComponent<Ads_Manager>(); });
+            engine->scenes().addToBuild(
+                "AdsBoot", [](Scene& s) { s.createGameObject("Ads_Manager").addComponent<Ads_Manager>(); });
             engine->scenes().loadScene("AdsBoot");
         }
         engine->scenes().loadScene(std::string(SceneNames::OpenWorld));

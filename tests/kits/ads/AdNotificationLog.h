@@ -18,16 +18,19 @@ public:
         keep(sdk.sdkInitialized.subscribe([this](const ads::SdkConfiguration& c) {
             add(c.isSuccessfullyInitialized ? "init ok" : "init failed: " + c.error);
         }));
-        keep(sdk.interstitialHidden.subscribe([this](const std::string& u, const AdInfo&) { add("hidden INTER " + u); }));
-        keep(sdk.rewardedHidden.subscribe([this](const std::string& u, const AdInfo&) { add("hidden REWARDED " + u); }));
+        keep(sdk.interstitialHidden.subscribe(
+            [this](const std::string& u, const AdInfo&) { add("hidden INTER " + u); }));
+        keep(sdk.rewardedHidden.subscribe(
+            [this](const std::string& u, const AdInfo&) { add("hidden REWARDED " + u); }));
         keep(sdk.rewardReceived.subscribe(
             [this](const std::string& u, const ads::Reward&, const AdInfo&) { add("reward " + u); }));
         for (int f = 0; f < ads::kAdFormatCount; ++f)
-            keep(sdk.revenuePaid(static_cast<ads::AdFormat>(f)).subscribe([this](const std::string& u, const AdInfo& i) {
-                std::ostringstream line;
-                line << "revenue " << i.adFormat << " " << u << " " << i.revenue;
-                add(line.str());
-            }));
+            keep(sdk.revenuePaid(static_cast<ads::AdFormat>(f))
+                     .subscribe([this](const std::string& u, const AdInfo& i) {
+                         std::ostringstream line;
+                         line << "revenue " << i.adFormat << " " << u << " " << i.revenue;
+                         add(line.str());
+                     }));
     }
 
     std::vector<std::string> lines() const {

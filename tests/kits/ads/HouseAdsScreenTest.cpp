@@ -39,7 +39,8 @@ struct HouseAdsScreenTest : testing::Test {
         engine.input().setScreenSize({1280, 720});
         engine.scenes().addToBuild("Game", [this](Scene& s) {
             GameObject& canvas = test::uiCanvas(s, "Hud");
-            test::uiButton(s, "GameButton", canvas, {1100, 560}, {180, 160}, &gameClicks);  // under the close button
+            test::uiButton(s, "GameButton", canvas, {1100, 560}, {180, 160},
+                           &gameClicks);  // under the close button
         });
         engine.scenes().loadScene(0);
         sdk->initializeSdk();
@@ -57,7 +58,9 @@ struct HouseAdsScreenTest : testing::Test {
         GameObject* o = GameObject::find(name);
         return o && o->activeInHierarchy() ? o : nullptr;
     }
-    static UiRect rectOf(const char* name) { return GameObject::find(name)->getComponent<RectTransform>()->screenRect(); }
+    static UiRect rectOf(const char* name) {
+        return GameObject::find(name)->getComponent<RectTransform>()->screenRect();
+    }
     static Vec2 closeButtonCentre() { return rectOf(HouseAdsScreen::kCloseButtonName).center(); }
     static std::string text(const char* path) { return GameObject::find(path)->getComponent<Text>()->text; }
     void click(Vec2 at) {
@@ -109,9 +112,14 @@ TEST_F(HouseAdsScreenTest, CloseButtonWorksByTapClickOrTouchOnceItHasAppeared) {
         std::function<void()> press;
     };
     const Press presses[] = {
-        {"tap", [this] { engine.input().queueTap(HouseAdsScreen::kCloseButtonName); seconds(kDt); }},
+        {"tap",
+         [this] {
+             engine.input().queueTap(HouseAdsScreen::kCloseButtonName);
+             seconds(kDt);
+         }},
         {"click", [this] { click(closeButtonCentre()); }},
-        {"touch", [this] {
+        {"touch",
+         [this] {
              engine.input().touchEvent(7, closeButtonCentre(), Touch::Phase::Began);
              seconds(kDt);
              engine.input().touchEvent(7, closeButtonCentre(), Touch::Phase::Ended);
@@ -122,7 +130,8 @@ TEST_F(HouseAdsScreenTest, CloseButtonWorksByTapClickOrTouchOnceItHasAppeared) {
         SCOPED_TRACE(p.name);
         showLoaded(AdFormat::AppOpen);
         seconds(1.0);
-        EXPECT_EQ(text("HouseAds/HouseAdFullscreen/AdCloseButton/Text"), "2") << "seconds until it can be closed";
+        EXPECT_EQ(text("HouseAds/HouseAdFullscreen/AdCloseButton/Text"), "2")
+            << "seconds until it can be closed";
         p.press();
         EXPECT_TRUE(sdk->fullscreen()) << "not closable yet";
         seconds(2.1);
@@ -155,7 +164,8 @@ TEST_F(HouseAdsScreenTest, RewardedVideoCountsDownToItsReward) {
     seconds(1.0);
     EXPECT_EQ(text(badge), "Reward in 4");
     EXPECT_NEAR(GameObject::find("Fill")->getComponent<Image>()->fillAmount(), 0.2f, 0.01f);
-    EXPECT_EQ(text("HouseAds/HouseAdFullscreen/AdCloseButton/Text"), "X") << "a rewarded video may be left at any time";
+    EXPECT_EQ(text("HouseAds/HouseAdFullscreen/AdCloseButton/Text"), "X")
+        << "a rewarded video may be left at any time";
     seconds(4.1);
     EXPECT_EQ(text(badge), "Reward earned");
 }

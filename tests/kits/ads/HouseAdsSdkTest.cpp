@@ -96,7 +96,8 @@ TEST_F(HouseAdsSdkTest, ALoadFillsAfterItsLatencyUnlessOfflineOrUnfilled) {
         make(s);
         online = c.online;
         initialised();
-        for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) sdk->loadAd(f, "u");
+        for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen})
+            sdk->loadAd(f, "u");
         clock->advance(1.9);
         EXPECT_FALSE(sdk->isAdReady(AdFormat::Interstitial, "u"));
         clock->advance(0.2);

@@ -9,7 +9,8 @@ using bm::ads::AdFormat;
 
 TEST(HouseAdsSettings, SettingsOverrideTheDefaultsAndOutOfRangeValuesAreReported) {
     test::TempFolder folder;
-    test::writeFile(folder.file("settings.json"), R"({"adSdk": {"fillRate": 1.5, "initFails": true, "loadLatency": 0.25,
+    test::writeFile(folder.file("settings.json"),
+                    R"({"adSdk": {"fillRate": 1.5, "initFails": true, "loadLatency": 0.25,
         "initDelay": -3, "revenue": {"rewarded": 0.02}}})");
     ASSERT_TRUE(Settings::load(folder.file("settings.json")));
     test::LoggedWarnings logged;

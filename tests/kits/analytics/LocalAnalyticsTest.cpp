@@ -17,7 +17,8 @@ namespace {
 struct LocalAnalyticsTest : testing::Test {
     test::TempFolder folder;
     std::shared_ptr<sdk::SdkClock> clock = std::make_shared<sdk::SdkClock>();
-    std::shared_ptr<sdk::JsonLinesFile> file = std::make_shared<sdk::JsonLinesFile>(folder.file("analytics.jsonl"));
+    std::shared_ptr<sdk::JsonLinesFile> file =
+        std::make_shared<sdk::JsonLinesFile>(folder.file("analytics.jsonl"));
     std::vector<nlohmann::json> traced;
     int listener = Trace::addListener([this](const nlohmann::json& r) {
         if (r["type"] == "analytics" || r["type"] == "attribution") traced.push_back(r);
@@ -38,7 +39,8 @@ struct LocalAnalyticsTest : testing::Test {
 TEST_F(LocalAnalyticsTest, EventsGoToTheFileAndTheTraceWithParametersInOrder) {
     LocalAnalytics analytics({}, clock, file);
     analytics.logEvent("Mode_Selected_No_1");
-    analytics.logEvent("ad_impression", {{"ad_platform", std::string("HouseAds")}, {"value", 0.004}, {"count", 3LL}});
+    analytics.logEvent("ad_impression",
+                       {{"ad_platform", std::string("HouseAds")}, {"value", 0.004}, {"count", 3LL}});
 
     const auto records = fileRecords();
     ASSERT_EQ(records.size(), 2u);
@@ -94,12 +96,14 @@ TEST_F(LocalAnalyticsTest, AttributionReportsShareTheFileAndGoToTheTrace) {
     attribution::LocalAttribution attribution(file);
     LocalAnalytics analytics({}, clock, file);
     analytics.logEvent("Exit");
-    attribution.trackAdRevenue({"House", "HouseAds", 0.009, "USD", {{"ad_unit", "bm-rewarded"}, {"ad_type", "REWARDED"}}});
+    attribution.trackAdRevenue(
+        {"House", "HouseAds", 0.009, "USD", {{"ad_unit", "bm-rewarded"}, {"ad_type", "REWARDED"}}});
     const auto records = fileRecords();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[1].dump(),
-              R"({"type":"attribution","network":"House","mediation":"HouseAds","revenue":0.009,"currency":"USD",)"
-              R"("params":{"ad_unit":"bm-rewarded","ad_type":"REWARDED"}})");
+    EXPECT_EQ(
+        records[1].dump(),
+        R"({"type":"attribution","network":"House","mediation":"HouseAds","revenue":0.009,"currency":"USD",)"
+        R"("params":{"ad_unit":"bm-rewarded","ad_type":"REWARDED"}})");
     ASSERT_EQ(traced.size(), 2u);
     EXPECT_EQ(traced[1]["type"], "attribution");
 }

@@ -19,7 +19,8 @@ std::vector<Key> keysOf(const std::vector<ButtonSource>& sources) {
 }
 
 bool mentions(const std::vector<std::string>& lines, const std::string& word) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(word) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(word) != std::string::npos; });
 }
 
 }  // namespace
@@ -27,11 +28,12 @@ bool mentions(const std::vector<std::string>& lines, const std::string& word) {
 TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
     const BindingsReadResult defaults = readBindingsTable(std::string(defaultBindingsText()));
     EXPECT_TRUE(defaults.problems.empty()) << defaults.problems.front();
-    for (const char* axis : {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "HCrawlJoystick", "VCrawlJoystick"})
+    for (const char* axis :
+         {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "HCrawlJoystick", "VCrawlJoystick"})
         EXPECT_FALSE(defaults.bindings.axes.at(axis).empty()) << axis;
-    for (const char* button : {"Jump", "Sprint", "Dock", "Roll", "superkick", "Punch", "WeaponShoot", "WeaponSwitch",
-                               "Laser", "gunshoot", "Rock", "Blackhole", "Shooton", "combo", "carspawn", "wleft",
-                               "wright", "Submit", "Cancel"})
+    for (const char* button : {"Jump", "Sprint", "Dock", "Roll", "superkick", "Punch", "WeaponShoot",
+                               "WeaponSwitch", "Laser", "gunshoot", "Rock", "Blackhole", "Shooton", "combo",
+                               "carspawn", "wleft", "wright", "Submit", "Cancel"})
         EXPECT_FALSE(defaults.bindings.buttons.at(button).empty()) << button;
     // The keys the game reads by themselves stay free.
     for (const auto& [name, sources] : defaults.bindings.buttons)
@@ -42,7 +44,8 @@ TEST(BindingsFile, AGoodFileReplacesTheControlsItNamesAndKeepsTheRest) {
     const BindingsReadResult r = readBindings(R"({
         "buttons": {"Jump": ["J", "pad:Y", "mouse:Right"], "Rock": []},
         "axes": {"Horizontal": [{"negative": "Left", "positive": "Right"}, {"pad": "RightX", "scale": -1}]}
-    })", defaultBindings());
+    })",
+                                              defaultBindings());
     EXPECT_TRUE(r.problems.empty());
     const auto& jump = r.bindings.buttons.at("Jump");
     ASSERT_EQ(jump.size(), 3u);
@@ -73,11 +76,12 @@ TEST(BindingsFile, EachBadPartIsReportedAndKeepsItsDefaults) {
                  "Mouse Y": [{"mouse": "Y", "scale": "fast"}], "Horizontal": [{"up": "W"}],
                  "HCrawlJoystick": [{"negative": "J", "positive": "L"}]},
         "colours": {}
-    })", defaultBindings());
+    })",
+                                              defaultBindings());
     const auto& p = r.problems;
     EXPECT_EQ(p.size(), 9u);
-    for (const char* word : {"Spcae", "Jmup", "\"Roll\" is not a list", "\"Dock\"", "LeftZ", "mouse:Thumb", "fast",
-                             "\"Horizontal\"", "colours"})
+    for (const char* word : {"Spcae", "Jmup", "\"Roll\" is not a list", "\"Dock\"", "LeftZ", "mouse:Thumb",
+                             "fast", "\"Horizontal\"", "colours"})
         EXPECT_TRUE(mentions(p, word)) << word;
     const Bindings& d = defaultBindings();
     for (const char* kept : {"Jump", "Roll", "Dock"})
@@ -95,7 +99,8 @@ TEST(BindingsFile, LoadingLogsEachProblemOnceAndAMissingFileIsSilent) {
               std::vector<Key>{Key::Space});
     EXPECT_TRUE(warnings.lines.empty());
 
-    test::writeFile(folder.file("bindings.json"), R"({"buttons": {"Jump": ["J"], "Roll": ["Nope"], "Fly": []}})");
+    test::writeFile(folder.file("bindings.json"),
+                    R"({"buttons": {"Jump": ["J"], "Roll": ["Nope"], "Fly": []}})");
     const Bindings b = loadBindingsFile(folder.file("bindings.json"), defaultBindings());
     EXPECT_EQ(keysOf(b.buttons.at("Jump")), std::vector<Key>{Key::J});
     ASSERT_EQ(warnings.lines.size(), 2u);

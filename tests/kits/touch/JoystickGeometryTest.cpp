@@ -14,11 +14,11 @@ TEST(JoystickGeometry, DeadZoneClampingAndDirection) {
     };
     const Case cases[] = {
         {{0, 0}, {0, 0}, {0, 0}},
-        {{15, 0}, {15, 0}, {0, 0}},          // inside the dead zone
-        {{0, -20}, {0, -20}, {0, 0}},        // on its edge
-        {{60, 0}, {60, 0}, {0.5f, 0}},       // half way past the dead zone
-        {{0, -100}, {0, -100}, {0, 1}},      // up on screen is forward
-        {{0, 300}, {0, 100}, {0, -1}},       // beyond the radius: clamped
+        {{15, 0}, {15, 0}, {0, 0}},      // inside the dead zone
+        {{0, -20}, {0, -20}, {0, 0}},    // on its edge
+        {{60, 0}, {60, 0}, {0.5f, 0}},   // half way past the dead zone
+        {{0, -100}, {0, -100}, {0, 1}},  // up on screen is forward
+        {{0, 300}, {0, 100}, {0, -1}},   // beyond the radius: clamped
         {{-300, 400}, {-60, 80}, {-0.6f, -0.8f}},
     };
     for (const Case& c : cases) {

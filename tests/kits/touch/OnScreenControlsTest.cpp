@@ -42,7 +42,8 @@ struct Hud {
         stick->knob = knob;
     }};
 
-    static TouchButton& button(Scene& s, GameObject& canvas, const char* object, const char* name, Vec2 corner) {
+    static TouchButton& button(Scene& s, GameObject& canvas, const char* object, const char* name,
+                               Vec2 corner) {
         GameObject& o = uiRect(s, object, canvas, corner, {100, 100});
         o.addComponent<Image>();
         auto& b = o.addComponent<TouchButton>();
@@ -50,7 +51,9 @@ struct Hud {
         return b;
     }
     RawInput& input() { return world.input(); }
-    void touch(long long finger, Vec2 at, Phase phase = Phase::Began) { input().touchEvent(finger, at, phase); }
+    void touch(long long finger, Vec2 at, Phase phase = Phase::Began) {
+        input().touchEvent(finger, at, phase);
+    }
     void frame() { world.frame(); }
     static std::string seen(std::string_view name) {
         return std::string(Input::getButtonDown(name) ? "P" : "") + (Input::getButton(name) ? "H" : "") +
@@ -80,7 +83,7 @@ TEST(TouchButtons, EveryFingerWorksItsOwnButton) {
     hud.frame();
     EXPECT_EQ(Hud::seen("Punch"), "R");
     EXPECT_EQ(Input::getAxis("Mouse Y"), 0.f);  // the finger stays the button's
-    hud.touch(2, punch, Phase::Moved);  // and back
+    hud.touch(2, punch, Phase::Moved);          // and back
     hud.frame();
     EXPECT_EQ(Hud::seen("Punch"), "PH");
     hud.touch(2, punch, Phase::Ended);
@@ -207,7 +210,7 @@ TEST(TouchLookAreas, ADragTurnsTheCameraByItsDeltaScaled) {
     hud.frame();
     EXPECT_NEAR(Input::getAxis("Mouse X"), 0.6f, 1e-4f);
     EXPECT_NEAR(Input::getAxis("Mouse Y"), 0.5f, 1e-4f);  // dragged up: look up
-    hud.frame();  // the finger rests
+    hud.frame();                                          // the finger rests
     EXPECT_EQ(Input::getAxis("Mouse X"), 0.f);
 
     hud.touch(2, start + Vec2(0, 100));  // a second finger does not drag

@@ -42,19 +42,27 @@ TEST_F(TouchInputTest, KeysPadAndScriptFeedTheSameAxisAndTheStrongestWins) {
         {"key D", [](RawInput& r) { r.keyEvent(Key::D, true); }, 1.f},
         {"keys A and D cancel", [](RawInput& r) { r.keyEvent(Key::A, true), r.keyEvent(Key::D, true); }, 0.f},
         {"stick inside the dead zone", [](RawInput& r) { r.padAxisEvent(0, PadAxis::LeftX, 0.15f); }, 0.f},
-        {"stick half left, past the dead zone", [](RawInput& r) { r.padAxisEvent(0, PadAxis::LeftX, -0.6f); }, -0.5f},
+        {"stick half left, past the dead zone", [](RawInput& r) { r.padAxisEvent(0, PadAxis::LeftX, -0.6f); },
+         -0.5f},
         {"the second pad", [](RawInput& r) { r.padAxisEvent(1, PadAxis::LeftX, 1.f); }, 1.f},
-        {"script beats a weaker stick", [](RawInput& r) {
+        {"script beats a weaker stick",
+         [](RawInput& r) {
              r.namedAxis("Horizontal", -0.9f);
              r.padAxisEvent(0, PadAxis::LeftX, 0.6f);
-         }, -0.9f},
-        {"key beats the script", [](RawInput& r) {
+         },
+         -0.9f},
+        {"key beats the script",
+         [](RawInput& r) {
              r.namedAxis("Horizontal", -0.9f);
              r.keyEvent(Key::D, true);
-         }, 1.f},
-        {"stick up walks forward", [](RawInput& r) { r.padAxisEvent(0, PadAxis::LeftY, 1.f); }, 1.f, "Vertical"},
-        {"right stick up looks up", [](RawInput& r) { r.padAxisEvent(0, PadAxis::RightY, 1.f); }, 1.f, "Mouse Y"},
-        {"key S walks back and crawls back", [](RawInput& r) { r.keyEvent(Key::S, true); }, -1.f, "VCrawlJoystick"},
+         },
+         1.f},
+        {"stick up walks forward", [](RawInput& r) { r.padAxisEvent(0, PadAxis::LeftY, 1.f); }, 1.f,
+         "Vertical"},
+        {"right stick up looks up", [](RawInput& r) { r.padAxisEvent(0, PadAxis::RightY, 1.f); }, 1.f,
+         "Mouse Y"},
+        {"key S walks back and crawls back", [](RawInput& r) { r.keyEvent(Key::S, true); }, -1.f,
+         "VCrawlJoystick"},
     };
     for (const Case& c : cases) {
         Engine fresh;

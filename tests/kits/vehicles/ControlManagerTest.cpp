@@ -15,10 +15,11 @@ struct ControlManagerTest : testing::Test {
     ControlManager* made = nullptr;
     void TearDown() override { Settings::clear(); }
     void loadScene(bool drivingInTheTemplate = false) {
-        engine.scenes().addToBuild("S" + std::to_string(engine.scenes().sceneCountInBuild()), [&, drivingInTheTemplate](Scene& s) {
-            made = &s.createGameObject("VehicleControls").addComponent<ControlManager>();
-            made->driving = drivingInTheTemplate;
-        });
+        engine.scenes().addToBuild(
+            "S" + std::to_string(engine.scenes().sceneCountInBuild()), [&, drivingInTheTemplate](Scene& s) {
+                made = &s.createGameObject("VehicleControls").addComponent<ControlManager>();
+                made->driving = drivingInTheTemplate;
+            });
         engine.scenes().loadScene(engine.scenes().sceneCountInBuild() - 1);
         engine.frame(1.0 / 60);
     }
