@@ -22,4 +22,14 @@ public:
     void awake() override { ins = this; }
     // Hides every launcher's object (the controller shows the one in use when it fires).
     void deactivateLaunchers();
+
+    // The slot in use ("Gunz") and its launcher's entry in WeaponLists (slot + 1).
+    int gunselected = 0;
+    int CurrentWeapon = 1;
+    // Called by the vehicle kit when the hero sits down in a vehicle or stands up again: the
+    // gun or the rocket gives way to the vehicle missile, and getting out goes back to the gun.
+    void Sitting_Weapon();
+
+private:
+    void selectLauncher();
 };
