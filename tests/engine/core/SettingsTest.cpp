@@ -48,8 +48,8 @@ TEST_F(SettingsTest, NumbersAreRangeCheckedBeforeTheyBecomeIntegers) {
         int64_t expected;
         int64_t clamped;
     } cases[] = {
-        {"12", 12, 12},     {"1e30", 10, 40}, {"-1e300", 10, 3}, {"2", 10, 3},
-        {"400", 10, 40},    {"nan", 10, 10},  {"-inf", 10, 10},  {"9223372036854775807", 10, 40},
+        {"12", 12, 12},        {"1e30", 10, 40}, {"-1e300", 10, 3}, {"2", 10, 3},
+        {"400", 10, 40},       {"nan", 10, 10},  {"-inf", 10, 10},  {"9223372036854775807", 10, 40},
         {"12 blocks", 10, 10},
     };
     for (const Case& c : cases) {
