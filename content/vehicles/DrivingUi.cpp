@@ -21,8 +21,8 @@ const Vec4 kGetIn{0.95f, 0.62f, 0.1f, 0.9f};
 constexpr float kSize = 92.f;
 
 // An on-screen control: held while a finger (or the mouse) is on it.
-GameObject& pad(GameObject& parent, const char* object, const char* control, const char* caption, const Place& place,
-                Vec4 colour = kPedal) {
+GameObject& pad(GameObject& parent, const char* object, const char* control, const char* caption,
+                const Place& place, Vec4 colour = kPedal) {
     GameObject& b = ui::image(parent, object, place, colour).gameObject();
     b.addComponent<touch::TouchButton>().buttonName = control;
     ui::label(b, "Label", caption, 18, {{0.5f, 0.5f}, {0.f, 0.f}, place.size}).raycastTarget = false;

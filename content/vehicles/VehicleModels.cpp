@@ -155,7 +155,8 @@ VehicleController& controller(GameObject& root, VehicleModel model, const Dims& 
         }
         car = &bike;
     } else {
-        car = model == VehicleModel::Tank ? &root.addComponent<TankController>() : &root.addComponent<CarController>();
+        car = model == VehicleModel::Tank ? &root.addComponent<TankController>()
+                                          : &root.addComponent<CarController>();
         for (size_t i = 0; i < shell.wheels.size(); ++i) {
             WheelSettings w = wheelAt(shell.wheels[i]->localPosition(), d.wheelRadius);
             if (model == VehicleModel::Tank) {
@@ -166,8 +167,10 @@ VehicleController& controller(GameObject& root, VehicleModel model, const Dims& 
             vehicle.addWheel(w);
             visuals.wheels.push_back({shell.wheels[i], static_cast<int>(i)});
         }
-        if (model == VehicleModel::Tank) static_cast<TankController*>(car)->turret = shell.turret;
-        else tuneCar(*car, model);
+        if (model == VehicleModel::Tank)
+            static_cast<TankController*>(car)->turret = shell.turret;
+        else
+            tuneCar(*car, model);
     }
     return *car;
 }
@@ -182,7 +185,8 @@ GameObject& volume(Scene& scene, GameObject& root, const char* name, float x, co
 
 }  // namespace
 
-GameObject& buildVehicle(Scene& scene, VehicleModel model, const std::string& name, const VehiclePlacement& at) {
+GameObject& buildVehicle(Scene& scene, VehicleModel model, const std::string& name,
+                         const VehiclePlacement& at) {
     GameObject& root = at.asTemplate ? scene.createTemplate(name) : scene.createGameObject(name);
     root.transform().setPosition(at.position);
     root.transform().setEulerAngles({0.f, at.yaw, 0.f});
@@ -194,7 +198,8 @@ GameObject& buildVehicle(Scene& scene, VehicleModel model, const std::string& na
     body.setMass(p.mass);
     body.setAngularDrag(0.3f);
     parts::box(root, p.collider, p.colliderCentre);
-    if (model == VehicleModel::Helicopter) parts::box(root, Vec3(2.f, 0.3f, 3.f), Vec3(0.f, 0.15f, 0.3f));  // skids
+    if (model == VehicleModel::Helicopter)
+        parts::box(root, Vec3(2.f, 0.3f, 3.f), Vec3(0.f, 0.15f, 0.3f));  // skids
     root.addComponent<AIVehicle>();
     const Shell shell = vehicleparts::buildShell(scene, root, model, d, at.paint);
 

@@ -32,8 +32,9 @@ MeshRenderer& part(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh,
 Transform& wheel(Scene& scene, Transform& root, const char* name, Vec3 at, float radius, float width) {
     GameObject& w = parts::object(scene, name, {at}, &root);
     w.setLayer(layers::Vehicle);
-    auto mesh = parts::compound({{MeshShapes::cylinder(radius, width, 14), parts::at(Vec3(0.f), Vec3(1.f), {0, 0, 90})},
-                                 {MeshShapes::box(Vec3(width + 0.02f, radius * 1.3f, radius * 0.25f)), parts::at(Vec3(0.f))}});
+    auto mesh = parts::compound(
+        {{MeshShapes::cylinder(radius, width, 14), parts::at(Vec3(0.f), Vec3(1.f), {0, 0, 90})},
+         {MeshShapes::box(Vec3(width + 0.02f, radius * 1.3f, radius * 0.25f)), parts::at(Vec3(0.f))}});
     part(scene, "Tyre", mesh, {parts::lit(kTyre), parts::lit(kHub)}, w.transform());
     return w.transform();
 }
@@ -45,18 +46,20 @@ GameObject& lamp(Scene& scene, const char* name, Transform& parent, Vec3 at, Vec
 // The lit head lamps are a soft glow ahead of the car; the brake lamps a brighter red.
 void lamps(Scene& scene, Transform& root, const Dims& d, float lampY, Shell& out, bool twin = true) {
     const float front = d.length * 0.5f + 0.01f, rear = -d.length * 0.5f - 0.01f;
-    const std::vector<float> sides = twin ? std::vector<float>{-d.width * 0.36f, d.width * 0.36f} : std::vector<float>{0.f};
+    const std::vector<float> sides =
+        twin ? std::vector<float>{-d.width * 0.36f, d.width * 0.36f} : std::vector<float>{0.f};
     for (float x : sides) {
         lamp(scene, "HeadLamp", root, {x, lampY, front}, {0.32f, 0.14f, 0.05f}, kLamp);
         lamp(scene, "TailLamp", root, {x, lampY, rear}, {0.3f, 0.12f, 0.05f}, kTailLamp);
-        GameObject& glow = lamp(scene, "BrakeLight", root, {x, lampY, rear - 0.02f}, {0.34f, 0.15f, 0.05f}, kBrakeGlow);
+        GameObject& glow =
+            lamp(scene, "BrakeLight", root, {x, lampY, rear - 0.02f}, {0.34f, 0.15f, 0.05f}, kBrakeGlow);
         glow.setActive(false);
         out.brakeLights.emplace_back(&glow);
         auto beamMaterial = parts::unlit(kBeam);
         beamMaterial->blend = BlendMode::Additive;
-        GameObject& beam =
-            part(scene, "HeadLight", MeshShapes::box({0.9f, 0.02f, 5.f}), {beamMaterial}, root, {x, 0.05f, front + 2.6f})
-                .gameObject();
+        GameObject& beam = part(scene, "HeadLight", MeshShapes::box({0.9f, 0.02f, 5.f}), {beamMaterial}, root,
+                                {x, 0.05f, front + 2.6f})
+                               .gameObject();
         beam.setActive(false);
         out.headLights.emplace_back(&beam);
     }
@@ -64,7 +67,8 @@ void lamps(Scene& scene, Transform& root, const Dims& d, float lampY, Shell& out
 
 // A door: a hinge at its front edge carrying the panel, which reaches back from it.
 Transform& doorAt(Scene& scene, Transform& root, const char* name, Vec3 hinge, Vec3 panel,
-                  const std::shared_ptr<Material>& paint, const std::shared_ptr<Material>& glass, float glassHeight) {
+                  const std::shared_ptr<Material>& paint, const std::shared_ptr<Material>& glass,
+                  float glassHeight) {
     GameObject& h = parts::object(scene, name, {hinge}, &root);
     h.setLayer(layers::Vehicle);
     auto mesh = parts::compound({{MeshShapes::box(panel), at({0.f, panel.y * 0.5f, -panel.z * 0.5f})},
@@ -88,26 +92,29 @@ void carBody(Scene& scene, Transform& root, VehicleModel model, const Dims& d, V
     const float cabinLength = cabinFront - cabinRear, cabinMid = (cabinFront + cabinRear) * 0.5f;
     auto body = parts::compound({
         {MeshShapes::box({w, waist - sill, l}), at({0.f, (sill + waist) * 0.5f, 0.f})},
-        {MeshShapes::box({w * 0.84f, roof - waist - 0.06f, cabinLength}), at({0.f, (waist + roof - 0.06f) * 0.5f, cabinMid})},
+        {MeshShapes::box({w * 0.84f, roof - waist - 0.06f, cabinLength}),
+         at({0.f, (waist + roof - 0.06f) * 0.5f, cabinMid})},
         {MeshShapes::box({w * 0.86f, 0.06f, cabinLength * 0.92f}), at({0.f, roof - 0.03f, cabinMid})},
         {MeshShapes::box({w + 0.04f, 0.16f, 0.18f}), at({0.f, sill + 0.08f, l * 0.5f})},
         {MeshShapes::box({w + 0.04f, 0.16f, 0.18f}), at({0.f, sill + 0.08f, -l * 0.5f})},
     });
     part(scene, "Body", body, {paint, glass, paint, trim, trim}, root);
     if (sports)
-        part(scene, "Spoiler", MeshShapes::box({w * 0.9f, 0.06f, 0.3f}), {trim}, root, {0.f, waist + 0.25f, -l * 0.5f + 0.2f});
+        part(scene, "Spoiler", MeshShapes::box({w * 0.9f, 0.06f, 0.3f}), {trim}, root,
+             {0.f, waist + 0.25f, -l * 0.5f + 0.2f});
     if (model == VehicleModel::PoliceCar) {
-        part(scene, "LightBarRed", MeshShapes::box({0.5f, 0.12f, 0.25f}), {parts::unlit({1.f, 0.1f, 0.1f, 1.f})}, root,
-             {-0.3f, roof + 0.06f, cabinMid});
-        part(scene, "LightBarBlue", MeshShapes::box({0.5f, 0.12f, 0.25f}), {parts::unlit({0.1f, 0.3f, 1.f, 1.f})}, root,
-             {0.3f, roof + 0.06f, cabinMid});
-        part(scene, "Stripe", MeshShapes::box({w + 0.02f, 0.12f, l * 0.6f}), {parts::lit({0.05f, 0.05f, 0.1f, 1.f})},
-             root, {0.f, waist - 0.12f, 0.f});
+        part(scene, "LightBarRed", MeshShapes::box({0.5f, 0.12f, 0.25f}),
+             {parts::unlit({1.f, 0.1f, 0.1f, 1.f})}, root, {-0.3f, roof + 0.06f, cabinMid});
+        part(scene, "LightBarBlue", MeshShapes::box({0.5f, 0.12f, 0.25f}),
+             {parts::unlit({0.1f, 0.3f, 1.f, 1.f})}, root, {0.3f, roof + 0.06f, cabinMid});
+        part(scene, "Stripe", MeshShapes::box({w + 0.02f, 0.12f, l * 0.6f}),
+             {parts::lit({0.05f, 0.05f, 0.1f, 1.f})}, root, {0.f, waist - 0.12f, 0.f});
     }
     if (model == VehicleModel::Taxi) {
-        part(scene, "TaxiSign", MeshShapes::box({0.6f, 0.2f, 0.25f}), {parts::unlit({1.f, 0.95f, 0.6f, 1.f})}, root,
-             {0.f, roof + 0.1f, cabinMid});
-        part(scene, "Checker", MeshShapes::box({w + 0.02f, 0.08f, l * 0.5f}), {trim}, root, {0.f, waist - 0.06f, 0.f});
+        part(scene, "TaxiSign", MeshShapes::box({0.6f, 0.2f, 0.25f}), {parts::unlit({1.f, 0.95f, 0.6f, 1.f})},
+             root, {0.f, roof + 0.1f, cabinMid});
+        part(scene, "Checker", MeshShapes::box({w + 0.02f, 0.08f, l * 0.5f}), {trim}, root,
+             {0.f, waist - 0.06f, 0.f});
     }
     // The front doors, slightly proud of the body so they show.
     const Vec3 panel{0.05f, waist - sill - 0.05f, 1.05f};
@@ -129,16 +136,17 @@ void bikeBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& 
     auto paint = parts::lit(colour);
     auto trim = parts::lit(kTrim);
     auto body = parts::compound({
-        {MeshShapes::box({0.34f, 0.3f, 0.7f}), at({0.f, 0.8f, 0.2f})},            // tank
-        {MeshShapes::box({0.3f, 0.12f, 0.7f}), at({0.f, 0.86f, -0.4f})},          // seat
-        {MeshShapes::box({0.22f, 0.35f, 0.6f}), at({0.f, 0.5f, 0.f})},            // engine
-        {MeshShapes::box({0.7f, 0.05f, 0.05f}), at({0.f, 1.08f, 0.62f})},         // handlebar
+        {MeshShapes::box({0.34f, 0.3f, 0.7f}), at({0.f, 0.8f, 0.2f})},     // tank
+        {MeshShapes::box({0.3f, 0.12f, 0.7f}), at({0.f, 0.86f, -0.4f})},   // seat
+        {MeshShapes::box({0.22f, 0.35f, 0.6f}), at({0.f, 0.5f, 0.f})},     // engine
+        {MeshShapes::box({0.7f, 0.05f, 0.05f}), at({0.f, 1.08f, 0.62f})},  // handlebar
         {MeshShapes::box({0.06f, 0.7f, 0.06f}), at({0.f, 0.72f, 0.72f}, Vec3(1.f), {-20, 0, 0})},  // fork
     });
     part(scene, "Frame", body, {paint, trim, trim, trim, trim}, frame.transform());
     lamps(scene, frame.transform(), d, 0.85f, out, false);
     for (float z : {d.axleFront, d.axleRear})
-        out.wheels.emplace_back(&wheel(scene, root, "Wheel", {0.f, d.wheelRadius, z}, d.wheelRadius, d.wheelWidth));
+        out.wheels.emplace_back(
+            &wheel(scene, root, "Wheel", {0.f, d.wheelRadius, z}, d.wheelRadius, d.wheelWidth));
 }
 
 void tankBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& out) {
@@ -160,15 +168,16 @@ void tankBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& 
     // Hatches on the turret roof stand for the doors.
     auto lid = MeshShapes::box({0.6f, 0.06f, 0.6f});
     for (const bool right : {false, true}) {
-        GameObject& hinge = parts::object(scene, right ? "Door1" : "Door", {Vec3(right ? 0.5f : -0.5f, 0.72f, 0.f)},
-                                          &turret.transform());
+        GameObject& hinge = parts::object(scene, right ? "Door1" : "Door",
+                                          {Vec3(right ? 0.5f : -0.5f, 0.72f, 0.f)}, &turret.transform());
         part(scene, "Hatch", lid, {paint}, hinge.transform(), {right ? 0.3f : -0.3f, 0.f, 0.f});
         (right ? out.door1 : out.door) = &hinge.transform();
     }
     lamps(scene, root, d, 1.2f, out);
     for (float z : {-2.4f, -0.8f, 0.8f, 2.4f})
         for (float x : {-d.track, d.track})
-            out.wheels.emplace_back(&wheel(scene, root, "RoadWheel", {x, d.wheelRadius, z}, d.wheelRadius, d.wheelWidth));
+            out.wheels.emplace_back(
+                &wheel(scene, root, "RoadWheel", {x, d.wheelRadius, z}, d.wheelRadius, d.wheelWidth));
 }
 
 void helicopterBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& out) {
@@ -191,8 +200,10 @@ void helicopterBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, S
     part(scene, "Blades", blades, {trim, trim, trim}, rotor.transform());
     out.rotors.emplace_back(&rotor.transform());
     const Vec3 panel{0.05f, 1.2f, 1.2f};
-    out.door = &doorAt(scene, root, "Door", {-d.width * 0.5f - 0.03f, 0.6f, 1.6f}, panel, paint, glass, 0.01f);
-    out.door1 = &doorAt(scene, root, "Door1", {d.width * 0.5f + 0.03f, 0.6f, 1.6f}, panel, paint, glass, 0.01f);
+    out.door =
+        &doorAt(scene, root, "Door", {-d.width * 0.5f - 0.03f, 0.6f, 1.6f}, panel, paint, glass, 0.01f);
+    out.door1 =
+        &doorAt(scene, root, "Door1", {d.width * 0.5f + 0.03f, 0.6f, 1.6f}, panel, paint, glass, 0.01f);
     lamps(scene, root, d, 0.9f, out);
 }
 

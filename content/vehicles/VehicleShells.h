@@ -13,7 +13,7 @@ struct Dims {
     float width = 1.8f, length = 4.4f, height = 1.45f;
     float wheelRadius = 0.34f, wheelWidth = 0.24f;
     float axleFront = 1.35f, axleRear = -1.35f;  // z of the axles
-    float track = 0.78f;                        // x of the wheels from the centre line
+    float track = 0.78f;                         // x of the wheels from the centre line
 };
 
 Dims dimsOf(VehicleModel model);

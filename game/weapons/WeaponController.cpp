@@ -21,7 +21,7 @@ void WeaponController::selectLauncher() {
     if (CurrentWeapon >= 0 && CurrentWeapon < static_cast<int>(WeaponLists.size()))
         if (const auto& launcher = WeaponLists[static_cast<size_t>(CurrentWeapon)]) {
             launcher->gameObject().setActive(true);
-            launcher->setEnabled(true);
+            launcher->active = true;
         }
 }
 

@@ -9,13 +9,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "kits/weapons/Launcher.h"
 
 class WeaponController : public bm::Behaviour {
 public:
     // The instance, published when it is created.
     static inline bm::Ref<WeaponController> ins;
 
-    std::vector<bm::Ref<bm::Behaviour>> WeaponLists;
+    std::vector<bm::Ref<bm::weaponkit::Launcher>> WeaponLists;
+    int CurrentWeapon = 0;  // index in WeaponLists of the launcher in use
     // Value given to the animation bool "shootchk" when aiming.
     bool shootmode = false;
 
@@ -23,9 +25,8 @@ public:
     // Hides every launcher's object (the controller shows the one in use when it fires).
     void deactivateLaunchers();
 
-    // The slot in use ("Gunz") and its launcher's entry in WeaponLists (slot + 1).
+    // The slot in use ("Gunz"); its launcher is entry slot + 1 of WeaponLists.
     int gunselected = 0;
-    int CurrentWeapon = 1;
     // Called by the vehicle kit when the hero sits down in a vehicle or stands up again: the
     // gun or the rocket gives way to the vehicle missile, and getting out goes back to the gun.
     void Sitting_Weapon();

@@ -13,10 +13,10 @@ public:
 
     VehicleKind kind() const override { return VehicleKind::Bike; }
 
-    Ref<Transform> leanPivot;  // the bike's model, leaned about its forward axis
-    float maxLean = 28.f;      // degrees at full steering and speed
+    Ref<Transform> leanPivot;   // the bike's model, leaned about its forward axis
+    float maxLean = 28.f;       // degrees at full steering and speed
     float leanSpeedKmh = 40.f;  // the full lean is reached from this speed up
-    float balance = 40.f;      // righting stiffness, 1/s^2
+    float balance = 40.f;       // righting stiffness, 1/s^2
     float balanceDamping = 9.f;
 
     float lean() const { return lean_; }

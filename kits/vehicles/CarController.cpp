@@ -17,7 +17,15 @@ void CarController::awake() {
     VehicleController::awake();
     vehicle_ = getComponent<RaycastVehicle>();
     drivetrain_ = Drivetrain(settings.drivetrain);
-    if (Rigidbody* b = body()) b->setCenterOfMass(settings.centerOfMass);
+    applyCentreOfMass();
+}
+
+// The setting may change while driving (a wreck's is raised so that it tips over).
+void CarController::applyCentreOfMass() {
+    Rigidbody* b = body();
+    if (!b || settings.centerOfMass == appliedCentreOfMass_) return;
+    b->setCenterOfMass(settings.centerOfMass);
+    appliedCentreOfMass_ = settings.centerOfMass;
 }
 
 bool CarController::isDriven(const Wheel& w) const {
@@ -47,6 +55,7 @@ void CarController::reportGearbox(VehicleAI& ai) const {
 void CarController::drive(const DriveInput& input, float dt) {
     RaycastVehicle* v = vehicle_.get();
     if (!v) return;
+    applyCentreOfMass();
     auto& wheels = v->wheels;
     if (baseFriction_.size() != wheels.size()) {
         baseFriction_.clear();
@@ -89,9 +98,10 @@ void CarController::drive(const DriveInput& input, float dt) {
     const bool coasting = engine == 0.f && !brake;
     // Brake torque per wheel that gives the set deceleration for this car's mass and wheels.
     const float mass = body() ? body()->mass() : 1000.f;
-    const float brakeTorque =
-        wheels.empty() ? 0.f
-                       : settings.brakeDeceleration * mass * wheels.front().settings.radius / static_cast<float>(wheels.size());
+    const float brakeTorque = wheels.empty()
+                                  ? 0.f
+                                  : settings.brakeDeceleration * mass * wheels.front().settings.radius /
+                                        static_cast<float>(wheels.size());
     for (size_t i = 0; i < wheels.size(); ++i) {
         Wheel& w = wheels[i];
         const bool rear = !isFront(w);
@@ -111,7 +121,8 @@ void CarController::drive(const DriveInput& input, float dt) {
 
 void CarController::steer(const DriveInput& input, float speed, float /*dt*/) {
     const float share = std::clamp(std::fabs(speed) / std::max(settings.topSpeedKmh * kKmh, 1.f), 0.f, 1.f);
-    const float lock = settings.maxSteerAngle + (settings.highSpeedSteerAngle - settings.maxSteerAngle) * share;
+    const float lock =
+        settings.maxSteerAngle + (settings.highSpeedSteerAngle - settings.maxSteerAngle) * share;
     for (Wheel& w : vehicle_->wheels) w.steerAngle = isFront(w) ? input.steer * lock : 0.f;
 }
 

@@ -9,6 +9,8 @@
 //   - a governor that holds the top speed, air drag and a little downforce.
 // Wheels: front wheels have connection points with z > 0, left wheels x < 0; the driven
 // axle is chosen by `drive`.
+#include <cmath>
+
 #include "engine/physics/RaycastVehicle.h"
 #include "kits/vehicles/Drivetrain.h"
 #include "kits/vehicles/VehicleController.h"
@@ -20,15 +22,15 @@ struct CarSettings {
     enum class Drive { Rear, Front, All } drive = Drive::Rear;
     float topSpeedKmh = 150.f;
     float reverseTopSpeedKmh = 35.f;
-    float maxSteerAngle = 34.f;        // degrees, at rest
-    float highSpeedSteerAngle = 9.f;   // at the top speed
-    float brakeDeceleration = 13.f;    // m/s^2 with every wheel braking on a level road
-    float handbrakeTorque = 5000.f;    // N m per rear wheel
-    float handbrakeGrip = 0.45f;       // rear grip while the handbrake is on
-    float engineBrakeTorque = 90.f;    // N m per wheel while coasting
-    float antiRoll = 9000.f;           // N per metre of travel difference across an axle
-    float airDrag = 0.35f;             // N per (m/s)^2
-    float downforce = 1.2f;            // N per (m/s)^2
+    float maxSteerAngle = 34.f;           // degrees, at rest
+    float highSpeedSteerAngle = 9.f;      // at the top speed
+    float brakeDeceleration = 13.f;       // m/s^2 with every wheel braking on a level road
+    float handbrakeTorque = 5000.f;       // N m per rear wheel
+    float handbrakeGrip = 0.45f;          // rear grip while the handbrake is on
+    float engineBrakeTorque = 90.f;       // N m per wheel while coasting
+    float antiRoll = 9000.f;              // N per metre of travel difference across an axle
+    float airDrag = 0.35f;                // N per (m/s)^2
+    float downforce = 1.2f;               // N per (m/s)^2
     Vec3 centerOfMass{0.f, 0.35f, 0.1f};  // chassis-local, low between the wheels
 };
 
@@ -64,7 +66,10 @@ protected:
     void antiRollBars();
 
 private:
+    void applyCentreOfMass();
+
     Ref<RaycastVehicle> vehicle_;
+    Vec3 appliedCentreOfMass_{std::nanf("")};
     Drivetrain drivetrain_;
     std::vector<float> baseFriction_;
 };

@@ -14,9 +14,9 @@ namespace bm::vehicles {
 
 struct DrivetrainSettings {
     float idleRPM = 900.f;
-    float maxRPM = 6500.f;           // rev limit
-    float peakTorqueRPM = 4200.f;    // where the curve tops out
-    float peakTorque = 300.f;        // N m at the crank
+    float maxRPM = 6500.f;                                          // rev limit
+    float peakTorqueRPM = 4200.f;                                   // where the curve tops out
+    float peakTorque = 300.f;                                       // N m at the crank
     std::vector<float> gearRatios{3.3f, 2.1f, 1.5f, 1.15f, 0.92f};  // forward gears
     float reverseRatio = 3.2f;
     float finalDrive = 3.7f;

@@ -12,8 +12,8 @@ using touch::Input;
 
 namespace {
 
-constexpr float kSteerRate = 4.f;     // full lock in a quarter second
-constexpr float kCentreRate = 6.f;    // back to straight a little faster
+constexpr float kSteerRate = 4.f;   // full lock in a quarter second
+constexpr float kCentreRate = 6.f;  // back to straight a little faster
 constexpr float kThrottleRate = 6.f;
 
 float pair(const char* positive, const char* negative) {
@@ -29,8 +29,10 @@ float towards(float from, float to, float maxStep) {
 
 DriveInput DrivingControls::read() {
     DriveInput in;
-    in.throttle = std::clamp(Input::getAxis("Vertical") + pair(controls::kAccelerate, controls::kReverse), -1.f, 1.f);
-    in.steer = std::clamp(Input::getAxis("Horizontal") + pair(controls::kSteerRight, controls::kSteerLeft), -1.f, 1.f);
+    in.throttle =
+        std::clamp(Input::getAxis("Vertical") + pair(controls::kAccelerate, controls::kReverse), -1.f, 1.f);
+    in.steer = std::clamp(Input::getAxis("Horizontal") + pair(controls::kSteerRight, controls::kSteerLeft),
+                          -1.f, 1.f);
     in.handbrake = Input::getButton(controls::kHandbrake);
     in.lift = pair(controls::kAscend, controls::kDescend);
     if (const Camera* camera = Camera::main()) in.aim = camera->transform().forward();

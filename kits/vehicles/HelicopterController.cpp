@@ -26,7 +26,8 @@ void HelicopterController::drive(const DriveInput& input, float dt) {
     RaycastHit hit;
     const Vec3 origin = transform().position() + Vector3::up * 0.2f;
     height_ = kProbe;
-    if (Physics::raycast(origin, Vector3::down, hit, kProbe, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
+    if (Physics::raycast(origin, Vector3::down, hit, kProbe, Physics::kAllLayers,
+                         QueryTriggerInteraction::Ignore))
         height_ = std::max(hit.distance - 0.2f, 0.f);
     if (rotor_ <= 0.f) return;
 
@@ -47,8 +48,9 @@ void HelicopterController::drive(const DriveInput& input, float dt) {
     const float pitchNow = std::asin(std::clamp(-forward.y, -1.f, 1.f)) * kRad2Deg;  // + nose down
     const float bankNow = std::asin(std::clamp(-right.y, -1.f, 1.f)) * kRad2Deg;     // + right down
     const Vec3 w = b->angularVelocity();
-    const Vec3 torque = right * ((pitch - pitchNow) * kDeg2Rad * kAttitude - glm::dot(w, right) * kAttitudeDamping) -
-                        forward * ((bank - bankNow) * kDeg2Rad * kAttitude + glm::dot(w, forward) * kAttitudeDamping);
+    const Vec3 torque =
+        right * ((pitch - pitchNow) * kDeg2Rad * kAttitude - glm::dot(w, right) * kAttitudeDamping) -
+        forward * ((bank - bankNow) * kDeg2Rad * kAttitude + glm::dot(w, forward) * kAttitudeDamping);
     b->addTorque(torque * rotor_, ForceMode::Acceleration);
     if (airborne) {
         const float yawRate = glm::dot(w, Vector3::up);

@@ -19,14 +19,14 @@ public:
     VehicleKind kind() const override { return VehicleKind::Helicopter; }
     float engineLoad() const override { return rotor_; }
 
-    float climbRate = 8.f;       // m/s at full lift
-    float sinkRate = 6.f;        // m/s at full descent
-    float maxPitch = 22.f;       // degrees nose down at full throttle
-    float maxBank = 25.f;        // degrees at full steering
-    float turnRate = 70.f;       // degrees a second at full steering
-    float maxSpeedKmh = 180.f;   // level flight
-    float landingHeight = 4.f;   // metres above ground: the landing aid's range
-    float landingSinkRate = 2.f;  // m/s: the fastest touchdown it allows
+    float climbRate = 8.f;               // m/s at full lift
+    float sinkRate = 6.f;                // m/s at full descent
+    float maxPitch = 22.f;               // degrees nose down at full throttle
+    float maxBank = 25.f;                // degrees at full steering
+    float turnRate = 70.f;               // degrees a second at full steering
+    float maxSpeedKmh = 180.f;           // level flight
+    float landingHeight = 4.f;           // metres above ground: the landing aid's range
+    float landingSinkRate = 2.f;         // m/s: the fastest touchdown it allows
     std::vector<Ref<Transform>> rotors;  // spun about their local up
 
     // 0 stopped .. 1 at flight speed.

@@ -35,7 +35,8 @@ void TankController::steer(const DriveInput& input, float /*speed*/, float dt) {
     for (Wheel& w : v->wheels) {
         w.steerAngle = 0.f;
         if (input.brake || input.handbrake) continue;
-        w.motorTorque += (isLeft(w) ? 1.f : -1.f) * input.steer * trackTorque / static_cast<float>(v->wheels.size());
+        w.motorTorque +=
+            (isLeft(w) ? 1.f : -1.f) * input.steer * trackTorque / static_cast<float>(v->wheels.size());
         // A track turning the tank has to slide: the brakes of a coasting tank would stop it.
         if (input.steer != 0.f) w.brakeTorque = 0.f;
     }

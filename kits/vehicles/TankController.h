@@ -13,10 +13,10 @@ public:
 
     VehicleKind kind() const override { return VehicleKind::Tank; }
 
-    Ref<Transform> turret;        // yawed about its local up
-    float turretSpeed = 70.f;     // degrees a second
-    float turnRate = 55.f;        // degrees a second on the spot at full steering
-    float trackTorque = 9000.f;   // N m added to one side and taken from the other
+    Ref<Transform> turret;       // yawed about its local up
+    float turretSpeed = 70.f;    // degrees a second
+    float turnRate = 55.f;       // degrees a second on the spot at full steering
+    float trackTorque = 9000.f;  // N m added to one side and taken from the other
 
     float turretYaw() const { return turretYaw_; }
 

@@ -44,7 +44,8 @@ void VehicleCamera::lateUpdate() {
         orbit_ += (0.f - orbit_) * std::min(kOrbitReturnRate * dt, 1.f);
     }
     float kmh = 0.f;
-    if (const auto* body = t->gameObject().getComponent<Rigidbody>()) kmh = Vector3::magnitude(body->velocity()) * 3.6f;
+    if (const auto* body = t->gameObject().getComponent<Rigidbody>())
+        kmh = Vector3::magnitude(body->velocity()) * 3.6f;
     // Swing behind the vehicle's heading; at a crawl it barely follows, so parking is calm.
     const float rate = followRate * std::clamp(0.3f + kmh / 60.f, 0.3f, 1.5f);
     yaw_ += Mathf::deltaAngle(yaw_, yawOf(*t)) * std::min(rate * dt, 1.f);
@@ -53,7 +54,8 @@ void VehicleCamera::lateUpdate() {
     const float distance = view.distance + kmh * speedPullBack;
     const Quat facing = Quaternion::euler(0.f, yaw, 0.f);
     const Vec3 behind = facing * Vector3::back * distance;
-    const Vec3 position = t->position() + behind + Vector3::up * (view.height + distance * std::tan(view.Angle * kDeg2Rad) * 0.5f);
+    const Vec3 position = t->position() + behind +
+                          Vector3::up * (view.height + distance * std::tan(view.Angle * kDeg2Rad) * 0.5f);
     transform().setPosition(position);
     transform().setRotation(Quaternion::euler(view.Angle, yaw, 0.f));
 }

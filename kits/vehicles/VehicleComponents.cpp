@@ -37,7 +37,8 @@ void VehicleComponents::fixedUpdate() {
 
 void VehicleComponents::throwDriverOut(Transform& person) {
     if (handleTrigger)
-        person.setPositionAndRotation(handleTrigger->transform().position(), handleTrigger->transform().rotation());
+        person.setPositionAndRotation(handleTrigger->transform().position(),
+                                      handleTrigger->transform().rotation());
     else
         logOnce("no handleTrigger; the driver falls from the seat");
     GameObject& body = person.gameObject();
@@ -48,8 +49,8 @@ void VehicleComponents::throwDriverOut(Transform& person) {
         logOnce(deathSoundClips.empty() ? "no deathSoundClips; the driver falls silent"
                                         : "the driver has no audio source; he falls silent");
     else
-        voice->playOneShot(deathSoundClips[static_cast<size_t>(
-            Random::range(0, static_cast<int>(deathSoundClips.size())))]);
+        voice->playOneShot(
+            deathSoundClips[static_cast<size_t>(Random::range(0, static_cast<int>(deathSoundClips.size())))]);
     destroy(body, kDriverRemovalDelay);
     person.setParent(nullptr, true);
     driver = nullptr;

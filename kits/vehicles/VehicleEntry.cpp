@@ -197,7 +197,8 @@ void VehicleEntry::update() {
     if (!touch::Input::getKey(Key::F)) keyReleased_ = true;
     if (state_ != State::Seated) return;
     ControlManager* m = manager();
-    if (m && m->controlMode == ControlMode::Simple && touch::Input::getKeyDown(Key::F) && keyReleased_) m->getOut();
+    if (m && m->controlMode == ControlMode::Simple && touch::Input::getKeyDown(Key::F) && keyReleased_)
+        m->getOut();
 }
 
 void VehicleEntry::lateUpdate() {
@@ -230,13 +231,15 @@ void VehicleEntry::rideSeat() {
 Sequence VehicleEntry::walkTo(Vec3 position, Quat rotation) {
     const Vec3 from = transform().position();
     const Quat turnFrom = transform().rotation();
-    const float seconds = std::min(Vector3::distance(from, position) / std::max(walkSpeed, 0.1f), walkSecondsMax);
+    const float seconds =
+        std::min(Vector3::distance(from, position) / std::max(walkSpeed, 0.1f), walkSecondsMax);
     Animator* animator = getComponent<Animator>();
     for (float t = 0.f; t < seconds;) {
         co_await nextFrame();
         t += Time::deltaTime();
         const float f = std::clamp(t / seconds, 0.f, 1.f);
-        transform().setPositionAndRotation(glm::mix(from, position, f), Quaternion::slerp(turnFrom, rotation, f));
+        transform().setPositionAndRotation(glm::mix(from, position, f),
+                                           Quaternion::slerp(turnFrom, rotation, f));
         if (animator) animator->setFloat("Forward", state_ == State::GettingIn ? 0.5f : 0.f);
     }
     transform().setPositionAndRotation(position, rotation);
@@ -266,7 +269,9 @@ Transform* VehicleEntry::sideDoor() {
     VehicleComponents* car = vehicle_.get();
     if (!car || kind_ == VehicleKind::Bike) return nullptr;
     Transform* door = secondSide_ ? car->door1.get() : car->door.get();
-    if (!door) logOnce(car->gameObject().name() + (secondSide_ ? " has no door1" : " has no door") + "; it stays shut");
+    if (!door)
+        logOnce(car->gameObject().name() + (secondSide_ ? " has no door1" : " has no door") +
+                "; it stays shut");
     return door;
 }
 

@@ -30,7 +30,7 @@ public:
     enum class State { OnFoot, GettingIn, Seated, GettingOut };
 
     std::vector<Ref<Behaviour>> whileSeatedOff;
-    float walkSpeed = 3.f;      // m/s to the door, at most walkSecondsMax
+    float walkSpeed = 3.f;  // m/s to the door, at most walkSecondsMax
     float walkSecondsMax = 0.8f;
     float doorSeconds = 0.25f;  // to open or close a door
     // Animator bools held while seated in a car, tank or helicopter, and on a bike.

@@ -21,12 +21,15 @@ namespace {
 struct VehicleTuning : test::PhysicsFixture {
     GameObject& build(VehicleModel model) {
         box("Ground", Vec3(0, -0.5f, 0), Vec3(8000, 1, 8000));
-        GameObject& v = content::buildVehicle(SceneManager::active(), model, "Under test", {Vec3(0.f, 0.05f, -3500.f)});
+        GameObject& v =
+            content::buildVehicle(SceneManager::active(), model, "Under test", {Vec3(0.f, 0.05f, -3500.f)});
         frames(100);  // settles on its springs
         return v;
     }
     static VehicleAI& driver(GameObject& v) { return *v.getComponent<VehicleAI>(); }
-    static float speed(GameObject& v) { return Vector3::magnitude(v.getComponent<Rigidbody>()->velocity()) * 3.6f; }
+    static float speed(GameObject& v) {
+        return Vector3::magnitude(v.getComponent<Rigidbody>()->velocity()) * 3.6f;
+    }
 };
 
 }  // namespace

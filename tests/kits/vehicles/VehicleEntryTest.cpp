@@ -89,9 +89,12 @@ TEST_F(VehicleEntryTest, TakesTheKindByNameAndTheSideAndDoorItStandsAt) {
         bool secondSide;
     };
     const Case cases[] = {
-        {"BlueCar", false, VehicleKind::Car, false},         {"BlueCar", false, VehicleKind::Car, true},
-        {"Bike", true, VehicleKind::Bike, true},             {"Tank", false, VehicleKind::Tank, false},
-        {"TankMobile(Clone)", false, VehicleKind::Tank, true}, {"Helicopter", false, VehicleKind::Helicopter, false},
+        {"BlueCar", false, VehicleKind::Car, false},
+        {"BlueCar", false, VehicleKind::Car, true},
+        {"Bike", true, VehicleKind::Bike, true},
+        {"Tank", false, VehicleKind::Tank, false},
+        {"TankMobile(Clone)", false, VehicleKind::Tank, true},
+        {"Helicopter", false, VehicleKind::Helicopter, false},
         {"Helicopter(Clone)", false, VehicleKind::Helicopter, true},
     };
     for (const Case& c : cases) {
@@ -111,7 +114,8 @@ TEST_F(VehicleEntryTest, TakesTheKindByNameAndTheSideAndDoorItStandsAt) {
         const float opened = c.bike ? 0.f : c.secondSide ? -45.f : 45.f;
         EXPECT_NEAR(doorYaw[c.secondSide ? 1 : 0], opened, 1.f);
         EXPECT_NEAR(doorYaw[c.secondSide ? 0 : 1], 0.f, 0.01f);
-        EXPECT_NEAR(Mathf::deltaAngle(0.f, (c.secondSide ? v.door1 : v.door)->localEulerAngles().y), 0.f, 0.5f);
+        EXPECT_NEAR(Mathf::deltaAngle(0.f, (c.secondSide ? v.door1 : v.door)->localEulerAngles().y), 0.f,
+                    0.5f);
         manager->getOut();
         runUntil(VehicleEntry::State::OnFoot);
         ASSERT_EQ(entry->state(), VehicleEntry::State::OnFoot);
@@ -198,8 +202,8 @@ TEST_F(VehicleEntryTest, TheThrownOutDriverIsHandledOnTheComponentsOwnSteps) {
         EXPECT_FALSE(limb.isKinematic());
         EXPECT_TRUE(c1.enabled());
         EXPECT_EQ(person.transform().parent(), nullptr);
-        EXPECT_NEAR(Vector3::distance(person.transform().position(), v.handleTrigger->transform().position()), 0.f,
-                    0.3f);
+        EXPECT_NEAR(Vector3::distance(person.transform().position(), v.handleTrigger->transform().position()),
+                    0.f, 0.3f);
         const Ref<GameObject> thrown = &person;
         frames(24);
         EXPECT_TRUE(thrown) << "still falling";
