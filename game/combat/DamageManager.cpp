@@ -33,8 +33,8 @@ using namespace bm;
 
 namespace {
 
-constexpr size_t kWreckSound = 2;   // mysound: 0 coin, 1 health, 2 a vehicle destroyed
-constexpr size_t kDyingClip = 1;    // the second death sound is the dying one
+constexpr size_t kWreckSound = 2;  // mysound: 0 coin, 1 health, 2 a vehicle destroyed
+constexpr size_t kDyingClip = 1;   // the second death sound is the dying one
 
 void play(GameObject& object, const ClipRef& clip) {
     if (auto* source = object.getComponent<AudioSource>(); source && clip) source->playOneShot(clip);
@@ -102,8 +102,9 @@ void DamageManager::showBar() {
     if (!healthbar) return;
     // A health above the one at creation (a spawner made it tougher) shows a full bar, and a
     // maxHP of 0 is never divided by.
-    const float fraction = maxHP > 0 ? std::clamp(static_cast<float>(HP) / static_cast<float>(maxHP), 0.f, 1.f)
-                                     : (HP > 0 ? 1.f : 0.f);
+    const float fraction = maxHP > 0
+                               ? std::clamp(static_cast<float>(HP) / static_cast<float>(maxHP), 0.f, 1.f)
+                               : (HP > 0 ? 1.f : 0.f);
     healthbar->transform().setLocalScale({fraction, 1.f, 1.f});
 }
 
@@ -175,7 +176,8 @@ void DamageManager::heroDeath() {
 
 void DamageManager::ragdoll() {
     for (Rigidbody* body : gameObject().getComponentsInChildren<Rigidbody>(true)) body->setIsKinematic(false);
-    for (Collider* collider : gameObject().getComponentsInChildren<Collider>(true)) collider->setEnabled(true);
+    for (Collider* collider : gameObject().getComponentsInChildren<Collider>(true))
+        collider->setEnabled(true);
 }
 
 void DamageManager::wearDeadMaterials(bool skinnedOnly) {
@@ -255,7 +257,8 @@ void DamageManager::dummycarz() {
 
 void DamageManager::killCrew(GameManager* gm) {
     GameObject& car = vehicleRoot();
-    if (police_Activated* police = gm && gm->Hero_Player ? gm->Hero_Player->getComponent<police_Activated>() : nullptr)
+    if (police_Activated* police =
+            gm && gm->Hero_Player ? gm->Hero_Player->getComponent<police_Activated>() : nullptr)
         std::erase_if(police->SpawnCar, [&car](const Ref<GameObject>& c) { return c.get() == &car; });
     for (const Ref<GameObject>& officer : policeMan) {
         if (!officer) continue;

@@ -26,17 +26,17 @@ class GameManager;
 
 class DamageManager : public bm::Behaviour {
 public:
-    static constexpr int kWreckMass = 1000;           // kg, the wreck is thrown with it
-    static constexpr float kWreckPush = 30000.f;      // force of the throw: forward x 50, up x 20
-    static constexpr float kEnemyBodyDelay = 3.f;     // seconds until a beaten enemy is cleared away
+    static constexpr int kWreckMass = 1000;        // kg, the wreck is thrown with it
+    static constexpr float kWreckPush = 30000.f;   // force of the throw: forward x 50, up x 20
+    static constexpr float kEnemyBodyDelay = 3.f;  // seconds until a beaten enemy is cleared away
     static constexpr float kPedestrianBodyDelay = 1.f;
     static constexpr float kWreckDelay = 1.f;
 
     bm::Ref<bm::GameObject> Effect;  // template shown at the object on death (optional)
     int HP = 100;
-    bm::Ref<bm::GameObject> LatestHit;  // owner of the last damage message
+    bm::Ref<bm::GameObject> LatestHit;                   // owner of the last damage message
     std::vector<std::shared_ptr<bm::Material>> deadcfx;  // materials of a wreck or corpse
-    bool blackcolour = false;  // an enemy's or pedestrian's corpse wears deadcfx
+    bool blackcolour = false;                            // an enemy's or pedestrian's corpse wears deadcfx
     // The hero: a slider whose value is the health. Enemies and pedestrians: a bar whose
     // horizontal scale is the health fraction; its parent is hidden on death.
     bm::Ref<bm::GameObject> healthbar;
@@ -45,8 +45,8 @@ public:
     // The police car's crew: each has an animator, an audio source and an EnemyScript whose
     // deathSoundClips has at least two clips.
     std::vector<bm::Ref<bm::GameObject>> policeMan;
-    int maxHP = 0;                               // HP at creation
-    bm::Ref<bm::GameObject> heroeffectdamage;    // the hero only: shown when a message hurts him
+    int maxHP = 0;                             // HP at creation
+    bm::Ref<bm::GameObject> heroeffectdamage;  // the hero only: shown when a message hurts him
 
     DamageManager();
 

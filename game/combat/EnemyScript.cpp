@@ -20,5 +20,6 @@ void EnemyScript::playDeathSound() {
     auto* source = getComponent<AudioSource>();
     if (!source || deathSoundClips.empty()) return;
     const int pick = Random::range(0, static_cast<int>(deathSoundClips.size()));
-    if (deathSoundClips[static_cast<size_t>(pick)]) source->playOneShot(deathSoundClips[static_cast<size_t>(pick)]);
+    if (deathSoundClips[static_cast<size_t>(pick)])
+        source->playOneShot(deathSoundClips[static_cast<size_t>(pick)]);
 }

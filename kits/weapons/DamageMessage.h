@@ -15,7 +15,7 @@ namespace bm::weaponkit {
 inline constexpr std::string_view kApplyDamage{"ApplyDamage"};
 
 struct DamageMessage {
-    int Damage = 0;        // health taken away
+    int Damage = 0;         // health taken away
     Ref<GameObject> Owner;  // who dealt it (may be none)
 };
 

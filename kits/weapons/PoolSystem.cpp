@@ -40,9 +40,9 @@ GameObject& PoolSystem::spawn(const GameObject& original, Vec3 position, Quat ro
 size_t PoolSystem::pooledCount(const GameObject& original) const {
     for (const Pool& p : pools_)
         if (p.original.get() == &original)
-            return static_cast<size_t>(std::count_if(p.copies.begin(), p.copies.end(), [](const Ref<GameObject>& c) {
-                return c && !c->isDestroying();
-            }));
+            return static_cast<size_t>(
+                std::count_if(p.copies.begin(), p.copies.end(),
+                              [](const Ref<GameObject>& c) { return c && !c->isDestroying(); }));
     return 0;
 }
 

@@ -70,7 +70,8 @@ std::vector<weaponkit::Launcher*> lockedLaunchers(GameObject& target) {
     auto& controller = hero.addComponent<WeaponController>();
     std::vector<weaponkit::Launcher*> out;
     for (int i = 0; i < 4; ++i) {
-        auto& launcher = GameObject::create("Launcher" + std::to_string(i)).addComponent<weaponkit::Launcher>();
+        auto& launcher =
+            GameObject::create("Launcher" + std::to_string(i)).addComponent<weaponkit::Launcher>();
         launcher.lockOn(target);
         controller.WeaponLists.emplace_back(&launcher);
         out.push_back(&launcher);
@@ -99,7 +100,8 @@ TEST_F(Health, BlowsOfThirtyTakeAHundredDownOnTheFourthAndAFifthChangesNothing) 
         EXPECT_EQ(drops(), dropped[blow]) << "blow " << blow + 1;
         EXPECT_EQ(enemy.nowapawn, blow >= 3);
     }
-    EXPECT_FALSE(bar.transform().parent()->gameObject().activeSelf()) << "the bar hides with its owner's death";
+    EXPECT_FALSE(bar.transform().parent()->gameObject().activeSelf())
+        << "the bar hides with its owner's death";
 }
 
 TEST_F(Health, ExactlyZeroDiesAndTheNextBlowOnlyTurnsItNegative) {
@@ -125,9 +127,9 @@ TEST_F(Health, DirectBlowsAndMessagesShowTheHealthByTag) {
         bool flashes;
     };
     const Case cases[] = {
-        {"Player", false, true, false},     {"Player", true, true, true},
+        {"Player", false, true, false},       {"Player", true, true, true},
         {"Enemyfighter", false, true, false}, {"Enemyfighter", true, true, false},
-        {"Human", false, true, false},      {"Human", true, false, false},
+        {"Human", false, true, false},        {"Human", true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tag) + (c.message ? " by message" : " direct"));
@@ -163,7 +165,8 @@ TEST_F(Health, EachKindDiesOnceAndIsClearedAwayAfterItsDelay) {
         SCOPED_TRACE(c.tag);
         gm->offences = 0;
         const int before = drops();
-        DamageManager& health = std::string(c.tag) == "Vehicle" ? car(*this, VehicleStatus::AI) : hurtable(c.tag);
+        DamageManager& health =
+            std::string(c.tag) == "Vehicle" ? car(*this, VehicleStatus::AI) : hurtable(c.tag);
         const Ref<GameObject> object = &health.gameObject();
         health.ApplyDamage(100);
         health.Dead();  // a second call returns at once

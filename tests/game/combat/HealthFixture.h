@@ -75,7 +75,8 @@ struct HealthFixture : testing::Test {
     // Copies of the manager's pickups made so far.
     static int drops() {
         int n = 0;
-        for (GameObject* o : detail::allObjects(true)) n += o->name() == "Prop0(Clone)" || o->name() == "Prop1(Clone)";
+        for (GameObject* o : detail::allObjects(true))
+            n += o->name() == "Prop0(Clone)" || o->name() == "Prop1(Clone)";
         return n;
     }
 };
