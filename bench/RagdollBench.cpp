@@ -43,7 +43,8 @@ void BM_OpenWorldStepWithFallingRagdolls(benchmark::State& state) {
     for (int i = 0; i < ragdolls; ++i) {
         const float angle = static_cast<float>(i) * 2.f * kPi / static_cast<float>(ragdolls);
         const Vec3 at = hero + Vec3(std::cos(angle), 0.f, std::sin(angle)) * 4.f;
-        dummies.push_back(content::buildTrainingDummy(engine->scenes().activeScene(), at).getComponent<DamageManager>());
+        dummies.push_back(
+            content::buildTrainingDummy(engine->scenes().activeScene(), at).getComponent<DamageManager>());
     }
     engine->run(5, 0.02);  // the joints are built in their rest pose
     for (DamageManager* dummy : dummies) dummy->ApplyDamage(100);
@@ -53,7 +54,8 @@ void BM_OpenWorldStepWithFallingRagdolls(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         world.step(0.02f);
         world.dispatchEvents();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["p50_ms"] = ms[ms.size() / 2];

@@ -13,9 +13,9 @@ namespace B = HeroBones;
 
 namespace {
 
-const std::string_view kBones[] = {B::Hips,          B::Spine,         B::Head,          B::LeftUpperArm,
-                                   B::LeftLowerArm,  B::RightUpperArm, B::RightLowerArm, B::LeftUpperLeg,
-                                   B::LeftLowerLeg,  B::RightUpperLeg, B::RightLowerLeg};
+const std::string_view kBones[] = {B::Hips,         B::Spine,         B::Head,          B::LeftUpperArm,
+                                   B::LeftLowerArm, B::RightUpperArm, B::RightLowerArm, B::LeftUpperLeg,
+                                   B::LeftLowerLeg, B::RightUpperLeg, B::RightLowerLeg};
 
 Transform* findBone(Transform& root, std::string_view name) {
     if (root.gameObject().name() == name) return &root;
@@ -53,8 +53,8 @@ SkinnedMeshRenderer& skinMannequin(GameObject& character) {
                 byMaterial.emplace_back();
             }
             const Transform& t = *child;
-            const Mat4 inBone = glm::translate(Mat4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-                                glm::scale(Mat4(1.f), t.localScale());
+            const Mat4 inBone = glm::translate(Mat4(1.f), t.localPosition()) *
+                                glm::mat4_cast(t.localRotation()) * glm::scale(Mat4(1.f), t.localScale());
             byMaterial[slot].push_back({r->mesh.get(), inBone, index});
             replaced.push_back(&child->gameObject());
         }
@@ -68,8 +68,9 @@ SkinnedMeshRenderer& skinMannequin(GameObject& character) {
             const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(p.inBone)));
             for (size_t v = 0; v < p.mesh->positions.size(); ++v) {
                 mesh->positions.push_back(Vec3(p.inBone * Vec4(p.mesh->positions[v], 1.f)));
-                mesh->normals.push_back(v < p.mesh->normals.size() ? glm::normalize(normalMatrix * p.mesh->normals[v])
-                                                                   : Vec3(0.f, 1.f, 0.f));
+                mesh->normals.push_back(v < p.mesh->normals.size()
+                                            ? glm::normalize(normalMatrix * p.mesh->normals[v])
+                                            : Vec3(0.f, 1.f, 0.f));
                 mesh->uvs.push_back(v < p.mesh->uvs.size() ? p.mesh->uvs[v] : Vec2(0.f));
                 mesh->boneIndices.push_back(p.bone);
             }

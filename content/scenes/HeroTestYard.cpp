@@ -91,8 +91,8 @@ GameObject& buildParkedCar(Scene& scene, Vec3 position) {
     auto& body = car.addComponent<Rigidbody>();
     body.setMass(1300.f);
     parts::box(car, kCarSize, Vec3(0.f, kCarSize.y * 0.5f, 0.f));
-    auto& shell = parts::meshObject(scene, "Body", MeshShapes::carBody(kCarSize), parts::lit({0.2f, 0.45f, 0.8f, 1.f}),
-                                    {}, false, &car.transform());
+    auto& shell = parts::meshObject(scene, "Body", MeshShapes::carBody(kCarSize),
+                                    parts::lit({0.2f, 0.45f, 0.8f, 1.f}), {}, false, &car.transform());
     shell.materials.push_back(parts::lit({0.15f, 0.2f, 0.25f, 1.f}));
     // Parked with the engine off: nobody drives it. The vehicle kit makes it a car to drive.
     car.addComponent<AIVehicle>().vehicleStatus = VehicleStatus::EmptyOff;

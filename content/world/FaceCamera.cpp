@@ -6,7 +6,8 @@
 namespace content {
 
 void FaceCamera::lateUpdate() {
-    if (const bm::Camera* camera = bm::Camera::main()) transform().setRotation(camera->transform().rotation());
+    if (const bm::Camera* camera = bm::Camera::main())
+        transform().setRotation(camera->transform().rotation());
 }
 
 }  // namespace content

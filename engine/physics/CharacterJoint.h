@@ -32,12 +32,12 @@ public:
 
     Ref<Rigidbody> connectedBody;
     Kind kind = Kind::Cone;
-    Vec3 anchor{0.f};               // where the bodies meet, local
-    Vec3 axis{0.f, -1.f, 0.f};      // the twist axis (Cone) or the hinge axis (Hinge), local
-    float swingLimit = 45.f;        // degrees
-    float twistLimit = 20.f;        // degrees
-    float lowLimit = -90.f;         // degrees, Hinge
-    float highLimit = 0.f;          // degrees, Hinge
+    Vec3 anchor{0.f};           // where the bodies meet, local
+    Vec3 axis{0.f, -1.f, 0.f};  // the twist axis (Cone) or the hinge axis (Hinge), local
+    float swingLimit = 45.f;    // degrees
+    float twistLimit = 20.f;    // degrees
+    float lowLimit = -90.f;     // degrees, Hinge
+    float highLimit = 0.f;      // degrees, Hinge
 
     // In a world with both bodies and their constraint built.
     bool isJoined() const;

@@ -38,15 +38,15 @@ void JointBuilder::refresh(WorldImpl& world, JointProxy& p) {
         drop(world, p);
         return;
     }
-    const bool current = p.constraint && p.a == a && p.b == b && p.revisionA == a->revision &&
-                         p.revisionB == b->revision;
+    const bool current =
+        p.constraint && p.a == a && p.b == b && p.revisionA == a->revision && p.revisionB == b->revision;
     if (!current) {
         if (a->needsRebuild || b->needsRebuild) return;  // built once the bodies are
         drop(world, p);
         const Pose jointInA{j.anchor, frameRotation(j)};
         if (!j.restCaught_) {
-            const Pose rest = WorldImpl::poseOf(other->transform()).inverse() * WorldImpl::poseOf(own->transform()) *
-                              jointInA;
+            const Pose rest = WorldImpl::poseOf(other->transform()).inverse() *
+                              WorldImpl::poseOf(own->transform()) * jointInA;
             j.restPosition_ = rest.position;
             j.restRotation_ = rest.rotation;
             j.restCaught_ = true;
@@ -60,7 +60,8 @@ void JointBuilder::refresh(WorldImpl& world, JointProxy& p) {
             p.constraint = std::move(hinge);
         } else {
             auto cone = std::make_unique<btConeTwistConstraint>(*a->body, *b->body, frameA, frameB);
-            cone->setLimit(glm::radians(j.swingLimit), glm::radians(j.swingLimit), glm::radians(j.twistLimit));
+            cone->setLimit(glm::radians(j.swingLimit), glm::radians(j.swingLimit),
+                           glm::radians(j.twistLimit));
             p.constraint = std::move(cone);
         }
         world.bt().addConstraint(p.constraint.get(), true);  // the joined bodies never collide
