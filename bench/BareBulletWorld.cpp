@@ -19,13 +19,12 @@ BareBulletWorld::BareBulletWorld(PhysicsWorld& source)
         const btScalar mass = rb && rb->getInvMass() > 0 ? 1 / rb->getInvMass() : 0;
         btVector3 inertia(0, 0, 0);
         if (mass > 0) o.getCollisionShape()->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr,
-                                                      const_cast<btCollisionShape*>(o.getCollisionShape()),
-                                                      inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(
+            mass, nullptr, const_cast<btCollisionShape*>(o.getCollisionShape()), inertia);
         info.m_startWorldTransform = o.getWorldTransform();
         auto copy = std::make_unique<btRigidBody>(info);
         copy->setCollisionFlags(o.getCollisionFlags() & (btCollisionObject::CF_STATIC_OBJECT |
-                                                          btCollisionObject::CF_KINEMATIC_OBJECT));
+                                                         btCollisionObject::CF_KINEMATIC_OBJECT));
         if (rb) {
             copy->setLinearVelocity(rb->getLinearVelocity());
             copy->setAngularVelocity(rb->getAngularVelocity());
