@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "content/RegisterScenes.h"
-#include "content/demo/AttractDemo.h"
 #include "content/RegisterSystems.h"
+#include "content/demo/AttractDemo.h"
 #include "engine/app/AppOptions.h"
 #include "engine/app/Application.h"
 #include "engine/app/PrefsTool.h"
@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
     if (!app.error().empty()) return app.run();
     content::registerScenes(app.engine().scenes());
     bm::OfflineSdks sdks(app.engine());
-    content::AttractDemo* tour = demo ? &app.engine().addSystem<content::AttractDemo>(app.options().shotsDir) : nullptr;
+    content::AttractDemo* tour =
+        demo ? &app.engine().addSystem<content::AttractDemo>(app.options().shotsDir) : nullptr;
     const int status = app.run();
     if (!tour || status != 0) return status;
     return tour->report(stdout);
