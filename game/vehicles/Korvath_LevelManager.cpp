@@ -141,7 +141,8 @@ void Korvath_LevelManager::turnPassengerDoor(float yaw) {
         return;
     }
     const Quat wanted = Quaternion::euler(0.f, yaw, 0.f);
-    door->setLocalRotation(Quaternion::slerp(door->localRotation(), wanted, std::min(Time::deltaTime() * kDoorSpeed, 1.f)));
+    door->setLocalRotation(
+        Quaternion::slerp(door->localRotation(), wanted, std::min(Time::deltaTime() * kDoorSpeed, 1.f)));
 }
 
 void Korvath_LevelManager::releaseCar() {
@@ -226,8 +227,9 @@ Sequence Korvath_LevelManager::removeCarOnceLeft() {
     co_await waitUntil([this] {
         const auto* controls = vehicles::ControlManager::instance();
         const vehicles::VehicleEntry* entry = controls ? controls->entry() : nullptr;
-        const bool inside = entry && entry->state() != vehicles::VehicleEntry::State::OnFoot && entry->vehicle() &&
-                            ActiveCar && &entry->vehicle()->gameObject() == ActiveCar.get();
+        const bool inside = entry && entry->state() != vehicles::VehicleEntry::State::OnFoot &&
+                            entry->vehicle() && ActiveCar &&
+                            &entry->vehicle()->gameObject() == ActiveCar.get();
         return !inside;
     });
     if (ActiveCar) destroy(*ActiveCar);

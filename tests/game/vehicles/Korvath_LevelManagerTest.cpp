@@ -64,7 +64,8 @@ struct LevelManagerTest : test::OpenWorldFixture {
     VehicleEntry& entry() { return *gm().Hero_Player->getComponent<VehicleEntry>(); }
     bool hudShown() { return gm().Main_Canvas->getComponent<Canvas>()->enabled(); }
     float doorYaw() {
-        return Mathf::deltaAngle(0.f, level->ActiveCar->getComponent<CarComponents>()->door1->localEulerAngles().y);
+        return Mathf::deltaAngle(
+            0.f, level->ActiveCar->getComponent<CarComponents>()->door1->localEulerAngles().y);
     }
 };
 
@@ -97,7 +98,9 @@ TEST_F(LevelManagerTest, PassengerRidesOnHerTimingsAndTheCarGoesOnlyOnceTheHeroI
     EXPECT_TRUE(TimeController::starttimer);
     EXPECT_TRUE(hudShown());
     EXPECT_EQ(level->pessenger_girl->transform().parent(), &level->ActiveCar->transform());
-    EXPECT_EQ(gm().Hero_Player->getComponent<Trigger_Functions>()->Arrow_follow->getComponent<playercontroller>()->target,
+    EXPECT_EQ(gm().Hero_Player->getComponent<Trigger_Functions>()
+                  ->Arrow_follow->getComponent<playercontroller>()
+                  ->target,
               level->target[1].get());
 
     // Getting out takes the hero longer than the car's 2 s: the car waits for him.
@@ -126,7 +129,8 @@ TEST_F(LevelManagerTest, BeforeSuccessWinsTheSeventhMissionAtOnceAndShowsTheLast
     level->BeforeSuccess();
     EXPECT_TRUE(level->Before_Succ->activeSelf());
     EXPECT_TRUE(triggers.Arrow_follow->activeSelf());
-    EXPECT_EQ(triggers.Arrow_follow->getComponent<playercontroller>()->target, &level->Before_Succ->transform());
+    EXPECT_EQ(triggers.Arrow_follow->getComponent<playercontroller>()->target,
+              &level->Before_Succ->transform());
     EXPECT_EQ(successes->shown, 0);
 
     level->Before_Succ->setActive(false);
