@@ -1,5 +1,6 @@
 #include "content/RegisterSystems.h"
 
+#include "kits/shake/ShakeSystem.h"
 #include "kits/touch/TouchInputSystem.h"
 #include "kits/tween/TweenSystem.h"
 
@@ -8,6 +9,7 @@ namespace content {
 void registerGameSystems() {
     bm::touch::useTouchInput();
     bm::tween::useTweens();
+    bm::shake::useCameraShake();
 }
 
 }  // namespace content

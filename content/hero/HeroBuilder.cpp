@@ -1,5 +1,6 @@
 #include "content/hero/HeroBuilder.h"
 
+#include "content/combat/HeroCombat.h"
 #include "content/hero/HeroAnimatorController.h"
 #include "content/hero/HeroRig.h"
 #include "engine/anim/Animator.h"
@@ -96,6 +97,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.Cam = &cam;
     c.camCrawler = &pivot;
     parts.cameraPivot = &pivot;
+    addHeroCombat(parts);
     return parts;
 }
 

@@ -1,5 +1,7 @@
 #include "content/scenes/HeroTestYard.h"
 
+#include "content/combat/FightTrigger.h"
+#include "content/combat/StreetEnemy.h"
 #include "content/hero/HeroRig.h"
 #include "content/hero/MannequinSkin.h"
 #include "content/hero/Ragdoll.h"
@@ -120,6 +122,9 @@ HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controls
     out.car = &car;
 
     hero.hero->addComponent<TrainingPunch>();
+    // A gang of three to practise the combo and the counter on.
+    holdUntilHeroNear(addStreetGang(scene, "YardGang", kHeroTestGang, ringAround(kHeroTestGang, 3.f, 3)),
+                      8.f);
     hero.health->healthbar = &addHeroHealthSlider(controlsCanvas).gameObject();
     return out;
 }

@@ -1,5 +1,7 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include "content/combat/FightTrigger.h"
+#include "content/combat/StreetEnemy.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
 #include "content/world/CityBuilder.h"
@@ -75,6 +77,10 @@ void buildOpenWorldScene(Scene& scene) {
 
     const WorldPickups world = buildWorldPickups(scene, city);
     const CityHero hero = buildCityHero(scene, city.heroSpawn);
+    // A street gang of four waits in the square's far corner, across from where the hero
+    // starts, and takes him on when he walks up to it.
+    const Vec3 gang{city.square.center.x - 9.f, city.heroSpawn.y, city.square.center.z + 9.f};
+    holdUntilHeroNear(addStreetGang(scene, "SquareGang", gang, ringAround(gang, 3.5f, 4)), 8.f);
     const OpenWorldUi ui = buildOpenWorldUi(scene, &gm);
     auto* triggers = hero.hero->getComponent<Trigger_Functions>();
     triggers->Missions_GetPoints.assign(world.missionStarts.begin(), world.missionStarts.end());

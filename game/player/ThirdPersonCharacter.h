@@ -101,6 +101,11 @@ public:
     void Move(bm::Vec3 move, bool crouch, bool jump, bool dock);
     // Makes the hero die: the knock-out animation, and this component leaves the hero.
     void OnDeath();
+    // The super kick and the heavy punch (ThirdPersonCharacterKick.cpp), once per frame their
+    // buttons are held; kickoff closes the kick's volume again a second later.
+    void kicking();
+    void Punching();
+    void kickoff();
 
     void start() override;
     void update() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/weapons/weapons.h"
+#include "kits/touch/Input.h"
 
 using namespace bm;
 
@@ -17,6 +18,9 @@ constexpr float kAnchorSideOffset = 1.f;  // m of the anchor's local x that coun
 
 void ThirdPersonCharacter::update() {
     if (Rope && RefRopeOrigin) Rope->setPosition(1, RefRopeOrigin->position());
+    if (dead) return;
+    if (touch::Input::getButton("superkick")) kicking();
+    if (touch::Input::getButton("Punch")) Punching();
 }
 
 void ThirdPersonCharacter::UpdateRopeSwing() {

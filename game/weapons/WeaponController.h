@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "kits/weapons/Launcher.h"
 
@@ -20,6 +21,9 @@ public:
     int CurrentWeapon = 0;  // index in WeaponLists of the launcher in use
     // Value given to the animation bool "shootchk" when aiming.
     bool shootmode = false;
+    // Heavy punches left, and the offer to refill them by a rewarded advertisement.
+    int heavypunch_use = 10;
+    bm::Ref<bm::GameObject> heavypunch_adbtn;
 
     void awake() override { ins = this; }
     // Hides every launcher's object (the controller shows the one in use when it fires).

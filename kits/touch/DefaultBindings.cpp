@@ -29,6 +29,7 @@ constexpr std::string_view kDefaults = R"json({
     "Punch":        ["1", "pad:X"],
     "superkick":    ["2", "pad:Y"],
     "combo":        ["3", "pad:DpadUp"],
+    "Counter":      ["T", "pad:RightShoulder"],
     "WeaponShoot":  ["4"],
     "WeaponSwitch": ["5", "pad:Back"],
     "Laser":        ["6", "mouse:Middle", "pad:TriggerLeft"],

@@ -1,0 +1,51 @@
+// The hero's two button moves: the super kick, which opens the sphere hit volume at his foot
+// for a second, and the heavy punch, a limited-use punch with a camera punch-in.
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/player/AttackTrailController.h"
+#include "game/player/ThirdPersonCharacter.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/weapons.h"
+
+using namespace bm;
+
+namespace {
+
+constexpr float kKickSeconds = 1.f;
+constexpr float kPunchFov = 60.f;
+
+void setKickVolume(const Ref<GameObject>& volume, bool open) {
+    if (!volume) return;
+    if (auto* sphere = volume->getComponent<SphereCollider>()) sphere->setEnabled(open);
+}
+
+}  // namespace
+
+void ThirdPersonCharacter::kicking() {
+    if (auto* trail = getComponent<AttackTrailController>()) trail->SetTrailParent(2);
+    if (m_Animator) m_Animator->play("kicking");
+    setKickVolume(superkick, true);
+    invoke(&ThirdPersonCharacter::kickoff, kKickSeconds);
+}
+
+void ThirdPersonCharacter::kickoff() {
+    setKickVolume(superkick, false);
+}
+
+void ThirdPersonCharacter::Punching() {
+    if (WeaponController* w = WeaponController::ins.get()) {
+        if (w->heavypunch_use > 1) {
+            --w->heavypunch_use;
+        } else {
+            w->heavypunch_use = 0;
+            if (w->heavypunch_adbtn) w->heavypunch_adbtn->setActive(true);
+        }
+    }
+    if (m_Animator) m_Animator->play("Punch");
+    if (pivottt)
+        if (auto* camera = pivottt->getComponentInChildren<Camera>()) camera->fieldOfView = kPunchFov;
+    if (auto* buttons = findObjectOfType<weapons>()) {
+        buttons->setButtonsActive(0, buttons->buttonCount() - 1, false);
+        buttons->setButtonActive(FireButton::Combo, true);
+    }
+}
