@@ -6,9 +6,11 @@
 namespace bm::touch {
 namespace {
 
-// Left Shift, C and F are left free: the game reads them as keys (walk slowly, crouch, get
-// into a vehicle). The crawl joystick follows the walk keys and stick too, because exactly
-// one of the two joysticks is in use at a time.
+// Left Shift and C are left free: the game reads them as keys (walk slowly, crouch). F also
+// stays the key the simple control mode gets into a vehicle with; in the touch mode F and pad
+// Back drive "GetIn", the named button of the vehicle kit's on-screen get-in button. The
+// crawl joystick follows the walk keys and stick too, because exactly one of the two
+// joysticks is in use at a time.
 constexpr std::string_view kDefaults = R"json({
   "axes": {
     "Horizontal":     [{"negative": "A", "positive": "D"}, {"pad": "LeftX"}],
@@ -29,7 +31,7 @@ constexpr std::string_view kDefaults = R"json({
     "superkick":    ["2", "pad:Y"],
     "combo":        ["3", "pad:DpadUp"],
     "WeaponShoot":  ["4"],
-    "WeaponSwitch": ["5", "pad:Back"],
+    "WeaponSwitch": ["5"],
     "Laser":        ["6", "mouse:Middle", "pad:TriggerLeft"],
     "Rock":         ["7", "pad:DpadLeft"],
     "Blackhole":    ["8", "pad:DpadRight"],
@@ -38,6 +40,7 @@ constexpr std::string_view kDefaults = R"json({
     "gunshoot":     ["mouse:Left", "G", "pad:TriggerRight"],
     "wleft":        ["Z", "pad:LeftShoulder"],
     "wright":       ["X", "pad:RightShoulder"],
+    "GetIn":        ["F", "pad:Back"],
     "Submit":       ["Enter", "pad:A"],
     "Cancel":       ["Escape", "pad:Start"]
   }

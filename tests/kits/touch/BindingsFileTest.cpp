@@ -32,13 +32,26 @@ TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
     for (const char* axis :
          {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "HCrawlJoystick", "VCrawlJoystick"})
         EXPECT_FALSE(defaults.bindings.axes.at(axis).empty()) << axis;
-    for (const char* button : {"Jump", "Sprint", "Dock", "Roll", "superkick", "Punch", "WeaponShoot",
-                               "WeaponSwitch", "Laser", "gunshoot", "Rock", "Blackhole", "Shooton", "combo",
-                               "carspawn", "wleft", "wright", "Submit", "Cancel"})
+    for (const char* button :
+         {"Jump",         "Sprint", "Dock",     "Roll",  "superkick", "Punch",   "WeaponShoot",
+          "WeaponSwitch", "Laser",  "gunshoot", "Rock",  "Blackhole", "Shooton", "combo",
+          "carspawn",     "wleft",  "wright",   "GetIn", "Submit",    "Cancel"})
         EXPECT_FALSE(defaults.bindings.buttons.at(button).empty()) << button;
-    // The keys the game reads by themselves stay free.
+    // The hero's moves and getting into a vehicle work from a gamepad as well as the keyboard.
+    for (const char* move : {"Jump", "Sprint", "Dock", "Roll", "GetIn"}) {
+        const auto& sources = defaults.bindings.buttons.at(move);
+        EXPECT_FALSE(keysOf(sources).empty()) << move;
+        EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const ButtonSource& s) {
+            return s.kind == ButtonSource::Kind::PadButton;
+        })) << move;
+    }
+    // The keys the game reads by themselves stay free; F, the simple mode's way into a vehicle,
+    // is the touch mode's get-in button.
     for (const auto& [name, sources] : defaults.bindings.buttons)
-        for (Key k : keysOf(sources)) EXPECT_TRUE(k != Key::LeftShift && k != Key::C && k != Key::F) << name;
+        for (Key k : keysOf(sources)) {
+            EXPECT_TRUE(k != Key::LeftShift && k != Key::C) << name;
+            EXPECT_TRUE(k != Key::F || name == "GetIn") << name;
+        }
 }
 
 TEST(BindingsFile, AGoodFileReplacesTheControlsItNamesAndKeepsTheRest) {
