@@ -12,6 +12,7 @@
 #include "engine/core/Settings.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
+#include "game/combat/DamageManager.h"
 #include "game/frontend/DemoGuide.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Trigger_Functions.h"
@@ -74,7 +75,9 @@ void buildOpenWorldScene(Scene& scene) {
     gm.playercamera = hero.camera;
     gm.Hero_Player = hero.hero;
     gm.Main_Canvas = ui.hud;
-    gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep()};
+    gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep(), SoundSynth::explosion()};
+    gm.SpawnProp = buildDropPickups(scene);
+    if (auto* health = hero.hero->getComponent<DamageManager>()) health->healthbar = &ui.health->gameObject();
     gm.buttonSound = SoundSynth::click();
     gm.successpanel = ui.success;
     gm.failpanel = ui.fail;

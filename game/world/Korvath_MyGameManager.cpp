@@ -178,6 +178,7 @@ void Korvath_MyGameManager::adcall() {
 int Korvath_MyGameManager::savedIndex(const IntKey& key, size_t count) {
     const int index = key.get();
     if (index >= 0 && static_cast<size_t>(index) < count) return index;
+    if (count == 0) return 0;  // a scene that dresses nobody (a test yard) has nothing to index
     if (badIndexLogged_.insert(std::string(key.name)).second)
         Log::warning(str("Saved \"", key.name, "\" = ", index, " is not one of the ", count,
                          " items: the hero wears item 0"));
