@@ -41,7 +41,7 @@ TEST_F(OpenWorldPause, InMidAirThePausePanelHoldsTheGameStillThroughTheOverlayAn
     for (int frame = 0; frame < 240; ++frame) {
         if (frame == 100) {
             EXPECT_NEAR(overlay->loadingSlider->fillAmount(), 0.5f, 0.02f);  // a bar that counts frames
-            engine->input().namedButtonEvent("Jump", true);  // a press under the panel
+            engine->input().namedButtonEvent("Jump", true);                  // a press under the panel
         }
         if (frame == 101) engine->input().namedButtonEvent("Jump", false);
         seconds(kDt);
