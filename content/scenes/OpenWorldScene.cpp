@@ -1,5 +1,7 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include "content/vehicles/DrivingUi.h"
+#include "content/vehicles/ParkedVehicles.h"
 #include "content/world/CityBuilder.h"
 #include "content/world/CityHero.h"
 #include "content/world/DemoFlight.h"
@@ -86,6 +88,9 @@ void buildOpenWorldScene(Scene& scene) {
     gm.timeuppanel = ui.timeUp;
     // The on-screen controls show and hide with the HUD they belong to.
     if (hero.controls) hero.controls->transform().setParent(&ui.hud->transform(), false);
+    if (hero.controls && hero.vehicleControls)
+        buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
+    buildParkedVehicles(scene, city);
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;
