@@ -6,11 +6,10 @@
 namespace bm::touch {
 namespace {
 
-// Left Shift and C are left free: the game reads them as keys (walk slowly, crouch). F also
-// stays the key the simple control mode gets into a vehicle with; in the touch mode F and pad
-// Back drive "GetIn", the named button of the vehicle kit's on-screen get-in button. The
-// crawl joystick follows the walk keys and stick too, because exactly one of the two
-// joysticks is in use at a time.
+// Left Shift and C are left free: the game reads them as keys (walk slowly, crouch). F drives
+// the get-in and leave buttons, and in the keyboard-style control mode is also read as a key
+// (holding it gets into a vehicle). The crawl joystick follows the walk keys and stick too,
+// because exactly one of the two joysticks is in use at a time.
 constexpr std::string_view kDefaults = R"json({
   "axes": {
     "Horizontal":     [{"negative": "A", "positive": "D"}, {"pad": "LeftX"}],
@@ -31,7 +30,7 @@ constexpr std::string_view kDefaults = R"json({
     "superkick":    ["2", "pad:Y"],
     "combo":        ["3", "pad:DpadUp"],
     "WeaponShoot":  ["4"],
-    "WeaponSwitch": ["5"],
+    "WeaponSwitch": ["5", "pad:Back"],
     "Laser":        ["6", "mouse:Middle", "pad:TriggerLeft"],
     "Rock":         ["7", "pad:DpadLeft"],
     "Blackhole":    ["8", "pad:DpadRight"],
@@ -40,7 +39,12 @@ constexpr std::string_view kDefaults = R"json({
     "gunshoot":     ["mouse:Left", "G", "pad:TriggerRight"],
     "wleft":        ["Z", "pad:LeftShoulder"],
     "wright":       ["X", "pad:RightShoulder"],
-    "GetIn":        ["F", "pad:Back"],
+    "GetIn":        ["F", "pad:Y"],
+    "GetOut":       ["F", "pad:Y"],
+    "Handbrake":    ["Space", "pad:B"],
+    "Ascend":       ["R", "pad:RightShoulder"],
+    "Descend":      ["V", "pad:LeftShoulder"],
+    "LookBack":     ["B"],
     "Submit":       ["Enter", "pad:A"],
     "Cancel":       ["Escape", "pad:Start"]
   }

@@ -22,6 +22,7 @@
 namespace bm::vehicles {
 
 class OffScreenIndicator;
+class VehicleComponents;
 class VehicleCamera;
 class VehicleEntry;
 
@@ -67,6 +68,8 @@ public:
     void setEntry(VehicleEntry* entry) { entry_ = entry; }
 
     void getIn();
+    // Puts the hero into this vehicle wherever he stands (a car made for him by a mission).
+    void getInto(VehicleComponents& vehicle);
     void getOut();
     // Scheduled by name: hands the off-screen indicator the camera now in use.
     void offchangecamera();

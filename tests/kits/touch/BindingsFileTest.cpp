@@ -33,9 +33,10 @@ TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
          {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "HCrawlJoystick", "VCrawlJoystick"})
         EXPECT_FALSE(defaults.bindings.axes.at(axis).empty()) << axis;
     for (const char* button :
-         {"Jump",         "Sprint", "Dock",     "Roll",  "superkick", "Punch",   "WeaponShoot",
-          "WeaponSwitch", "Laser",  "gunshoot", "Rock",  "Blackhole", "Shooton", "combo",
-          "carspawn",     "wleft",  "wright",   "GetIn", "Submit",    "Cancel"})
+         {"Jump",         "Sprint", "Dock",     "Roll",    "superkick", "Punch",   "WeaponShoot",
+          "WeaponSwitch", "Laser",  "gunshoot", "Rock",    "Blackhole", "Shooton", "combo",
+          "carspawn",     "wleft",  "wright",   "Submit",  "Cancel",    "GetIn",   "GetOut",
+          "Handbrake",    "Ascend", "Descend",  "LookBack"})
         EXPECT_FALSE(defaults.bindings.buttons.at(button).empty()) << button;
     // The hero's moves and getting into a vehicle work from a gamepad as well as the keyboard.
     for (const char* move : {"Jump", "Sprint", "Dock", "Roll", "GetIn"}) {
@@ -45,13 +46,12 @@ TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
             return s.kind == ButtonSource::Kind::PadButton;
         })) << move;
     }
-    // The keys the game reads by themselves stay free; F, the simple mode's way into a vehicle,
-    // is the touch mode's get-in button.
+    // The keys the game reads by themselves stay free; F only gets in and out of vehicles.
     for (const auto& [name, sources] : defaults.bindings.buttons)
-        for (Key k : keysOf(sources)) {
-            EXPECT_TRUE(k != Key::LeftShift && k != Key::C) << name;
-            EXPECT_TRUE(k != Key::F || name == "GetIn") << name;
-        }
+        for (Key k : keysOf(sources))
+            EXPECT_TRUE(k != Key::LeftShift && k != Key::C &&
+                        (k != Key::F || name == "GetIn" || name == "GetOut"))
+                << name;
 }
 
 TEST(BindingsFile, AGoodFileReplacesTheControlsItNamesAndKeepsTheRest) {
