@@ -95,9 +95,10 @@ private:
 };
 
 // Logs "frame.input" (input latched), "frame.physicsStep" (once a fixed step, after the
-// physics system when added after it), "frame.animate", "frame.render" and "frame.end".
+// physics system), "frame.animate", "frame.render" and "frame.end".
 class FrameRecorder : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Observers;
     explicit FrameRecorder(CallLog& log) : log_(log) {}
     void beginFrame() override { log_.add("frame.input"); }
     void fixedStep(double) override { log_.add("frame.physicsStep"); }

@@ -34,7 +34,6 @@ struct FrameOrderTest : testing::Test {
 
     FrameOrderTest() {
         installEngineSystems(engine, {.navCacheFolder = "-"});
-        // After the engine's systems: its fixed-step mark follows the physics step.
         engine.addSystem<FrameRecorder>(log);
         engine.scenes().addToBuild("FrameOrder", [this](Scene& s) {
             // An animated, kinematic trigger body resting in a crate: a trigger stay every step.
