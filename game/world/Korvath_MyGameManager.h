@@ -112,7 +112,9 @@ public:
     struct OutfitSlot;
 
 private:
+    // Wears and saves the offered index; an index that fits no item is logged and refused.
     void applyOutfit(const OutfitSlot& slot);
+    size_t outfitCount(const OutfitSlot& slot) const;
     void wear(const OutfitSlot& slot, int index);
     // The saved index under `key` when it fits `count` items, else 0 (logged once per key).
     int savedIndex(const IntKey& key, size_t count);
