@@ -26,7 +26,8 @@ btVector3 closestOnSegment(const btVector3& a, const btVector3& b, const btVecto
 }
 
 // Squared distance between two segments (the standard clamped closest-points solution).
-btScalar segmentDistance2(const btVector3& p1, const btVector3& q1, const btVector3& p2, const btVector3& q2) {
+btScalar segmentDistance2(const btVector3& p1, const btVector3& q1, const btVector3& p2,
+                          const btVector3& q2) {
     const btVector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const btScalar a = d1.length2(), e = d2.length2(), f = d2.dot(r);
     btScalar s = 0, t = 0;

@@ -61,7 +61,8 @@ TEST_F(TriggerPairTest, ATriggerRoundAParkedCarMeetsItWithoutContactPoints) {
     zone.setIsTrigger(true);
     auto& log = zone.gameObject().addComponent<ContactLog>();
     frames(3);
-    EXPECT_EQ(log.take(), (std::vector<std::string>{"TriggerEnter Car", "TriggerStay Car", "TriggerStay Car"}));
+    EXPECT_EQ(log.take(),
+              (std::vector<std::string>{"TriggerEnter Car", "TriggerStay Car", "TriggerStay Car"}));
     EXPECT_EQ(world().impl().bt().getDispatcher()->getNumManifolds(), 0);
     car.transform().setPosition(Vec3(0, 0.7f, 6.f));
     frames(1);
