@@ -43,7 +43,8 @@ int TweenSystem::killTweensOf(const void* target, bool complete) {
 }
 
 int TweenSystem::count() const {
-    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->finished; }));
+    return static_cast<int>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->finished; }));
 }
 
 void TweenSystem::animate(double dt) {

@@ -85,7 +85,8 @@ TweenHandle lookAt(Transform& target, Vec3 worldPoint, float duration, AxisConst
     return add(std::move(t), duration);
 }
 
-TweenHandle fadeTo(const std::shared_ptr<Material>& material, float alpha, float duration, const char* property) {
+TweenHandle fadeTo(const std::shared_ptr<Material>& material, float alpha, float duration,
+                   const char* property) {
     auto t = std::make_shared<Tween>();
     std::weak_ptr<Material> weak = material;
     auto from = std::make_shared<float>(material ? material->getColor(property).w : 0.f);

@@ -35,7 +35,8 @@ enum class AxisConstraint {
 };
 // Turns the target to face `worldPoint` (the facing is worked out when the tween starts). A
 // point on the target's own position leaves its rotation alone.
-TweenHandle lookAt(Transform& target, Vec3 worldPoint, float duration, AxisConstraint axis = AxisConstraint::None);
+TweenHandle lookAt(Transform& target, Vec3 worldPoint, float duration,
+                   AxisConstraint axis = AxisConstraint::None);
 
 // The local scale to `to`.
 TweenHandle scaleTo(Transform& target, Vec3 to, float duration);

@@ -18,7 +18,8 @@ public:
 
     ScalePulse() = default;
     // A copy pulses on its own once enabled; it never shares the original's tween.
-    ScalePulse(const ScalePulse& other) : Behaviour(other), scale(other.scale), halfPeriod(other.halfPeriod) {}
+    ScalePulse(const ScalePulse& other)
+        : Behaviour(other), scale(other.scale), halfPeriod(other.halfPeriod) {}
 
     bool pulsing() const { return pulse_.isActive(); }
 

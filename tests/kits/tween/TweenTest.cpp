@@ -72,7 +72,7 @@ TEST_F(TweenWorld, DelayHoldsTheTargetAndTheStartIsTakenWhenItEnds) {
     frames(4);
     expectNear(tr().localPosition(), Vec3(0.f));
     tr().setLocalPosition(Vec3(0.f, 2.f, 0.f));  // moved by something else during the delay
-    frames(2);                                    // 0.1 s past the delay
+    frames(2);                                   // 0.1 s past the delay
     expectNear(tr().localPosition(), Vec3(0.f, 2.2f, 0.f));
     frames(10);
     expectNear(tr().localPosition(), Vec3(0.f, 4.f, 0.f));
@@ -106,7 +106,8 @@ TEST_F(TweenWorld, ATweenWhoseTargetIsDestroyedEndsQuietly) {
 
 TEST_F(TweenWorld, KillStopsWhereItIsOrJumpsToTheEnd) {
     int completed = 0;
-    TweenHandle h = moveTo(tr(), Vec3(10.f, 0.f, 0.f), 1.f).setEase(Ease::Linear).onComplete([&] { ++completed; });
+    TweenHandle h =
+        moveTo(tr(), Vec3(10.f, 0.f, 0.f), 1.f).setEase(Ease::Linear).onComplete([&] { ++completed; });
     frames(3);
     h.kill();
     frames(5);
