@@ -80,7 +80,7 @@ void BM_NavLoadCityCached(benchmark::State& state) {
     for (auto _ : state) {
         NavMeshTiles tiles;
         const uint64_t k = city().contentHash({});
-        if (NavMeshCache::load(path, k, tiles) != NavMeshCache::LoadResult::Loaded)
+        if (NavMeshCache::load(path, k, city(), {}, tiles) != NavMeshCache::LoadResult::Loaded)
             state.SkipWithError("cache miss");
         NavMeshRuntime runtime;
         benchmark::DoNotOptimize(runtime.load(tiles));

@@ -178,9 +178,19 @@ void parkVehicles(CityLayout& city, Rng& rng) {
             spot.position = area.center + Vec3(v == kTank ? -8.f : 8.f, kSidewalkHeight, 0.f);
             spot.yaw = 0.f;
         } else {
-            int s;
-            do s = rng.range(0, static_cast<int>(city.roads.size()));
-            while (std::find(used.begin(), used.end(), s) != used.end());
+            // A road each, drawn at random; a few redraws at most, then the first free road,
+            // so the loop ends whatever the city's size.
+            const int roads = static_cast<int>(city.roads.size());
+            if (static_cast<int>(used.size()) >= roads) continue;
+            const auto taken = [&](int road) {
+                return std::find(used.begin(), used.end(), road) != used.end();
+            };
+            int s = rng.range(0, roads);
+            for (int redraw = 0; taken(s) && redraw < 64; ++redraw) s = rng.range(0, roads);
+            if (taken(s)) {
+                s = 0;
+                while (taken(s)) ++s;
+            }
             used.push_back(s);
             const RoadSegment& r = city.roads[s];
             const Vec3 dir = glm::normalize(r.to - r.from);
@@ -195,7 +205,10 @@ void parkVehicles(CityLayout& city, Rng& rng) {
 
 }  // namespace
 
-CityLayout generateCity(const CityConfig& config) {
+CityLayout generateCity(const CityConfig& requested) {
+    CityConfig config = requested;
+    config.blocksX = std::clamp(config.blocksX, CityConfig::kMinBlocks, CityConfig::kMaxBlocks);
+    config.blocksZ = std::clamp(config.blocksZ, CityConfig::kMinBlocks, CityConfig::kMaxBlocks);
     CityLayout city;
     city.config = config;
     Rng rng(config.seed);

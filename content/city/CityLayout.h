@@ -15,6 +15,11 @@ namespace content {
 
 struct CityConfig {
     uint64_t seed = 1;
+    // Blocks along x and z. Fewer than 3 leave no room for the park, the square and the
+    // streets the missions and parked vehicles need; more than 40 build a city larger than
+    // memory and the navigation mesh's tile grid allow.
+    static constexpr int kMinBlocks = 3;
+    static constexpr int kMaxBlocks = 40;
     int blocksX = 10;
     int blocksZ = 10;
     float blockSize = 44.f;  // a block between road edges, sidewalks included

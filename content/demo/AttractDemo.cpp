@@ -81,11 +81,26 @@ float turnToward(Vec3 world) {
     return Vector3::signedAngle(Vector3::normalized(fwd), Vector3::normalized(world), Vector3::up);
 }
 
+// Whether the hero's own probe for a wall to jump at (3 m up, along his facing, within his
+// reach) meets a building, with room to spare on both sides: a ray that grazes a corner may
+// miss by a hair when the hero makes it.
+bool facesWallSquarely(const ThirdPersonCharacter& h) {
+    const Transform& t = h.transform();
+    for (float side : {-0.3f, 0.f, 0.3f}) {
+        const Vec3 from = t.position() + t.up() * 3.f + t.right() * side;
+        if (!Physics::raycast(from, t.forward(), h.jumpRange, LayerMask(1 << layers::Crawlable)))
+            return false;
+    }
+    return true;
+}
+
 // The nearest building face around the hero: the direction and distance to it.
 bool nearestWall(Vec3& direction, float& distance) {
     ThirdPersonCharacter* h = hero();
     if (!h) return false;
-    const Vec3 from = h->transform().position() + Vec3(0.f, 1.f, 0.f);
+    // At the height of the hero's own probe for a wall to jump at: a low wall at knee height
+    // is nothing he can attach to.
+    const Vec3 from = h->transform().position() + Vec3(0.f, 3.f, 0.f);
     bool found = false;
     distance = 1e9f;
     for (int i = 0; i < 16; ++i) {
@@ -273,15 +288,20 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [wall, pressed](RawInput& in, double) {
              float distance = 0;
              if (!nearestWall(*wall, distance)) return;
-             if (distance > 4.f || *pressed == 0) steer(in, *wall);
-             // Close and facing it: jump at it.
-             if (distance <= 4.f && *pressed == 0) {
-                 in.namedButtonEvent("Jump", true);
-                 *pressed = 1;
+             ThirdPersonCharacter* h = hero();
+             if (*pressed == 0) {
+                 steer(in, *wall);
+                 // Close and squarely facing it: jump at it.
+                 if (distance <= 4.f && h && h->m_IsGrounded && facesWallSquarely(*h)) {
+                     in.namedButtonEvent("Jump", true);
+                     *pressed = 1;
+                 }
              } else if (*pressed == 1) {
                  in.namedButtonEvent("Jump", false);
                  stopSteering(in);
                  *pressed = 2;
+             } else if (h && h->m_IsGrounded && h->CameraMode != CharacterCameraMode::Crawller) {
+                 *pressed = 0;  // came down without sticking: walk on and try again
              }
          },
          [] { return hero() && hero()->CameraMode == CharacterCameraMode::Crawller; }},

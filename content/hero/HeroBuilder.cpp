@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "game/combat/DamageManager.h"
 #include "game/player/ThirdPersonCharacter.h"
 
 namespace content {
@@ -57,6 +58,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.m_FootstepSounds = SoundSynth::footsteps(4);
     c.SwingSound = SoundSynth::whoosh();
     c.turnSpeed = 90.f;
+    parts.health = &hero.addComponent<DamageManager>();
 
     // The rope runs from the right hand to an anchor above and ahead; it shows only while
     // swinging or zipping.

@@ -68,7 +68,7 @@ void fireButtons(GameObject& pad, weapons& buttons) {
                 .gameObject();
         b.addComponent<touch::TouchButton>().buttonName = role.button;
         const Place centre{{0.5f, 0.5f}, {0.f, 0.f}, {kButtonSize, kButtonSize}};
-        if (index == weapons::kJumpButton) {
+        if (index == static_cast<int>(FireButton::Jump)) {
             // Its picture is its first child: the input and the crawl change it.
             Image& picture = ui::image(b, "JumpPicture", centre, Vec4(1.f));
             picture.sprite = buttons.jumper[weapons::kJumperGround];
@@ -80,8 +80,8 @@ void fireButtons(GameObject& pad, weapons& buttons) {
         ++index;
     }
     // On foot the rocket's fire pair waits for rocket mode.
-    buttons.firebuttons[15]->setActive(false);
-    buttons.firebuttons[16]->setActive(false);
+    buttons.setButtonActive(FireButton::RocketFire, false);
+    buttons.setButtonActive(FireButton::RocketFireLeft, false);
 }
 
 }  // namespace

@@ -3,15 +3,18 @@
 // the look area, the fire buttons of the `weapons` component (named for their roles, in the
 // order of the roles' indices), the sprint meter with its refill offer, the sprint overlay and
 // the screen crosshair.
+#include <iterator>
+
 #include "content/hero/HeroBuilder.h"
 #include "game/player/FreeLookCam.h"
+#include "game/weapons/weapons.h"
 
 class ThirdPersonUserControl;
-class weapons;
 
 namespace content {
 
-// The fire buttons: object name and the named button it drives, by role index. Where two
+// The fire buttons: object name and the named button it drives, in the order of the roles
+// (FireButton). Where two
 // objects drive one named button (the fire pairs) the object names tell them apart.
 struct FireButtonRole {
     const char* object;
@@ -38,6 +41,7 @@ inline constexpr FireButtonRole kFireButtonRoles[] = {
     {"Sprint", "Sprint"},
     {"Dock", "Dock"},
 };
+static_assert(std::size(kFireButtonRoles) == static_cast<size_t>(FireButton::Count));
 
 struct HeroControls {
     ThirdPersonUserControl* input = nullptr;

@@ -5,6 +5,7 @@
 #include "content/hero/HeroCameraRig.h"
 #include "content/hero/HeroControls.h"
 #include "content/hero/HeroRope.h"
+#include "content/scenes/HeroTestYard.h"
 #include "content/scenes/PlayerCameraRig.h"
 #include "content/scenes/StaticBlock.h"
 #include "content/world/GameLayers.h"
@@ -43,8 +44,9 @@ void addHeroTestPlayArea(Scene& scene, HeroParts& hero) {
     roofTarget.transform().setPosition(
         {0.f, kHeroTestBlockRoofY, kHeroTestBlockFaceZ - kHeroTestBlockDepth * 0.5f});
     addGuidanceArrow(scene, hero.hero->transform(), &roofTarget.transform());
-    addHeroControls(scene, hero, rig);
+    const HeroControls controls = addHeroControls(scene, hero, rig);
     dressHeroRope(hero);
+    addHeroTestYard(scene, hero, *controls.canvas);
 }
 
 }  // namespace content

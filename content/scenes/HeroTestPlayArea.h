@@ -1,8 +1,8 @@
 #pragma once
 // What the "HeroTest" scene adds for playing the hero: the follow camera, the guidance arrow,
-// the on-screen controls and the input, and surfaces to climb: a block with a flat roof, two
-// towers and a canopy to crawl under, all on the crawlable layer. Everything stands behind
-// the hero's start (z < -10), clear of the walking test pieces.
+// the on-screen controls and the input, the training yard (HeroTestYard.h), and surfaces to climb: a block
+// with a flat roof, two towers and a canopy to crawl under, all on the crawlable layer. Everything stands
+// behind the hero's start (z < -10), clear of the walking test pieces.
 #include "content/hero/HeroBuilder.h"
 #include "engine/core/Scene.h"
 

@@ -12,6 +12,7 @@
 #include "engine/core/Settings.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
+#include "game/combat/DamageManager.h"
 #include "game/frontend/DemoGuide.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Trigger_Functions.h"
@@ -22,7 +23,7 @@ using namespace bm;
 
 namespace {
 
-constexpr double kDefaultSeed = 20240611;
+constexpr int64_t kDefaultSeed = 20240611;
 constexpr int kLevels = 40;
 
 // The intro: a camera flying over the city, ended by DemoGuide after 7 s.
@@ -44,9 +45,10 @@ GameObject& demoTemplate(Scene& scene, const CityLayout& city) {
 
 CityConfig openWorldCityConfig() {
     CityConfig config;
-    config.seed = static_cast<uint64_t>(Settings::getNumber("city.seed", kDefaultSeed));
-    const int blocks = static_cast<int>(Settings::getNumber("city.blocks", config.blocksX));
-    config.blocksX = config.blocksZ = blocks < 2 ? 2 : blocks;
+    // Seeds are whole numbers a double holds exactly.
+    config.seed = static_cast<uint64_t>(Settings::getInteger("city.seed", kDefaultSeed, 0, int64_t{1} << 53));
+    config.blocksX = config.blocksZ = static_cast<int>(Settings::getClampedInteger(
+        "city.blocks", config.blocksX, CityConfig::kMinBlocks, CityConfig::kMaxBlocks));
     return config;
 }
 
@@ -73,7 +75,9 @@ void buildOpenWorldScene(Scene& scene) {
     gm.playercamera = hero.camera;
     gm.Hero_Player = hero.hero;
     gm.Main_Canvas = ui.hud;
-    gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep()};
+    gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep(), SoundSynth::explosion()};
+    gm.SpawnProp = buildDropPickups(scene);
+    if (auto* health = hero.hero->getComponent<DamageManager>()) health->healthbar = &ui.health->gameObject();
     gm.buttonSound = SoundSynth::click();
     gm.successpanel = ui.success;
     gm.failpanel = ui.fail;

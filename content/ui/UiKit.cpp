@@ -62,4 +62,19 @@ Button& button(GameObject& parent, std::string name, std::string caption, const 
     return b;
 }
 
+Slider& meter(GameObject& parent, std::string name, const Place& place, float maxValue, Vec4 colour) {
+    GameObject& o = node(parent, std::move(name), place);
+    Image& track = fillImage(o, "Track", kPanel);
+    track.raycastTarget = false;
+    GameObject& area = fill(o, "FillArea");
+    Image& bar = fillImage(area, "Fill", colour);
+    bar.raycastTarget = false;
+    Slider& slider = o.addComponent<Slider>();
+    slider.interactable = false;
+    slider.maxValue = maxValue;
+    slider.fillRect = bar.gameObject().getComponent<RectTransform>();
+    slider.setValueWithoutNotify(maxValue);
+    return slider;
+}
+
 }  // namespace content::ui

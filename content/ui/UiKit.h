@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace content::ui {
@@ -36,5 +37,10 @@ bm::Text& label(bm::GameObject& parent, std::string name, std::string text, int 
 // A coloured button with a centred caption; its object is `name`.
 bm::Button& button(bm::GameObject& parent, std::string name, std::string caption, const Place& place,
                    std::function<void()> onClick, bm::Vec4 colour = kButton);
+
+// A display-only bar from 0 to `maxValue`: a dark track and a fill of `colour`. It takes no
+// touches, so it never hides a control below it.
+bm::Slider& meter(bm::GameObject& parent, std::string name, const Place& place, float maxValue,
+                  bm::Vec4 colour);
 
 }  // namespace content::ui

@@ -67,10 +67,8 @@ void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.timebox = &ui::label(canvas, "timebox", "", 34, {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 56.f}});
     ui::button(canvas, "Paused", "II", {{1.f, 1.f}, {-60.f, -50.f}, {80.f, 80.f}},
                call(manager, &GM::Paused));
-    ui::image(canvas, "HealthFrame", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 28.f}}, ui::kPanel);
-    Image& health = ui::image(canvas, "HealthBar", {{0.f, 1.f}, {170.f, -40.f}, {270.f, 20.f}}, kRed);
-    health.fillMethod = Image::FillMethod::Horizontal;
-    out.health = &health;
+    // The hero's health: the slider shows the raw value, 100 when he is unhurt.
+    out.health = &ui::meter(canvas, "HealthSlider", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 24.f}}, 100.f, kRed);
     ui::image(canvas, "PoliceFrame", {{0.f, 1.f}, {170.f, -80.f}, {280.f, 20.f}}, ui::kPanel);
     Image& police = ui::image(canvas, "poilceBar", {{0.f, 1.f}, {170.f, -80.f}, {270.f, 14.f}},
                               {0.2f, 0.35f, 0.95f, 1.f});

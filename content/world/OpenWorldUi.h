@@ -6,6 +6,7 @@
 // ad-loading overlay. Buttons are named after the manager's actions and call them.
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 class Korvath_MyGameManager;
@@ -15,7 +16,8 @@ namespace content {
 struct OpenWorldUi {
     bm::Ref<bm::GameObject> hud, timerBar;
     bm::Ref<bm::Text> timebox, adWarnTime;
-    bm::Ref<bm::Image> policeBar, health;
+    bm::Ref<bm::Image> policeBar;
+    bm::Ref<bm::Slider> health;  // the hero's health, 0..100
     bm::Ref<bm::GameObject> policeOff, rewardGet, lockVehicleGet, getOutCar;
     bm::Ref<bm::GameObject> success, fail, paused, mission, timeUp, bombOff, warning, loopReward, adLoading;
     bm::Ref<bm::GameObject> startMessage, failedMessage, completeMessage;

@@ -193,4 +193,20 @@ WorldPickups buildWorldPickups(Scene& scene, const CityLayout& city) {
     return out;
 }
 
+std::vector<Ref<GameObject>> buildDropPickups(Scene& scene) {
+    const Looks looks;
+    auto drop = [&](const char* name, const char* tag, std::shared_ptr<Mesh> mesh,
+                    std::shared_ptr<Material> material, Vec3 euler) {
+        GameObject& t = scene.createTemplate(name);
+        t.setTag(tag);
+        t.setLayer(layers::Pickup);
+        parts::sphere(t, 0.6f, Vec3(0.f, 0.6f, 0.f), true);
+        parts::meshObject(scene, "Look", std::move(mesh), std::move(material), {Vec3(0.f, 0.6f, 0.f), euler},
+                          false, &t.transform());
+        return Ref<GameObject>(&t);
+    };
+    return {drop("CoinDrop", "Coin", looks.coin, looks.gold, {90.f, 0.f, 0.f}),
+            drop("HealthDrop", "Health", looks.health, looks.healthGreen, Vec3(0.f))};
+}
+
 }  // namespace content

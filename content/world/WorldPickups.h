@@ -20,4 +20,8 @@ struct WorldPickups {
 
 WorldPickups buildWorldPickups(bm::Scene& scene, const CityLayout& city);
 
+// The templates of what a beaten enemy, pedestrian or vehicle drops (the game manager's
+// SpawnProp): a coin and a health pack, tagged like the city's own.
+std::vector<bm::Ref<bm::GameObject>> buildDropPickups(bm::Scene& scene);
+
 }  // namespace content

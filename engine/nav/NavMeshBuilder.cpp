@@ -11,13 +11,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
+#include "engine/nav/NavTileGrid.h"
 
 namespace bm {
 namespace {
 
-// 32-bit polygon references: tile bits + polygon bits must leave Detour ten salt bits.
-constexpr int kRefBits = 22;
-constexpr int kMaxTileBits = 12;
 constexpr int kMaxVertsPerPoly = 6;
 
 struct HeightfieldDeleter {
@@ -35,12 +33,6 @@ struct PolyMeshDeleter {
 struct DetailDeleter {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
-
-int ceilLog2(unsigned v) {
-    int bits = 0;
-    while ((1u << bits) < v) ++bits;
-    return bits;
-}
 
 // The parts of the build every tile shares.
 struct TileJob {
@@ -189,15 +181,13 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
         }
 
     TileJob job(input, s);
-    input.bounds(job.worldMin, job.worldMax);
-    const float cellHeight = std::max(s.cellHeight, 0.01f);
-    job.worldMin.y = std::floor(job.worldMin.y / cellHeight) * cellHeight;
-    // Room above the highest surface for the agent to stand on it.
-    job.worldMax.y += s.agentHeight;
+    const NavTileGrid grid = planNavTileGrid(input, s);
+    job.worldMin = grid.worldMin;
+    job.worldMax = grid.worldMax;
 
     rcConfig& cfg = job.base;
-    cfg.cs = std::max(s.cellSize, 0.01f);
-    cfg.ch = cellHeight;
+    cfg.cs = grid.cellSize;
+    cfg.ch = grid.cellHeight;
     cfg.walkableSlopeAngle = s.agentSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(s.agentClimb / cfg.ch));
@@ -209,23 +199,13 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
     cfg.maxVertsPerPoly = kMaxVertsPerPoly;
     cfg.detailSampleDist = cfg.cs * 6.f;
     cfg.detailSampleMaxError = cfg.ch;
-    cfg.borderSize = cfg.walkableRadius + 3;
-
-    // Worlds too large for the tile bits get larger tiles.
-    int tileCells = std::max(s.tileCells, 16);
-    for (;;) {
-        job.tileWorld = static_cast<float>(tileCells) * cfg.cs;
-        job.tilesX =
-            std::max(1, static_cast<int>(std::ceil((job.worldMax.x - job.worldMin.x) / job.tileWorld)));
-        job.tilesZ =
-            std::max(1, static_cast<int>(std::ceil((job.worldMax.z - job.worldMin.z) / job.tileWorld)));
-        if (ceilLog2(static_cast<unsigned>(job.tilesX * job.tilesZ)) <= kMaxTileBits) break;
-        tileCells *= 2;
-    }
-    cfg.tileSize = tileCells;
-    cfg.width = cfg.height = tileCells + cfg.borderSize * 2;
-    const int tileBits = ceilLog2(static_cast<unsigned>(job.tilesX * job.tilesZ));
-    job.maxPolysPerTile = 1 << std::min(kRefBits - tileBits, 16);
+    cfg.borderSize = grid.borderCells;
+    job.tileWorld = grid.tileWorld;
+    job.tilesX = grid.tilesX;
+    job.tilesZ = grid.tilesZ;
+    cfg.tileSize = grid.tileCells;
+    cfg.width = cfg.height = grid.tileCells + cfg.borderSize * 2;
+    job.maxPolysPerTile = grid.maxPolysPerTile;
 
     const float walkableY = std::cos(s.agentSlope * kDeg2Rad);
     const size_t triangles = input.triangleCount();

@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
+#include "engine/core/SafeWrite.h"
 #include "engine/nav/Fnv1a.h"
+#include "engine/nav/NavMeshTilesCheck.h"
 
 namespace bm {
 namespace {
@@ -74,20 +75,44 @@ const char* navCacheResultName(NavMeshCache::LoadResult result) {
     return "?";
 }
 
-NavMeshCache::LoadResult NavMeshCache::load(const std::string& path, uint64_t key, NavMeshTiles& tiles) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return LoadResult::Missing;
-    const std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+NavMeshCache::LoadResult NavMeshCache::load(const std::string& path, uint64_t key, const NavMeshInput& input,
+                                            const NavMeshBuildSettings& settings, NavMeshTiles& tiles,
+                                            std::string* why) {
+    std::string problem;
+    const LoadResult result = read(path, key, tiles, problem);
+    if (result == LoadResult::Loaded)
+        problem = checkNavMeshTiles(tiles, planNavTileGrid(input, settings), settings);
+    if (problem.empty()) return result;
+    tiles = {};
+    if (why) *why = problem;
+    return LoadResult::Damaged;
+}
+
+NavMeshCache::LoadResult NavMeshCache::read(const std::string& path, uint64_t key, NavMeshTiles& tiles,
+                                            std::string& problem) {
+    const FileRead read = readFileBytes(path);
+    if (read.status == FileRead::Status::Missing) return LoadResult::Missing;
+    if (!read.read()) {
+        problem = read.error;
+        return LoadResult::Damaged;
+    }
+    const auto* file = reinterpret_cast<const unsigned char*>(read.bytes.data());
+    const size_t fileSize = read.bytes.size();
+    problem = "its header, size or checksum is wrong";
     Header h{};
-    if (file.size() < sizeof(Header)) return LoadResult::Damaged;
-    std::memcpy(&h, file.data(), sizeof(Header));
+    if (fileSize < sizeof(Header)) return LoadResult::Damaged;
+    std::memcpy(&h, file, sizeof(Header));
     if (std::memcmp(h.magic, kMagic, sizeof(kMagic)) != 0) return LoadResult::Damaged;
-    if (h.version != kFormatVersion) return LoadResult::Stale;
-    if (h.payloadSize != file.size() - sizeof(Header)) return LoadResult::Damaged;
-    const unsigned char* payload = file.data() + sizeof(Header);
+    if (h.version != kFormatVersion) {
+        problem.clear();
+        return LoadResult::Stale;
+    }
+    if (h.payloadSize != fileSize - sizeof(Header)) return LoadResult::Damaged;
+    const unsigned char* payload = file + sizeof(Header);
     if (checksum(payload, h.payloadSize) != h.checksum) return LoadResult::Damaged;
+    problem.clear();
     if (h.key != key) return LoadResult::Stale;
+    problem = "its tile list is cut or padded";
 
     Reader r{payload, h.payloadSize};
     NavMeshTiles t;
@@ -111,6 +136,7 @@ NavMeshCache::LoadResult NavMeshCache::load(const std::string& path, uint64_t ke
         r.left -= size;
     }
     if (!r.ok || r.left != 0) return LoadResult::Damaged;
+    problem.clear();
     tiles = std::move(t);
     return LoadResult::Loaded;
 }
@@ -141,23 +167,21 @@ bool NavMeshCache::save(const std::string& path, uint64_t key, const NavMeshTile
 
     std::error_code ec;
     const std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&h), sizeof(h));
-        out.write(reinterpret_cast<const char*>(w.bytes.data()),
-                  static_cast<std::streamsize>(w.bytes.size()));
-        if (!out) {
-            Log::warning("cannot write the navigation cache " + temporary);
-            std::filesystem::remove(temporary, ec);
+    if (target.has_parent_path()) {
+        // The cache's own folder is the game's too: a link there would lead the file outside.
+        if (isSymlink(target.parent_path().string())) {
+            Log::warning("cannot write the navigation cache " + path +
+                         ": its folder is a link, and files "
+                         "here are never written through one");
             return false;
         }
+        std::filesystem::create_directories(target.parent_path(), ec);
     }
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        Log::warning("cannot write the navigation cache " + path + ": " + ec.message());
-        std::filesystem::remove(temporary, ec);
+    std::string bytes(reinterpret_cast<const char*>(&h), sizeof(h));
+    bytes.append(reinterpret_cast<const char*>(w.bytes.data()), w.bytes.size());
+    std::string error;
+    if (!replaceFile(path, bytes, error)) {
+        Log::warning("cannot write the navigation cache " + path + ": " + error);
         return false;
     }
     return true;

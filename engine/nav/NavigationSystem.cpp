@@ -101,14 +101,18 @@ int NavigationSystem::build(const NavMeshInput& input, const std::string& cacheN
     bool cached = false;
     lastCacheResult_ = NavMeshCache::LoadResult::Missing;
     if (!path.empty()) {
-        lastCacheResult_ = NavMeshCache::load(path, key.value, tiles);
+        std::string why;
+        lastCacheResult_ = NavMeshCache::load(path, key.value, input, options_.build, tiles, &why);
         if (lastCacheResult_ == NavMeshCache::LoadResult::Loaded) {
             cached = mesh_.load(tiles);
             // Sound file, but Detour refuses its tiles (another Detour build): rebuild.
-            if (!cached) lastCacheResult_ = NavMeshCache::LoadResult::Damaged;
+            if (!cached) {
+                lastCacheResult_ = NavMeshCache::LoadResult::Damaged;
+                why = "Detour refuses it";
+            }
         }
         if (lastCacheResult_ == NavMeshCache::LoadResult::Damaged)
-            Log::warning("navigation cache " + path + " is damaged; rebuilding the mesh");
+            Log::warning("navigation cache " + path + " is damaged (" + why + "); rebuilding the mesh");
     }
     if (!cached) {
         tiles = buildNavMeshTiles(input, options_.build);

@@ -1,7 +1,6 @@
 #include "game/ads/AdsSettings.h"
 
 #include "engine/core/Settings.h"
-#include "kits/sdk/RangedSetting.h"
 
 AdsSettings AdsSettings::shipped() {
     AdsSettings s;
@@ -26,6 +25,6 @@ AdsSettings AdsSettings::fromSettings() {
     s.AppOpenID = Settings::getString("ads.AppOpenID", s.AppOpenID);
     s.TestDevices = Settings::getStringList("ads.TestDevices", s.TestDevices);
     s.probeAddress = Settings::getString("analytics.probeAddress", s.probeAddress);
-    s.probeTimeout = bm::sdk::rangedSetting("analytics.probeTimeout", s.probeTimeout, 0.1, 60);
+    s.probeTimeout = Settings::getNumber("analytics.probeTimeout", s.probeTimeout, 0.1, 60);
     return s;
 }

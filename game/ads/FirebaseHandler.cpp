@@ -26,6 +26,7 @@ void FirebaseHandler::onDestroy() {
 }
 
 void FirebaseHandler::start() {
+    // The game's own diagnostic line, kept verbatim: logs and tests look for it.
     bm::Log::info("onnnn");
     if (bm::Application::internetReachable()) {
         if (auto sdk = AnalyticsSdk::current()) {

@@ -105,6 +105,8 @@ public:
     void start() override;
     void update() override;
     void onAnimatorMove() override;
+    // Switched off or deactivated mid-zip (getting into a vehicle does it), he leaves the zip.
+    void onDisable() override;
 
 private:
     // The wall-climb and rope-zip check that runs before anything else in a step.
@@ -139,6 +141,9 @@ private:
     bm::Sequence ZipFlight(bm::Vec3 startPosition, bm::Vec3 destination, bm::Quat destinationRotation,
                            bm::Vec3 normal);
     void ArriveAtWall(bm::Quat destinationRotation, bm::Vec3 normal);
+    // A zip that will not arrive: the body, the rope and the controls go back to on foot, so
+    // he can zip and attach again.
+    void AbandonZip();
     void UpdateCrawlAnimator();
     // On a surface the moves of the jump that brought him there are over.
     void SettleOnSurface();
@@ -150,4 +155,5 @@ private:
     void SetJumpSprite(int jumper);
 
     bool footstepsMissingLogged_ = false;
+    bm::SequenceHandle zipFlight_;
 };

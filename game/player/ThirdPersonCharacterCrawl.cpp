@@ -22,7 +22,7 @@ constexpr float kZipDuration = 1.5f;       // s; the flight itself takes 1 s, th
 constexpr float kAttachProbeHeight = 3.f;  // m above the hero's origin
 constexpr float kSurfaceProbeLift = 0.2f;  // m along the hero's up
 constexpr float kSurfaceProbeLength = 1.f;
-constexpr float kLevelPitch = 4.f;        // degrees either side of level
+constexpr float kLevelAngle = 4.f;        // degrees between his up and the world's
 constexpr float kSurfaceClearance = 1.f;  // m off the surface, beyond distGround
 constexpr float kCrawlTimeScale = 0.8f;
 
@@ -79,6 +79,7 @@ void ThirdPersonCharacter::StartZip(Vec3 point, Vec3 normal) {
 void ThirdPersonCharacter::LeaveSurfaceByJump() {
     if (auto* input = getComponent<ThirdPersonUserControl>()) input->jumped = false;
     Swing = false;
+    // The game's own diagnostic line, kept verbatim: logs and tests look for it.
     Log::info("called");
     CameraMode = CharacterCameraMode::Adventure;
     SetCameraOffset(kOnFootCameraOffset);
@@ -98,17 +99,16 @@ void ThirdPersonCharacter::AttachByJump(Vec3 point, Vec3 normal) {
     CameraMode = CharacterCameraMode::Crawller;
     JumpToWall(point, normal);
     m_Rigidbody->setUseGravity(false);
+    // The game's own diagnostic line, kept verbatim: logs and tests look for it.
     Log::info("wallllllllllllllllllllllllllllllllllllllllllllllll");
 }
 
 void ThirdPersonCharacter::CrawlStep() {
     const float dt = Time::deltaTime();
-    const Vec3 euler = transform().eulerAngles();
-    const float pitch = Mathf::deltaAngle(0.f, euler.x);
-    // Level ground is a floor under his feet. Hanging under a ceiling his pitch reads level
-    // too, but his up points down: that is a surface to stay on.
-    const bool upright = Vector3::dot(transform().up(), Vector3::up) > 0.f;
-    if (pitch > -kLevelPitch && pitch < kLevelPitch && upright) LeaveSurfaceAtLevel();
+    // Level ground is a floor under his feet: his up within a few degrees of the world's.
+    // Neither his pitch alone (crawling sideways on a wall it reads level) nor the sign of
+    // his up's height (rounding noise on a wall) tells it; under a ceiling his up points down.
+    if (Vector3::angle(transform().up(), Vector3::up) < kLevelAngle) LeaveSurfaceAtLevel();
 
     transform().rotate(Vec3(0.f, touch::Input::getAxis("HCrawlJoystick") * turnSpeed * dt, 0.f));
 
@@ -151,12 +151,14 @@ void ThirdPersonCharacter::EndCrawlSlowMotion() {
 }
 
 void ThirdPersonCharacter::JumpToWall(Vec3 point, Vec3 normal) {
+    // The game's own diagnostic line, kept verbatim: logs and tests look for it.
     Log::info("ssssssssssssssssssssssssssssssssssssssssssssssss");
     jumping = true;
     m_Rigidbody->setIsKinematic(true);
     const Vec3 destination = point + normal * (distGround + kSurfaceClearance);
     const Quat destinationRotation =
         Quaternion::lookRotation(Vector3::cross(transform().right(), normal), normal);
+    // The game's own diagnostic line, kept verbatim: logs and tests look for it.
     Log::info("ttttttttttttttttttttttttttttttttttttttttttttttttttttttttt");
     transform().setPositionAndRotation(destination, destinationRotation);
     myNormal = normal;
@@ -177,7 +179,7 @@ void ThirdPersonCharacter::FlyTowardsWall(Vec3 point, Vec3 normal) {
         across = Vector3::cross(Quaternion::lookRotation(towards) * Vector3::right, normal);
     }
     const Quat destinationRotation = Quaternion::lookRotation(absolute(across), normal);
-    startSequence(ZipFlight(transform().position(), destination, destinationRotation, normal));
+    zipFlight_ = startSequence(ZipFlight(transform().position(), destination, destinationRotation, normal));
 }
 
 Sequence ThirdPersonCharacter::ZipFlight(Vec3 startPosition, Vec3 destination, Quat destinationRotation,
@@ -197,6 +199,7 @@ Sequence ThirdPersonCharacter::ZipFlight(Vec3 startPosition, Vec3 destination, Q
 }
 
 void ThirdPersonCharacter::ArriveAtWall(Quat destinationRotation, Vec3 normal) {
+    zipFlight_ = {};
     SettleOnSurface();
     SetCameraOffset(kZipArrivalCameraOffset);
     ShowCrawlJoystick(true);
@@ -207,6 +210,26 @@ void ThirdPersonCharacter::ArriveAtWall(Quat destinationRotation, Vec3 normal) {
     myNormal = normal;
     m_Rigidbody->setIsKinematic(false);
     jumping = false;
+}
+
+void ThirdPersonCharacter::onDisable() {
+    if (zipFlight_) AbandonZip();
+}
+
+void ThirdPersonCharacter::AbandonZip() {
+    // Deactivation stops the flight by itself; a component merely switched off would fly on.
+    stopSequence(zipFlight_);
+    zipFlight_ = {};
+    jumping = false;
+    DontCheckRope = false;
+    if (Rope) Rope->gameObject().setActive(false);
+    if (m_Rigidbody) {
+        m_Rigidbody->setIsKinematic(false);
+        m_Rigidbody->setUseGravity(true);
+    }
+    CameraMode = CharacterCameraMode::Adventure;
+    SetCameraOffset(kOnFootCameraOffset);
+    ShowCrawlJoystick(false);
 }
 
 void ThirdPersonCharacter::UpdateCrawlAnimator() {

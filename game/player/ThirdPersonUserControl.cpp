@@ -101,12 +101,15 @@ void ThirdPersonUserControl::readTouchControls() {
 void ThirdPersonUserControl::handleAir() {
     if (weaponz_) {
         weaponz_->setButtonsActive(0, totalbtn - 1, false);
-        weaponz_->setButtonActive(5, false);
-        weaponz_->setButtonActive(4, true);
-        weaponz_->setButtonActive(weapons::kJumpButton, true);
+        weaponz_->setButtonActive(FireButton::PreviousGun, false);
+        weaponz_->setButtonActive(FireButton::Superkick, true);
+        weaponz_->setButtonActive(FireButton::Jump, true);
     }
     if (WeaponController* controller = WeaponController::ins.get()) controller->deactivateLaunchers();
     bm::Time::setTimeScale(kAirTimeScale);
+    // Off the ground he is no longer on it: left set from standing, the landing would run at
+    // take-off.
+    groundnow = false;
     groundnow1 = true;
     if (weaponz_ && weaponz_->localcrosshair) weaponz_->localcrosshair->setActive(true);
 }
@@ -119,8 +122,8 @@ void ThirdPersonUserControl::handleLanding() {
     transform().setRotation(bm::Quaternion::identity);
     if (weaponz_) {
         weaponz_->setButtonsActive(0, totalbtn - 1, true);
-        weaponz_->setButtonActive(15, false);
-        weaponz_->setButtonActive(16, false);
+        weaponz_->setButtonActive(FireButton::RocketFire, false);
+        weaponz_->setButtonActive(FireButton::RocketFireLeft, false);
         weaponz_->setJumpSprite(weapons::kJumperGround);
     }
     if (WeaponController* controller = WeaponController::ins.get()) controller->deactivateLaunchers();
@@ -134,8 +137,8 @@ void ThirdPersonUserControl::handleLanding() {
 void ThirdPersonUserControl::handleDriving() {
     if (weaponz_) {
         weaponz_->setButtonsActive(0, totalbtn - 1, true);
-        weaponz_->setButtonActive(10, true);
-        weaponz_->setButtonActive(11, true);
+        weaponz_->setButtonActive(FireButton::GunFire, true);
+        weaponz_->setButtonActive(FireButton::GunFireLeft, true);
     }
     // Seated, the hero does not aim; the vehicle's own weapon takes the buttons.
     releaseAim();

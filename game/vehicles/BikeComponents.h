@@ -7,4 +7,5 @@ class BikeComponents : public bm::Behaviour {
 public:
     bm::Ref<bm::GameObject> handleTrigger;
     bm::Ref<bm::GameObject> handleTrigger1;
+    bool driving = false;  // the hero drives it (a wreck is driven by nobody)
 };

@@ -8,4 +8,5 @@ class CarComponents : public bm::Behaviour {
 public:
     bm::Ref<bm::GameObject> handleTrigger;
     bm::Ref<bm::GameObject> handleTrigger1;
+    bool driving = false;  // the hero drives it (a wreck is driven by nobody)
 };

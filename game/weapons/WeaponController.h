@@ -9,13 +9,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "kits/weapons/Launcher.h"
 
 class WeaponController : public bm::Behaviour {
 public:
     // The instance, published when it is created.
     static inline bm::Ref<WeaponController> ins;
 
-    std::vector<bm::Ref<bm::Behaviour>> WeaponLists;
+    std::vector<bm::Ref<bm::weaponkit::Launcher>> WeaponLists;
+    int CurrentWeapon = 0;  // index in WeaponLists of the launcher in use
     // Value given to the animation bool "shootchk" when aiming.
     bool shootmode = false;
 

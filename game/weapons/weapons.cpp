@@ -32,14 +32,15 @@ void weapons::setJumpSprite(int index) {
         reportMissing("jump sprite", index);
         return;
     }
-    if (kJumpButton >= buttonCount() || !firebuttons[kJumpButton]) {
-        reportMissing("fire button", kJumpButton);
+    constexpr int jump = static_cast<int>(FireButton::Jump);
+    if (jump >= buttonCount() || !firebuttons[jump]) {
+        reportMissing("fire button", jump);
         return;
     }
-    bm::Transform* picture = firebuttons[kJumpButton]->transform().getChild(0);
+    bm::Transform* picture = firebuttons[jump]->transform().getChild(0);
     bm::Image* image = picture ? picture->gameObject().getComponent<bm::Image>() : nullptr;
     if (!image) {
-        reportMissing("picture on fire button", kJumpButton);
+        reportMissing("picture on fire button", jump);
         return;
     }
     image->sprite = jumper[index];

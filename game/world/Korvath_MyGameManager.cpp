@@ -129,7 +129,7 @@ void Korvath_MyGameManager::start() {
     selectedlevel = SavedKeys::selectedlevel.get();
     selectedgun = savedIndex(SavedKeys::Gun, herotextures.size());
     for (const OutfitSlot* slot : {&kSkins, &kHeads, &kBands}) {
-        const int index = slot->worn ? savedIndex(slot->key, (this->*slot->worn).size()) : selectedgun;
+        const int index = slot->worn ? savedIndex(slot->key, outfitCount(*slot)) : selectedgun;
         wear(*slot, index);
         // What the hero already wears is not offered in the world.
         setActive(entry(this->*slot->pickups, index), false);
@@ -178,6 +178,7 @@ void Korvath_MyGameManager::adcall() {
 int Korvath_MyGameManager::savedIndex(const IntKey& key, size_t count) {
     const int index = key.get();
     if (index >= 0 && static_cast<size_t>(index) < count) return index;
+    if (count == 0) return 0;  // a scene that dresses nobody (a test yard) has nothing to index
     if (badIndexLogged_.insert(std::string(key.name)).second)
         Log::warning(str("Saved \"", key.name, "\" = ", index, " is not one of the ", count,
                          " items: the hero wears item 0"));
@@ -197,8 +198,19 @@ void Korvath_MyGameManager::wear(const OutfitSlot& slot, int index) {
     setActive(entry(this->*slot.worn, index), true);
 }
 
+size_t Korvath_MyGameManager::outfitCount(const OutfitSlot& slot) const {
+    return slot.worn ? (this->*slot.worn).size() : herotextures.size();
+}
+
 void Korvath_MyGameManager::applyOutfit(const OutfitSlot& slot) {
     const int index = this->*slot.offered;
+    if (index < 0 || static_cast<size_t>(index) >= outfitCount(slot)) {
+        // Saved, an index with nothing behind it would leave him wearing none, now and at
+        // every later start: he keeps what he wears.
+        Log::warning(str("Offered \"", slot.key.name, "\" ", index, " is not one of the ", outfitCount(slot),
+                         " items: the outfit is not changed"));
+        return;
+    }
     slot.key.set(index);
     wear(slot, index);
     for (auto& pickup : this->*slot.pickups) setActive(pickup, true);

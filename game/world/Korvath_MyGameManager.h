@@ -21,40 +21,31 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/world/GameManager.h"
 
 struct IntKey;
 class Ads_Manager;
 class SpawnItems;
 class Trigger_Functions;
 
-class Korvath_MyGameManager : public bm::Behaviour {
+class Korvath_MyGameManager : public GameManager {
 public:
     static Korvath_MyGameManager* instance;
 
-    // --- scene references ---
-    bm::Ref<bm::GameObject> MyDemo;                // template of the intro demo
-    bm::Ref<bm::GameObject> playercamera;          // inactive until play starts
-    bm::Ref<bm::GameObject> Hero_Player;           // carries the input, Trigger_Functions, police_Activated
-    bm::Ref<bm::GameObject> Main_Canvas;           // the HUD
-    std::vector<bm::Ref<bm::GameObject>> AimGuns;  // launchers: on while playing, off while paused
-    std::vector<bm::ClipRef> mysound;              // 0 coin pickup, 1 health pickup
+    // --- scene references (the shared ones are GameManager's) ---
+    bm::Ref<bm::GameObject> MyDemo;        // template of the intro demo
+    bm::Ref<bm::GameObject> playercamera;  // inactive until play starts
     bm::ClipRef buttonSound;
     bm::Ref<bm::GameObject> successpanel, failpanel, pausedpanel, missionpanel, timeuppanel;
     bm::Ref<bm::GameObject> gameplaycontrols;
-    bm::Ref<bm::GameObject> Timer_br;  // carries TimeController
-    bm::Ref<bm::GameObject> Start_Mission_msg, Failed_Mission_msg, Complete_Mission_msg;
-    bm::Ref<bm::GameObject> GetOutCarBtn;
+    bm::Ref<bm::GameObject> Failed_Mission_msg, Complete_Mission_msg;
     bm::Ref<bm::GameObject> Ad_loading;  // activating it starts the ad-loading overlay
     bm::Ref<bm::GameObject> WarningMsg;  // "an ad follows", between a success and the interstitial
     bm::Ref<bm::Text> timebox, ad_warntime;
-    bm::Ref<bm::GameObject> bombOff_;
-    bm::Ref<bm::Image> poilceBar;
-    bm::Ref<bm::GameObject> poilice_offbtn;
     std::vector<std::shared_ptr<bm::Texture>> herotextures;  // body textures by "Gun"
-    std::vector<bm::Ref<bm::GameObject>> heromasks, herobands;
-    bm::Ref<bm::Renderer> playerbody;  // its material receives the body texture
-    bm::Ref<bm::GameObject> herocams;  // preview cameras: child 0 body, 1 head, 2 bracelet
-    bm::Ref<bm::GameObject> RewardGet_btn, LockVehicleGet_btn;
+    std::vector<bm::Ref<bm::GameObject>> heromasks;
+    bm::Ref<bm::Renderer> playerbody;    // its material receives the body texture
+    bm::Ref<bm::GameObject> herocams;    // preview cameras: child 0 body, 1 head, 2 bracelet
     bm::Ref<bm::GameObject> loopReward;  // the rewarded-ad offer opened when the countdown ends
     std::vector<bm::Ref<bm::GameObject>> MySkins, MyHead, MyBraclet;  // world pickups by key index
     bm::Ref<bm::GameObject> itemthings;              // template of the item set (carries SpawnItems)
@@ -66,12 +57,9 @@ public:
     // --- play state ---
     float startTime = 90.f;  // ad countdown, seconds
     float GiftBoxTime = 150.f;
-    bool chaseActive = false;
-    int active_Mission = 0;
     int selectedlevel = 0;
     int selectedgun = 0;
     int coinsearned = 0;
-    int skinget = 0, HeadGet = 0, BracletGet = 0, vehicleGet = 0, GiftGet = 0;
     bm::Ref<bm::GameObject> Allitems;  // the item set made at creation
     bool soundchk = true;
     bool show_ad = false;
@@ -82,18 +70,18 @@ public:
     void onDestroy() override;
 
     // --- called by other components ---
-    void DemoEnd();
+    void DemoEnd() override;
     void Failed();
-    void failing();
-    void EnemyFinished();
+    void failing() override;
+    void EnemyFinished() override;
     void Mission_Success();
-    void ChasePoliceProgress();
-    void Chase_Off();
-    void Apply_Skins();
-    void Apply_Heads();
-    void Apply_Braclets();
-    void Vehicle_Reward();
-    void GiftReward();
+    void ChasePoliceProgress() override;
+    void Chase_Off() override;
+    void Apply_Skins() override;
+    void Apply_Heads() override;
+    void Apply_Braclets() override;
+    void Vehicle_Reward() override;
+    void GiftReward() override;
 
     // --- bound to buttons ---
     void Paused();
@@ -110,7 +98,7 @@ public:
     void reset_time();
     void bombpanoff();
     void Mission_Failed();
-    void coinscount(int coinsreceived);
+    void coinscount(int coinsreceived) override;
 
     // --- scheduled by name ---
     void adcall();
@@ -124,7 +112,9 @@ public:
     struct OutfitSlot;
 
 private:
+    // Wears and saves the offered index; an index that fits no item is logged and refused.
     void applyOutfit(const OutfitSlot& slot);
+    size_t outfitCount(const OutfitSlot& slot) const;
     void wear(const OutfitSlot& slot, int index);
     // The saved index under `key` when it fits `count` items, else 0 (logged once per key).
     int savedIndex(const IntKey& key, size_t count);

@@ -1,26 +1,25 @@
 #include "kits/ads/HouseAdsSettings.h"
 
 #include "engine/core/Settings.h"
-#include "kits/sdk/RangedSetting.h"
 
 namespace bm::ads {
 
 HouseAdsSettings HouseAdsSettings::fromSettings() {
     constexpr double kLongest = 3600;
-    using sdk::rangedSetting;
     HouseAdsSettings s;
-    s.initDelay = rangedSetting("adSdk.initDelay", s.initDelay, 0, kLongest);
+    s.initDelay = Settings::getNumber("adSdk.initDelay", s.initDelay, 0, kLongest);
     s.initFails = Settings::getBool("adSdk.initFails", s.initFails);
-    s.fillRate = rangedSetting("adSdk.fillRate", s.fillRate, 0, 1);
-    s.loadLatency = rangedSetting("adSdk.loadLatency", s.loadLatency, 0, kLongest);
+    s.fillRate = Settings::getNumber("adSdk.fillRate", s.fillRate, 0, 1);
+    s.loadLatency = Settings::getNumber("adSdk.loadLatency", s.loadLatency, 0, kLongest);
     s.interstitialCloseDelay =
-        rangedSetting("adSdk.interstitialCloseDelay", s.interstitialCloseDelay, 0, kLongest);
-    s.appOpenCloseDelay = rangedSetting("adSdk.appOpenCloseDelay", s.appOpenCloseDelay, 0, kLongest);
-    s.rewardedLength = rangedSetting("adSdk.rewardedLength", s.rewardedLength, 0, kLongest);
-    s.seed = static_cast<uint64_t>(rangedSetting("adSdk.seed", static_cast<double>(s.seed), 0, 4294967295.0));
+        Settings::getNumber("adSdk.interstitialCloseDelay", s.interstitialCloseDelay, 0, kLongest);
+    s.appOpenCloseDelay = Settings::getNumber("adSdk.appOpenCloseDelay", s.appOpenCloseDelay, 0, kLongest);
+    s.rewardedLength = Settings::getNumber("adSdk.rewardedLength", s.rewardedLength, 0, kLongest);
+    s.seed = static_cast<uint64_t>(
+        Settings::getInteger("adSdk.seed", static_cast<int64_t>(s.seed), 0, 4294967295LL));
     const char* formats[kAdFormatCount] = {"banner", "mrec", "interstitial", "rewarded", "appOpen"};
     for (int i = 0; i < kAdFormatCount; ++i)
-        s.revenue[i] = rangedSetting(std::string("adSdk.revenue.") + formats[i], s.revenue[i], 0, 1000);
+        s.revenue[i] = Settings::getNumber(std::string("adSdk.revenue.") + formats[i], s.revenue[i], 0, 1000);
     return s;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
-#include "kits/sdk/RangedSetting.h"
 
 namespace bm::analytics {
 
@@ -17,7 +16,7 @@ LocalAnalyticsSettings LocalAnalyticsSettings::fromSettings() {
                      " is not a status (Available, UnavailableMissing, UnavailableUpdateRequired, ...); "
                      "using Available");
     s.dependencyCheckDelay =
-        sdk::rangedSetting("analyticsSdk.dependencyCheckDelay", s.dependencyCheckDelay, 0, 3600);
+        Settings::getNumber("analyticsSdk.dependencyCheckDelay", s.dependencyCheckDelay, 0, 3600);
     s.collectionEnabled = Settings::getBool("analyticsSdk.collectionEnabled", s.collectionEnabled);
     s.throwOnEvent = Settings::getBool("analyticsSdk.throwOnEvent", s.throwOnEvent);
     return s;

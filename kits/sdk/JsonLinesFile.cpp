@@ -1,6 +1,7 @@
 #include "kits/sdk/JsonLinesFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeWrite.h"
 #include "engine/core/Trace.h"
 
 namespace bm::sdk {
@@ -15,10 +16,11 @@ void JsonLinesFile::append(const nlohmann::ordered_json& record) {
     std::lock_guard lock(mutex_);
     if (!file_ && !failed_) {
         // Opened at the first record, so a run that sends nothing leaves no file behind.
-        file_ = std::fopen(path_.c_str(), "a");
+        std::string error;
+        file_ = openForAppend(path_, error);
         if (!file_) {
             failed_ = true;
-            Log::error("cannot write " + path_ + "; analytics records go to the trace only");
+            Log::error("cannot write " + path_ + " (" + error + "); analytics records go to the trace only");
         }
     }
     if (!file_) return;

@@ -2,7 +2,8 @@
 // An append-only JSON-lines file: one record a line, flushed after each, so a killed process
 // leaves every record it wrote. The offline analytics and attribution SDKs share one. Records
 // keep their keys in the order they were built. A file that cannot be opened is reported once
-// in the log; records are then dropped (the trace still has them).
+// in the log; records are then dropped (the trace still has them). A link in the file's place
+// is such a file: records are never appended through one.
 #include <cstdio>
 #include <mutex>
 #include <string>

@@ -1,10 +1,9 @@
 #include "kits/touch/BindingsFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ReadFile.h"
 #include "engine/core/Str.h"
 
 namespace bm::touch {
@@ -149,11 +148,13 @@ BindingsReadResult readBindingsTable(const std::string& text) {
 }
 
 Bindings loadBindingsFile(const std::string& path, const Bindings& defaults) {
-    std::ifstream in(path);
-    if (!in) return defaults;
-    std::ostringstream text;
-    text << in.rdbuf();
-    BindingsReadResult result = readBindings(text.str(), defaults);
+    const FileRead file = readTextFile(path);
+    if (file.status == FileRead::Status::Missing) return defaults;
+    if (!file.read()) {
+        Log::warning(path + " cannot be read (" + file.error + "); using the default bindings");
+        return defaults;
+    }
+    BindingsReadResult result = readBindings(file.bytes, defaults);
     for (const std::string& problem : result.problems) Log::warning(path + ": " + problem);
     return std::move(result.bindings);
 }

@@ -26,8 +26,8 @@ void useTouchInput() {
 }
 
 TouchInputSystem::TouchInputSystem(Engine& engine, const Bindings& bindings) : engine_(engine) {
-    tapHoldFrames_ = std::max(static_cast<int>(Settings::getNumber("touch.tapHoldFrames", 1)), 1);
-    fade_.fadeSeconds = static_cast<float>(Settings::getNumber("touch.fadeSeconds", 0.5));
+    tapHoldFrames_ = static_cast<int>(Settings::getInteger("touch.tapHoldFrames", 1, 1, 600));
+    fade_.fadeSeconds = static_cast<float>(Settings::getNumber("touch.fadeSeconds", 0.5, 0, 60));
     setBindings(bindings);
 }
 

@@ -21,19 +21,10 @@ ControlMode ControlManager::defaultControlMode() {
 #else
     constexpr ControlMode device = ControlMode::Simple;
 #endif
-    const double setting = Settings::getNumber("vehicles.controlMode", std::nan(""));
-    if (setting == 1 || setting == 2) return static_cast<ControlMode>(static_cast<int>(setting));
-    const std::string text =
-        std::isnan(setting) ? Settings::getString("vehicles.controlMode", "") : fixed(setting, 2);
-    if (text.empty()) return device;  // not set
-    // Reported once per value: the manager is made again in every gameplay scene.
-    static std::string reported;
-    if (text != reported) {
-        reported = text;
-        Log::warning(str("setting vehicles.controlMode is \"", text,
-                         "\", not 1 (simple) or 2 (touch); using ", static_cast<int>(device)));
-    }
-    return device;
+    // 1 simple, 2 touch. A bad value is reported once, though the manager is made again in
+    // every gameplay scene.
+    return static_cast<ControlMode>(
+        Settings::getInteger("vehicles.controlMode", static_cast<int>(device), 1, 2));
 }
 
 void ControlManager::awake() {

@@ -67,3 +67,14 @@ TEST(CityGenerator, PlacesEverythingTheGameLooksFor) {
     }
     EXPECT_EQ(starts.size(), 9u);
 }
+
+TEST(CityGenerator, SizesOutsideWhatTheCitySupportsAreBroughtIntoIt) {
+    // Two blocks a side once left fewer roads than parked vehicles: the parking loop never ended.
+    const CityLayout small = generateCity({.seed = 5, .blocksX = 2, .blocksZ = -1});
+    EXPECT_EQ(small.config.blocksX, CityConfig::kMinBlocks);
+    EXPECT_EQ(small.config.blocksZ, CityConfig::kMinBlocks);
+    EXPECT_EQ(small.vehicles.size(), 18u);
+    std::set<std::pair<float, float>> spots;
+    for (const auto& v : small.vehicles) spots.insert({v.position.x, v.position.z});
+    EXPECT_EQ(spots.size(), small.vehicles.size());
+}

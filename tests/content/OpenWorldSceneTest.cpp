@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/RegisterScenes.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "content/world/GameLayers.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/SceneNames.h"
+#include "tests/support/LoggedWarnings.h"
 
 using namespace bm;
 
@@ -100,4 +102,23 @@ TEST_F(OpenWorldScene, HoldsNineTaggedMissionStartsAndThePickupsTheTriggersRead)
     EXPECT_EQ(tags["Head"], 10);
     EXPECT_EQ(tags["Braclet"], 10);
     EXPECT_EQ(tags["LockVehicle"], 18);
+}
+
+TEST(OpenWorldCitySize, TheSettingIsBroughtIntoTheSizesTheCitySupportsWithAMessage) {
+    struct Case {
+        const char* setting;
+        int blocks;
+        int warnings;
+    } cases[] = {{"7", 7, 0},    {"2", 3, 1},    {"0", 3, 1},    {"-1", 3, 1},
+                 {"400", 40, 1}, {"nan", 10, 1}, {"-inf", 10, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        bm::test::LoggedWarnings warnings;
+        Settings::set("city.blocks", c.setting);
+        const content::CityConfig config = content::openWorldCityConfig();
+        EXPECT_EQ(config.blocksX, c.blocks);
+        EXPECT_EQ(config.blocksZ, c.blocks);
+        EXPECT_EQ(warnings.count("city.blocks"), c.warnings);
+    }
+    Settings::clear();
 }

@@ -73,6 +73,7 @@ void BodyBuilder::place(WorldImpl& world, BodyProxy& b) {
 
 void BodyBuilder::rebuild(WorldImpl& world, BodyProxy& b) {
     b.needsRebuild = false;
+    ++b.revision;
     const Pose object = b.objectPose();  // where the simulation has it, before the centre moves
     const Pose inverse = WorldImpl::poseOf(b.rb->transform()).inverse();
     // New shapes first: the old ones are freed only after Bullet stops using them.

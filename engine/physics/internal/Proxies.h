@@ -12,6 +12,7 @@ class GameObject;
 class Collider;
 class Rigidbody;
 class RaycastVehicle;
+class CharacterJoint;
 }  // namespace bm
 
 namespace bm::detail {
@@ -93,6 +94,7 @@ struct BodyProxy {
     Vec3 linearBeforeStep{0.f};
     Vec3 angularBeforeStep{0.f};
     ListenerCache listeners;
+    int revision = 0;  // counts rebuilds: constraints on the body are framed by its centre of mass
 
     // The object's pose from the body's (centre-of-mass) pose.
     Pose objectPose() const {
@@ -111,6 +113,16 @@ struct VehicleProxy {
     std::unique_ptr<VehicleRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> bt;
     btRaycastVehicle::btVehicleTuning tuning;
+};
+
+struct JointProxy {
+    CharacterJoint* joint = nullptr;
+    WorldImpl* world = nullptr;
+    size_t index = 0;
+    std::unique_ptr<btTypedConstraint> constraint;  // null until both bodies are in the world
+    BodyProxy* a = nullptr;                         // the joint's own body
+    BodyProxy* b = nullptr;                         // the connected body
+    int revisionA = -1, revisionB = -1;
 };
 
 }  // namespace bm::detail

@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterJoint.h"
 #include "engine/physics/RaycastVehicle.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BodyBuilder.h"
+#include "engine/physics/internal/JointBuilder.h"
 #include "engine/physics/internal/TransformSync.h"
 #include "engine/physics/internal/VehicleDriver.h"
 
@@ -54,6 +56,10 @@ WorldImpl::WorldImpl()
 
 WorldImpl::~WorldImpl() {
     // Components outlive their world only at engine teardown; none may point into it.
+    for (auto& j : joints_) {
+        JointBuilder::drop(*this, *j);
+        j->joint->proxy_ = nullptr;
+    }
     for (auto& v : vehicles_) {
         destroyVehicle(*v);
         v->vehicle->proxy_ = nullptr;
@@ -329,6 +335,8 @@ void WorldImpl::removeBody(Rigidbody& rb) {
             destroyVehicle(*v);
             vehiclesPending_ = true;
         }
+    for (auto& j : joints_)
+        if (j->a == b || j->b == b) JointBuilder::drop(*this, *j);
     // Its colliders stay in the world and find their new owner (or become static).
     const std::vector<ColliderProxy*> members = [&] {
         auto m = b->solids;
@@ -413,6 +421,26 @@ void WorldImpl::destroyVehicle(VehicleProxy& v) {
     }
 }
 
+// --- joints ---
+
+void WorldImpl::addJoint(CharacterJoint& j) {
+    if (j.proxy_) return;
+    auto p = std::make_unique<JointProxy>();
+    p->joint = &j;
+    p->world = this;
+    p->index = joints_.size();
+    j.proxy_ = p.get();
+    joints_.push_back(std::move(p));
+}
+
+void WorldImpl::removeJoint(CharacterJoint& j) {
+    JointProxy* p = j.proxy_;
+    if (!p) return;
+    JointBuilder::drop(*this, *p);
+    j.proxy_ = nullptr;
+    removeFrom(joints_, *p);
+}
+
 // --- resolving and stepping ---
 
 void WorldImpl::resolve() {
@@ -445,6 +473,7 @@ void WorldImpl::readTransforms() {
 
 void WorldImpl::step(float dt) {
     readTransforms();
+    for (auto& j : joints_) JointBuilder::refresh(*this, *j);
     for (auto& v : vehicles_) VehicleDriver::beforeStep(*v, dt);
     for (auto& b : bodies_) {
         b->linearBeforeStep = toVec(b->body->getLinearVelocity());

@@ -42,6 +42,8 @@ public:
     void bodySettingsChanged(Rigidbody& rb, bool centreMoved = false);
     void addVehicle(RaycastVehicle& v);
     void removeVehicle(RaycastVehicle& v);
+    void addJoint(CharacterJoint& j);
+    void removeJoint(CharacterJoint& j);
 
     // --- the step ---
     void resolve();
@@ -78,6 +80,7 @@ public:
     const btDiscreteDynamicsWorld& bt() const { return *world_; }
     const std::vector<std::unique_ptr<ColliderProxy>>& colliders() const { return colliders_; }
     const std::vector<std::unique_ptr<BodyProxy>>& bodies() const { return bodies_; }
+    const std::vector<std::unique_ptr<JointProxy>>& joints() const { return joints_; }
     ContactTracker& contacts() { return contacts_; }
     // Bodies parents first.
     const std::vector<BodyProxy*>& bodiesInOrder();
@@ -123,6 +126,7 @@ private:
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     ContinuousCollision continuous_;
     std::vector<std::unique_ptr<VehicleProxy>> vehicles_;
+    std::vector<std::unique_ptr<JointProxy>> joints_;
     std::vector<ColliderProxy*> pendingColliders_;
     std::vector<ColliderProxy*> pendingShapes_;
     std::vector<BodyProxy*> pendingBodies_;

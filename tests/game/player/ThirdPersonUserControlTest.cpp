@@ -55,10 +55,33 @@ TEST_F(ThirdPersonUserControlTest, AJumpSwingsByItselfAfterEightTenthsOfASecondA
     EXPECT_FALSE(rig->swing);
 }
 
+TEST_F(ThirdPersonUserControlTest, TheLandingWaitsForTheHeroToComeDownAgain) {
+    SavedKeys::firstswing.set(1);
+    standAt({-12.f, 0.f, -8.f}, 0.f);
+    ASSERT_TRUE(input->groundnow);  // standing with the button up
+    tap("Jump");
+    int airborne = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (animator->getBool("OnGround")) return airborne > 0;
+            ++airborne;
+            // Still in the air: nothing of the landing has run.
+            EXPECT_TRUE(input->groundnow1) << "airborne frame " << airborne;
+            EXPECT_TRUE(rig->swing) << "airborne frame " << airborne;
+            EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f) << "airborne frame " << airborne;
+            return false;
+        },
+        600));
+    EXPECT_GT(airborne, 10);
+    frames(2);
+    EXPECT_FALSE(rig->swing);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
+}
+
 TEST_F(ThirdPersonUserControlTest, InTheAirOnlyTheJumpAndAirKickButtonsShowAndTheLandingBringsTheRestBack) {
     auto active = [&](int i) { return buttons->firebuttons[i]->activeSelf(); };
     auto jumpPicture = [&] {
-        return buttons->firebuttons[weapons::kJumpButton]
+        return buttons->firebuttons[static_cast<int>(FireButton::Jump)]
             ->transform()
             .getChild(0)
             ->gameObject()
@@ -70,7 +93,9 @@ TEST_F(ThirdPersonUserControlTest, InTheAirOnlyTheJumpAndAirKickButtonsShowAndTh
     hold("Jump");
     frames(4);
     ASSERT_FALSE(character->m_IsGrounded);
-    for (int i = 0; i < buttons->buttonCount(); ++i) EXPECT_EQ(active(i), i == 3 || i == 4) << "button " << i;
+    auto is = [](int i, FireButton role) { return i == static_cast<int>(role); };
+    for (int i = 0; i < buttons->buttonCount(); ++i)
+        EXPECT_EQ(active(i), is(i, FireButton::Jump) || is(i, FireButton::Superkick)) << "button " << i;
     EXPECT_TRUE(buttons->localcrosshair->activeSelf());
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
     letGo("Jump");
@@ -79,7 +104,8 @@ TEST_F(ThirdPersonUserControlTest, InTheAirOnlyTheJumpAndAirKickButtonsShowAndTh
 
     ASSERT_TRUE(runUntil([&] { return character->m_IsGrounded && Time::timeScale() == 1.f; }, 300));
     for (int i = 0; i < buttons->buttonCount(); ++i)
-        EXPECT_EQ(active(i), i != 15 && i != 16) << "button " << i;
+        EXPECT_EQ(active(i), !is(i, FireButton::RocketFire) && !is(i, FireButton::RocketFireLeft))
+            << "button " << i;
     EXPECT_EQ(jumpPicture(), buttons->jumper[weapons::kJumperGround]);
     EXPECT_EQ(hero->transform().rotation(), Quaternion::identity);
 }
@@ -180,7 +206,7 @@ TEST_F(ThirdPersonUserControlTest, SprintDrainsTheMeterAndAnEmptyOneIsOfferedFor
 
 TEST_F(ThirdPersonUserControlTest, SimpleModeReadsOnlyTheJump) {
     controls->controlMode = vehicles::ControlMode::Simple;
-    GameObject& laser = *buttons->firebuttons[0];
+    GameObject& laser = *buttons->firebuttons[static_cast<int>(FireButton::Laser)];
     tap("Jump");
     frames(3);
     ASSERT_FALSE(character->m_IsGrounded);  // the jump itself is read

@@ -2,6 +2,7 @@
 // zip, crawling over a roof's edge, the ceiling, losing the surface and leaving it.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct WallClimbTest : HeroPlayFixture {
         letGo("Dock");
     }
     Vec3 up() const { return hero->transform().up(); }
+    // Off the surface and down on the floor.
+    void jumpOff() {
+        tap("Jump");
+        runUntil([&] { return !crawling() && character->m_IsGrounded; }, 600);
+    }
     Vec3 cameraOffset() const { return character->Cam->transform().parent()->localPosition(); }
     bool shown(const Ref<touch::TouchJoystick>& stick) const { return stick->gameObject().activeSelf(); }
     int logged(const std::string& line) const {
@@ -138,6 +144,58 @@ TEST_F(WallClimbTest, LosingTheSurfaceTurnsTheHeroToWorldUpAndKeepsHimCrawlingUn
     EXPECT_GT(frames, 5);
     EXPECT_LT(std::fabs(lastPitch), 8.f);
     EXPECT_NEAR(pitch(), 0.f, 1e-3f);
+}
+
+TEST_F(WallClimbTest, TurningSidewaysOnAWallKeepsHimOnIt) {
+    jumpAtTheBlock(7.f);
+    ASSERT_TRUE(crawling());
+    // Sideways on the face, his up a hair's breadth above or below the wall's normal: his
+    // pitch reads level, yet he is on a wall.
+    for (float tilt : {1e-3f, -1e-3f}) {
+        SCOPED_TRACE(tilt);
+        hero->transform().setRotation(
+            Quaternion::lookRotation(Vector3::right, Vector3::normalized(Vec3(0.f, tilt, 1.f))));
+        frames(2);
+        EXPECT_TRUE(crawling());
+    }
+    axis("HCrawlJoystick", 1.f);  // turning about the wall's normal, through every heading
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        ASSERT_TRUE(crawling()) << "frame " << i;
+    }
+    axis("HCrawlJoystick", 0.f);
+}
+
+TEST_F(WallClimbTest, AZipLeftMidFlightGivesTheHeroBackHisBody) {
+    const Vec3 target{content::kHeroTestEastTowerFaceX, 10.f, content::kHeroTestEastTowerCentreZ};
+    struct Case {
+        const char* name;
+        std::function<void(bool)> setOn;
+    };
+    for (const Case& c : {Case{"hero deactivated", [&](bool on) { hero->setActive(on); }},
+                          Case{"character switched off", [&](bool on) { character->setEnabled(on); }}}) {
+        SCOPED_TRACE(c.name);
+        standAt({0.f, 0.f, -5.f}, 90.f);
+        zipAt(target);
+        ASSERT_TRUE(character->jumping);
+        frames(20);
+        c.setOn(false);
+        frames(1);
+        c.setOn(true);
+        EXPECT_FALSE(character->jumping);
+        EXPECT_FALSE(body->isKinematic());
+        EXPECT_TRUE(body->useGravity());
+        EXPECT_FALSE(character->Rope->gameObject().activeSelf());
+        EXPECT_FALSE(crawling());
+        EXPECT_TRUE(shown(character->WalkJoystick));
+        // Down on the floor, and he zips again.
+        ASSERT_TRUE(runUntil([&] { return character->m_IsGrounded; }, 600));
+        frames(10);
+        zipAt(target);
+        EXPECT_TRUE(character->jumping);
+        ASSERT_TRUE(runUntil([&] { return crawling(); }, 200));
+        jumpOff();
+    }
 }
 
 TEST_F(WallClimbTest, AZipAtTheSkyDoesNothing) {
@@ -252,15 +310,18 @@ TEST_F(WallClimbByTouch, AJumpOntoAWallHoldsUntilTheNextJumpWhichLeavesIt) {
         ASSERT_TRUE(crawling()) << "frame " << i;
     }
     EXPECT_LT(Vector3::distance(up(), Vector3::forward), 1e-3f);
+    // Facing up the wall, as he jumped at it (a landing run at the take-off turned him head
+    // down).
+    EXPECT_GT(hero->transform().forward().y, 0.999f);
 
-    const float yaw = hero->transform().localEulerAngles().y;
     hold("Jump");
     ASSERT_TRUE(runUntil([&] { return !crawling(); }, 3));
     letGo("Jump");
     EXPECT_EQ(logged("called"), 1);
     EXPECT_TRUE(body->useGravity());
     EXPECT_FALSE(input->jumped);
-    EXPECT_NEAR(Mathf::deltaAngle(yaw + 180.f, hero->transform().localEulerAngles().y), 0.f, 1e-3f);
+    // Turned off the wall upright; in the air the rig turns him with the camera.
+    EXPECT_NEAR(Mathf::deltaAngle(rig->m_LookAngle, hero->transform().localEulerAngles().y), 0.f, 1e-3f);
     EXPECT_NEAR(pitch(), 0.f, 1e-3f);
     EXPECT_EQ(cameraOffset(), ThirdPersonCharacter::kOnFootCameraOffset);
     EXPECT_TRUE(shown(character->WalkJoystick));

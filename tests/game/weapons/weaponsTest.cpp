@@ -19,7 +19,8 @@ TEST(weapons, ButtonsMissingFromTheListAreReportedOnceAndSkipped) {
         for (const char* name : {"Laser", "Punch", "Roll", "Jump"})
             buttons->firebuttons.emplace_back(&s.createGameObject(name));
         GameObject& picture = s.createGameObject("JumpPicture");
-        picture.transform().setParent(&buttons->firebuttons[3]->transform(), false);
+        picture.transform().setParent(&buttons->firebuttons[static_cast<int>(FireButton::Jump)]->transform(),
+                                      false);
         picture.addComponent<Image>();
         buttons->jumper = {Sprite{Texture::solid(Vec4(1.f)), Vec4(0.f), "jump"}};
     });
@@ -27,13 +28,18 @@ TEST(weapons, ButtonsMissingFromTheListAreReportedOnceAndSkipped) {
     LoggedWarnings warnings;
 
     buttons->setButtonsActive(0, 16, false);  // the air's "every button" on a list of four
-    buttons->setButtonActive(15, true);
+    buttons->setButtonActive(FireButton::RocketFire, true);
     buttons->setJumpSprite(2);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(buttons->firebuttons[i]->activeSelf()) << i;
     EXPECT_EQ(warnings.lines.size(), 1u);
     EXPECT_EQ(warnings.count("weapons has no fire button 4"), 1);
 
     buttons->setJumpSprite(0);
-    EXPECT_EQ(buttons->firebuttons[3]->transform().getChild(0)->gameObject().getComponent<Image>()->sprite,
+    EXPECT_EQ(buttons->firebuttons[static_cast<int>(FireButton::Jump)]
+                  ->transform()
+                  .getChild(0)
+                  ->gameObject()
+                  .getComponent<Image>()
+                  ->sprite,
               buttons->jumper[0]);
 }

@@ -160,6 +160,37 @@ TEST_F(OpenWorld, SavedOutfitOutOfRangeLogsOnceAndWearsItemZero) {
     EXPECT_EQ(Prefs::getInt("Gun", 0), 99);  // the save is left as it was
 }
 
+TEST_F(OpenWorld, AnOfferedOutfitIndexThatFitsNoItemIsRefusedAndTheHeroKeepsHisOutfit) {
+    using GM = Korvath_MyGameManager;
+    struct Case {
+        void (GM::*apply)();
+        int GM::*offered;
+        const char* key;
+    };
+    Prefs::setInt("Gun", 1);
+    Prefs::setInt("heads", 1);
+    Prefs::setInt("bands", 1);
+    enter();
+    seconds(0.1);
+    for (const Case c :
+         {Case{&GM::Apply_Skins, &GM::skinget, "Gun"}, Case{&GM::Apply_Heads, &GM::HeadGet, "heads"},
+          Case{&GM::Apply_Braclets, &GM::BracletGet, "bands"}})
+        for (int bad : {99, -1}) {
+            SCOPED_TRACE(std::string(c.key) + " " + std::to_string(bad));
+            logged.clear();
+            gm().*c.offered = bad;
+            (gm().*c.apply)();
+            EXPECT_EQ(Prefs::getInt(c.key, -5), 1);
+            EXPECT_EQ(gm().playerbody->materials[0]->getTexture("_MainTex"), gm().herotextures[1]);
+            for (const auto* worn : {&gm().heromasks, &gm().herobands})
+                for (size_t i = 0; i < worn->size(); ++i) EXPECT_EQ((*worn)[i]->activeSelf(), i == 1) << i;
+            EXPECT_TRUE(active(gm().Main_Canvas));
+            int lines = 0;
+            for (const auto& line : logged) lines += line.find("is not one of the") != std::string::npos;
+            EXPECT_EQ(lines, 1);
+        }
+}
+
 TEST_F(OpenWorld, GiftRewardPaysOnlyForTheGiftBox) {
     enter();
     Prefs::setInt("Cash", 50);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "kits/touch/BindingsFile.h"
 #include "kits/touch/DefaultBindings.h"
@@ -107,4 +108,19 @@ TEST(BindingsFile, LoadingLogsEachProblemOnceAndAMissingFileIsSilent) {
     EXPECT_TRUE(mentions(warnings.lines, "Nope"));
     EXPECT_TRUE(mentions(warnings.lines, "Fly"));
     EXPECT_TRUE(mentions(warnings.lines, "bindings.json"));
+}
+
+TEST(BindingsFile, AByteOrderMarkIsAcceptedAndAFolderIsReportedWithTheDefaults) {
+    test::TempFolder folder;
+    test::LoggedWarnings warnings;
+    test::writeFile(folder.file("bindings.json"), "\xEF\xBB\xBF{\"buttons\": {\"Jump\": [\"J\"]}}");
+    EXPECT_EQ(keysOf(loadBindingsFile(folder.file("bindings.json"), defaultBindings()).buttons.at("Jump")),
+              std::vector<Key>{Key::J});
+    EXPECT_TRUE(warnings.lines.empty());
+
+    std::filesystem::create_directory(folder.file("folder.json"));
+    EXPECT_EQ(keysOf(loadBindingsFile(folder.file("folder.json"), defaultBindings()).buttons.at("Jump")),
+              std::vector<Key>{Key::Space});
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_TRUE(mentions(warnings.lines, "directory"));
 }

@@ -1,0 +1,131 @@
+#include "content/scenes/HeroTestYard.h"
+
+#include "content/hero/HeroRig.h"
+#include "content/hero/MannequinSkin.h"
+#include "content/hero/Ragdoll.h"
+#include "content/scenes/TrainingPunch.h"
+#include "content/ui/UiKit.h"
+#include "content/world/GameLayers.h"
+#include "content/world/HealthBar.h"
+#include "content/world/SceneParts.h"
+#include "content/world/WorldPickups.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/combat/DamageManager.h"
+#include "game/vehicles/AIVehicle.h"
+#include "game/vehicles/CarComponents.h"
+#include "game/world/Korvath_MyGameManager.h"
+#include "kits/weapons/PoolSystem.h"
+#include "kits/weapons/PooledEffect.h"
+
+namespace content {
+
+using namespace bm;
+
+namespace {
+
+const Vec4 kStraw{0.82f, 0.7f, 0.42f, 1.f};
+const Vec4 kSacking{0.45f, 0.32f, 0.2f, 1.f};
+const Vec4 kCharred{0.09f, 0.08f, 0.08f, 1.f};
+const Vec3 kCarSize{1.9f, 1.45f, 4.4f};
+
+// The flash and sparks of a vehicle blowing up; pooled, gone after 1.5 s.
+GameObject& explosionTemplate(Scene& scene) {
+    GameObject& t = scene.createTemplate("Explosion");
+    auto& fire = t.addComponent<ParticleSystem>();
+    fire.looping = false;
+    fire.duration = 0.2f;
+    fire.rateOverTime = 0.f;
+    fire.bursts = {{0.f, 60}};
+    fire.coneAngle = 180.f;
+    fire.startSpeed = 7.f;
+    fire.startLifetime = 0.9f;
+    fire.startSize = 0.6f;
+    fire.gravityModifier = 0.3f;
+    fire.fadeOut = true;
+    fire.startColor = {1.f, 0.55f, 0.12f, 1.f};
+    auto glow = parts::unlit(Vec4(1.f));
+    glow->blend = BlendMode::Additive;
+    fire.setMaterial(glow);
+    t.addComponent<weaponkit::PooledEffect>().lifeTime = 1.5f;
+    return t;
+}
+
+std::vector<std::shared_ptr<Material>> charred(size_t count) {
+    return std::vector<std::shared_ptr<Material>>(count, parts::lit(kCharred));
+}
+
+}  // namespace
+
+GameObject& buildTrainingDummy(Scene& scene, Vec3 position) {
+    GameObject& dummy = scene.createGameObject("TrainingDummy");
+    dummy.setTag("Enemyfighter");
+    dummy.transform().setPosition(position);
+    // Facing the hero's start.
+    dummy.transform().setEulerAngles({0.f, 180.f + std::atan2(position.x, position.z) * kRad2Deg, 0.f});
+    auto& body = dummy.addComponent<CharacterController>();
+    body.setHeight(kHeroHeight);
+    body.setRadius(kHeroRadius);
+    body.setCenter({0.f, kHeroHeight * 0.5f, 0.f});
+    dummy.addComponent<AudioSource>().playOnAwake = false;
+    buildHeroMannequin(dummy);
+    SkinnedMeshRenderer& skin = skinMannequin(dummy);
+    skin.materials = {parts::lit(kSacking), parts::lit(kStraw)};
+    addMannequinRagdoll(dummy);
+    auto& health = dummy.addComponent<DamageManager>();
+    health.HP = 100;
+    health.healthbar = &addHealthBar(dummy, kHeroHeight + 0.35f);
+    health.blackcolour = true;
+    health.deadcfx = charred(skin.materials.size());
+    return dummy;
+}
+
+GameObject& buildParkedCar(Scene& scene, Vec3 position) {
+    GameObject& car = parts::object(scene, "ParkedCar", {position});
+    car.setTag("Vehicle");
+    car.setLayer(layers::Vehicle);
+    auto& body = car.addComponent<Rigidbody>();
+    body.setMass(1300.f);
+    parts::box(car, kCarSize, Vec3(0.f, kCarSize.y * 0.5f, 0.f));
+    auto& shell = parts::meshObject(scene, "Body", MeshShapes::carBody(kCarSize),
+                                    parts::lit({0.2f, 0.45f, 0.8f, 1.f}), {}, false, &car.transform());
+    shell.materials.push_back(parts::lit({0.15f, 0.2f, 0.25f, 1.f}));
+    // Parked with the engine off: nobody drives it. The vehicle kit makes it a car to drive.
+    car.addComponent<AIVehicle>().vehicleStatus = VehicleStatus::EmptyOff;
+    car.addComponent<CarComponents>();
+    auto& health = car.addComponent<DamageManager>();
+    health.HP = 100;
+    health.deadcfx = charred(shell.materials.size());
+    return car;
+}
+
+HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controlsCanvas) {
+    layers::defineGameLayers();
+    HeroTestYard out;
+    GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
+    managerObject.addComponent<AudioSource>().playOnAwake = false;
+    auto& gm = managerObject.addComponent<Korvath_MyGameManager>();
+    gm.Hero_Player = hero.hero;
+    gm.SpawnProp = buildDropPickups(scene);
+    gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep(), SoundSynth::explosion()};
+    scene.createGameObject("PoolSystem").addComponent<weaponkit::PoolSystem>();
+
+    GameObject& dummy = buildTrainingDummy(scene, kHeroTestDummy);
+    out.dummy = &dummy;
+    GameObject& car = buildParkedCar(scene, kHeroTestCar);
+    car.getComponent<DamageManager>()->Effect = &explosionTemplate(scene);
+    out.car = &car;
+
+    hero.hero->addComponent<TrainingPunch>();
+    hero.health->healthbar =
+        &ui::meter(controlsCanvas, "HealthSlider", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 24.f}}, 100.f,
+                   {0.85f, 0.15f, 0.12f, 1.f})
+             .gameObject();
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,26 @@
+#pragma once
+// The "HeroTest" scene's training yard, to the right of the hero's start: a training dummy
+// tagged "Enemyfighter" (100 health, a bar over its head, a ragdoll) and a parked car tagged
+// "Vehicle". The hero's "Punch" deals 30 to the nearest of them within 2 m: the dummy falls as
+// a ragdoll and is gone 3 s later, the car is thrown as a wreck and is gone 1 s later, and each
+// leaves a pickup where it stood. A game manager serves their drops and the wreck's sound, and
+// the hero's health shows on his controls.
+#include "content/hero/HeroBuilder.h"
+#include "engine/core/Scene.h"
+
+namespace content {
+
+struct HeroTestYard {
+    bm::Ref<bm::GameObject> dummy, car;
+};
+
+HeroTestYard addHeroTestYard(bm::Scene& scene, HeroParts& hero, bm::GameObject& controlsCanvas);
+
+inline constexpr bm::Vec3 kHeroTestDummy{4.f, 0.f, 4.f};
+inline constexpr bm::Vec3 kHeroTestCar{4.5f, 0.f, 10.f};  // parked along z
+
+// The dummy's mannequin and the car's body, the way the yard builds them (tests, benchmarks).
+bm::GameObject& buildTrainingDummy(bm::Scene& scene, bm::Vec3 position);
+bm::GameObject& buildParkedCar(bm::Scene& scene, bm::Vec3 position);
+
+}  // namespace content

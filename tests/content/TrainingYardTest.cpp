@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/scenes/HeroTestYard.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/ui/Slider.h"
+#include "game/combat/DamageManager.h"
+#include "tests/game/player/HeroPlayFixture.h"
+
+using namespace bm;
+using TrainingYard = bm::test::HeroPlayFixture;
+
+namespace {
+
+// The lowest point of the bone colliders' cores (a capsule's axis, a box's or sphere's centre):
+// below 0 a bone has gone into the ground.
+float lowestBone(const GameObject& dummy) {
+    float lowest = 1e9f;
+    for (Collider* c : dummy.getComponentsInChildren<Collider>(true)) {
+        if (c == dummy.getComponent<Collider>()) continue;  // the living body's controller
+        const Transform& t = c->transform();
+        if (auto* capsule = dynamic_cast<CapsuleCollider*>(c)) {
+            const float half = capsule->height() * 0.5f - capsule->radius();
+            for (float end : {-half, half})
+                lowest = std::min(lowest, t.transformPoint(capsule->center() + Vec3(0.f, end, 0.f)).y);
+        } else {
+            lowest = std::min(lowest, t.position().y);
+        }
+    }
+    return lowest;
+}
+
+int pickupsNear(Vec3 where) {
+    int n = 0;
+    for (GameObject* o : detail::allObjects(false)) {
+        const bool pickup = o->name() == "CoinDrop(Clone)" || o->name() == "HealthDrop(Clone)";
+        n += pickup && glm::length(o->transform().position() - where) < 0.5f;
+    }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(TrainingYard, FourPunchesDropTheDummyAsARagdollThatComesToRestOnTheGroundAndIsGoneAfterThreeSeconds) {
+    const Ref<GameObject> dummy = GameObject::find("TrainingDummy");
+    ASSERT_TRUE(dummy);
+    auto* health = dummy->getComponent<DamageManager>();
+    standAt(content::kHeroTestDummy + Vec3(0.f, 0.f, -1.4f), 0.f);
+    for (int punch = 1; punch <= 3; ++punch) {
+        tap("Punch");
+        frames(5);
+    }
+    EXPECT_EQ(health->HP, 10);
+    EXPECT_NEAR(health->healthbar->transform().localScale().x, 0.1f, 1e-5f);
+    auto* joint = dummy->getComponentInChildren<CharacterJoint>();
+    ASSERT_NE(joint, nullptr);
+    EXPECT_TRUE(joint->isJoined());
+
+    tap("Punch");
+    EXPECT_TRUE(health->nowapawn);
+    EXPECT_FALSE(health->healthbar->transform().parent()->gameObject().activeSelf());
+    float lowest = 1e9f;
+    float fastest = 0.f;
+    for (int frame = 0; frame < 140; ++frame) {  // 2.8 s
+        frames(1);
+        lowest = std::min(lowest, lowestBone(*dummy));
+        if (frame < 139) continue;
+        for (Rigidbody* bone : dummy->getComponentsInChildren<Rigidbody>())
+            fastest = std::max(fastest, glm::length(bone->velocity()));
+    }
+    EXPECT_GT(lowest, -0.02f) << "no bone went into the ground";
+    EXPECT_LT(lowestBone(*dummy), 0.3f) << "it lies on the ground";
+    EXPECT_LT(fastest, 0.2f) << "at rest before it is cleared away";
+    EXPECT_EQ(pickupsNear(content::kHeroTestDummy), 1);
+    frames(15);
+    EXPECT_FALSE(dummy->activeSelf());
+}
+
+TEST_F(TrainingYard, APunchedCarIsThrownAsAWreckAndIsGoneASecondLater) {
+    const Ref<GameObject> car = GameObject::find("ParkedCar");
+    ASSERT_TRUE(car);
+    standAt(content::kHeroTestCar + Vec3(-1.8f, 0.f, 0.f), 90.f);
+    for (int punch = 1; punch <= 4; ++punch) {
+        tap("Punch");
+        frames(2);
+    }
+    EXPECT_TRUE(car->getComponent<DamageManager>()->nowapawn);
+    EXPECT_GT(glm::length(car->getComponent<Rigidbody>()->velocity()), 10.f) << "thrown";
+    EXPECT_EQ(pickupsNear(content::kHeroTestCar), 1);
+    EXPECT_NE(GameObject::find("Explosion(Clone)"), nullptr);
+    frames(50);
+    EXPECT_FALSE(car);
+    auto* slider = GameObject::find("HealthSlider")->getComponent<Slider>();
+    EXPECT_FLOAT_EQ(slider->value(), 100.f) << "the hero is unhurt";
+}
