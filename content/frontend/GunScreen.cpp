@@ -38,9 +38,10 @@ GameObject& buildGunScreen(GameObject& canvas, const MenuBackdrop& stage, Ref<Ko
     auto& shop = root.addComponent<Korvath_GunSelection1>();
     Ref<Korvath_GunSelection1> ref = &shop;
 
-    GameObject& column = panel(root, "GunColumn", {{0.f, 0.f}, {40.f, 110.f}, {580.f, 420.f}}, ui::kPanel, true);
-    say(column, "GunTitle", {"GUNS", "ARMAS"}, 40, {{0.5f, 1.f}, {0.f, -15.f}, {540.f, 56.f}}, TextAnchor::MiddleCenter,
-        ui::kAccent);
+    GameObject& column =
+        panel(root, "GunColumn", {{0.f, 0.f}, {40.f, 110.f}, {580.f, 420.f}}, ui::kPanel, true);
+    say(column, "GunTitle", {"GUNS", "ARMAS"}, 40, {{0.5f, 1.f}, {0.f, -15.f}, {540.f, 56.f}},
+        TextAnchor::MiddleCenter, ui::kAccent);
     Text& name = ui::label(column, "guntext", "", 36, {{0.5f, 1.f}, {0.f, -90.f}, {380.f, 60.f}});
     name.gameObject().addComponent<GunNameText>().screen = ref;
     const auto call = [ref](void (Korvath_GunSelection1::*m)()) {
@@ -48,16 +49,18 @@ GameObject& buildGunScreen(GameObject& canvas, const MenuBackdrop& stage, Ref<Ko
             if (ref) (ref.get()->*m)();
         };
     };
-    button(column, "left", Words{}, {{0.5f, 1.f}, {-230.f, -88.f}, {70.f, 64.f}}, call(&Korvath_GunSelection1::left), kQuiet,
-           icons::arrowLeft());
-    button(column, "right", Words{}, {{0.5f, 1.f}, {230.f, -88.f}, {70.f, 64.f}}, call(&Korvath_GunSelection1::right), kQuiet,
-           icons::arrowRight());
+    button(column, "left", Words{}, {{0.5f, 1.f}, {-230.f, -88.f}, {70.f, 64.f}},
+           call(&Korvath_GunSelection1::left), kQuiet, icons::arrowLeft());
+    button(column, "right", Words{}, {{0.5f, 1.f}, {230.f, -88.f}, {70.f, 64.f}},
+           call(&Korvath_GunSelection1::right), kQuiet, icons::arrowRight());
     const BuyButton buy = buyButton(column, "buygun", {{0.5f, 1.f}, {0.f, -180.f}, {260.f, 64.f}},
                                     call(&Korvath_GunSelection1::buygun));
-    shop.specs = {&statsBar(column, "GunDamageBar", {"DAMAGE", "DAÑO"}, {{0.5f, 1.f}, {0.f, -290.f}, {480.f, 32.f}}, kStop),
-                  &statsBar(column, "GunRangeBar", {"RANGE", "ALCANCE"}, {{0.5f, 1.f}, {0.f, -330.f}, {480.f, 32.f}}, ui::kButton),
-                  &statsBar(column, "GunStabilityBar", {"STABILITY", "ESTABILIDAD"}, {{0.5f, 1.f}, {0.f, -370.f}, {480.f, 32.f}},
-                            kGo)};
+    shop.specs = {&statsBar(column, "GunDamageBar", {"DAMAGE", "DAÑO"},
+                            {{0.5f, 1.f}, {0.f, -290.f}, {480.f, 32.f}}, kStop),
+                  &statsBar(column, "GunRangeBar", {"RANGE", "ALCANCE"},
+                            {{0.5f, 1.f}, {0.f, -330.f}, {480.f, 32.f}}, ui::kButton),
+                  &statsBar(column, "GunStabilityBar", {"STABILITY", "ESTABILIDAD"},
+                            {{0.5f, 1.f}, {0.f, -370.f}, {480.f, 32.f}}, kGo)};
 
     Ref<Korvath_MainMenu> m = menu;
     button(

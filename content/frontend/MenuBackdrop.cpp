@@ -45,13 +45,16 @@ std::vector<std::shared_ptr<Mesh>> gunMeshes() {
         return std::make_pair(MeshShapes::cylinder(radius, length, 10),
                               at(Vec3(0.f, 0.03f, length * 0.5f + 0.08f), Vec3(1.f), Vec3(90.f, 0.f, 0.f)));
     };
-    const auto block = [](Vec3 size, Vec3 centre) { return std::make_pair(MeshShapes::box(size), at(centre)); };
+    const auto block = [](Vec3 size, Vec3 centre) {
+        return std::make_pair(MeshShapes::box(size), at(centre));
+    };
     return {
-        parts::compound({block({0.05f, 0.07f, 0.2f}, {0.f, 0.03f, 0.06f}), block({0.045f, 0.12f, 0.06f}, {0.f, -0.05f, 0.f})}),
-        parts::compound({block({0.06f, 0.08f, 0.3f}, {0.f, 0.03f, 0.1f}), block({0.04f, 0.14f, 0.05f}, {0.f, -0.06f, 0.05f}),
-                         barrel(0.12f, 0.015f)}),
-        parts::compound({block({0.06f, 0.09f, 0.55f}, {0.f, 0.03f, 0.15f}), block({0.05f, 0.12f, 0.16f}, {0.f, 0.f, -0.16f}),
-                         barrel(0.35f, 0.014f)}),
+        parts::compound({block({0.05f, 0.07f, 0.2f}, {0.f, 0.03f, 0.06f}),
+                         block({0.045f, 0.12f, 0.06f}, {0.f, -0.05f, 0.f})}),
+        parts::compound({block({0.06f, 0.08f, 0.3f}, {0.f, 0.03f, 0.1f}),
+                         block({0.04f, 0.14f, 0.05f}, {0.f, -0.06f, 0.05f}), barrel(0.12f, 0.015f)}),
+        parts::compound({block({0.06f, 0.09f, 0.55f}, {0.f, 0.03f, 0.15f}),
+                         block({0.05f, 0.12f, 0.16f}, {0.f, 0.f, -0.16f}), barrel(0.35f, 0.014f)}),
         parts::compound({block({0.07f, 0.09f, 0.42f}, {0.f, 0.03f, 0.1f}), barrel(0.4f, 0.028f),
                          block({0.05f, 0.11f, 0.15f}, {0.f, -0.01f, -0.14f})}),
         parts::compound({block({0.1f, 0.12f, 0.36f}, {0.f, 0.04f, 0.1f}), barrel(0.28f, 0.045f),
@@ -97,10 +100,12 @@ MenuBackdrop buildMenuBackdrop(Scene& scene) {
     out.backdropHero = &hero;
 
     GameObject& stand = parts::object(scene, "heroplayer", {spot});
-    parts::meshObject(scene, "StandBase", MeshShapes::cylinder(0.75f, 0.16f, 32), parts::lit({0.16f, 0.17f, 0.2f, 1.f}),
-                      {Vec3(0.f, 0.08f, 0.f)}, false, &stand.transform());
-    parts::meshObject(scene, "StandRing", MeshShapes::cylinder(0.78f, 0.03f, 32), parts::unlit({1.f, 0.62f, 0.1f, 1.f}),
-                      {Vec3(0.f, 0.155f, 0.f)}, false, &stand.transform());
+    parts::meshObject(scene, "StandBase", MeshShapes::cylinder(0.75f, 0.16f, 32),
+                      parts::lit({0.16f, 0.17f, 0.2f, 1.f}), {Vec3(0.f, 0.08f, 0.f)}, false,
+                      &stand.transform());
+    parts::meshObject(scene, "StandRing", MeshShapes::cylinder(0.78f, 0.03f, 32),
+                      parts::unlit({1.f, 0.62f, 0.1f, 1.f}), {Vec3(0.f, 0.155f, 0.f)}, false,
+                      &stand.transform());
     GameObject& turning = parts::object(scene, "StandTurntable", {Vec3(0.f, 0.16f, 0.f)}, &stand.transform());
     turning.addComponent<Turntable>();
     GameObject& model = mannequin(scene, "StandHero", spot + Vec3(0.f, 0.16f, 0.f));
@@ -112,8 +117,9 @@ MenuBackdrop buildMenuBackdrop(Scene& scene) {
         if (Transform* hand = arm->find("RightLowerArm")) {
             const auto meshes = gunMeshes();
             for (size_t i = 0; i < meshes.size(); ++i) {
-                auto& gun = parts::meshObject(scene, str("MenuGun_", i), meshes[i], parts::lit(kGunColours[i]),
-                                              {Vec3(0.f, -0.3f, 0.04f), Vec3(90.f, 0.f, 0.f)}, false, hand);
+                auto& gun =
+                    parts::meshObject(scene, str("MenuGun_", i), meshes[i], parts::lit(kGunColours[i]),
+                                      {Vec3(0.f, -0.3f, 0.04f), Vec3(90.f, 0.f, 0.f)}, false, hand);
                 gun.gameObject().setActive(false);
                 out.guns.emplace_back(&gun.gameObject());
             }

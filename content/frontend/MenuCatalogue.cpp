@@ -4,8 +4,8 @@ namespace content::catalogue {
 
 const std::vector<Item>& skins() {
     static const std::vector<Item> list = {
-        {{"Crimson", "Carmesí"}, 0, 55, 50, 60},        {{"Frost", "Escarcha"}, 600, 60, 65, 55},
-        {{"Venom", "Veneno"}, 1200, 72, 55, 62},        {{"Midnight", "Medianoche"}, 2000, 78, 70, 66},
+        {{"Crimson", "Carmesí"}, 0, 55, 50, 60},     {{"Frost", "Escarcha"}, 600, 60, 65, 55},
+        {{"Venom", "Veneno"}, 1200, 72, 55, 62},     {{"Midnight", "Medianoche"}, 2000, 78, 70, 66},
         {{"Phantom", "Fantasma"}, 3500, 90, 82, 75},
     };
     return list;
@@ -13,8 +13,8 @@ const std::vector<Item>& skins() {
 
 const std::vector<Item>& heads() {
     static const std::vector<Item> list = {
-        {{"Classic mask", "Máscara clásica"}, 0},  {{"Ghost mask", "Máscara fantasma"}, 300},
-        {{"Shadow mask", "Máscara sombra"}, 600},  {{"Steel mask", "Máscara de acero"}, 900},
+        {{"Classic mask", "Máscara clásica"}, 0},   {{"Ghost mask", "Máscara fantasma"}, 300},
+        {{"Shadow mask", "Máscara sombra"}, 600},   {{"Steel mask", "Máscara de acero"}, 900},
         {{"Storm mask", "Máscara tormenta"}, 1500},
     };
     return list;
@@ -31,8 +31,10 @@ const std::vector<Item>& bracelets() {
 
 const std::vector<Item>& guns() {
     static const std::vector<Item> list = {
-        {{"Pistol", "Pistola"}, 0, 35, 40, 80},        {{"Compact SMG", "Subfusil"}, 800, 45, 45, 60},
-        {{"Rifle", "Fusil"}, 1500, 62, 85, 70},         {{"Shotgun", "Escopeta"}, 2500, 85, 30, 55},
+        {{"Pistol", "Pistola"}, 0, 35, 40, 80},
+        {{"Compact SMG", "Subfusil"}, 800, 45, 45, 60},
+        {{"Rifle", "Fusil"}, 1500, 62, 85, 70},
+        {{"Shotgun", "Escopeta"}, 2500, 85, 30, 55},
         {{"Plasma blaster", "Bláster de plasma"}, 4000, 95, 75, 50},
     };
     return list;
@@ -40,23 +42,32 @@ const std::vector<Item>& guns() {
 
 const std::vector<Mission>& missions() {
     static const std::vector<Mission> list = {
-        {{"First Patrol", "Primera patrulla"}, "Mission 1: First Patrol",
+        {{"First Patrol", "Primera patrulla"},
+         "Mission 1: First Patrol",
          "Reach the square before the clock runs out and show the city you are here."},
-        {{"Street Gang", "Banda callejera"}, "Mission 2: Street Gang",
+        {{"Street Gang", "Banda callejera"},
+         "Mission 2: Street Gang",
          "A gang has taken the corner by the park. Beat every one of them."},
-        {{"Taxi Run", "Carrera de taxi"}, "Mission 3: Taxi Run",
+        {{"Taxi Run", "Carrera de taxi"},
+         "Mission 3: Taxi Run",
          "A passenger is late for the station. Drive fast, drive safe."},
-        {{"Hot Delivery", "Entrega caliente"}, "Mission 4: Hot Delivery",
+        {{"Hot Delivery", "Entrega caliente"},
+         "Mission 4: Hot Delivery",
          "The pizza must arrive hot. Every second counts."},
-        {{"Rooftop Chase", "Persecución en azoteas"}, "Mission 5: Rooftop Chase",
+        {{"Rooftop Chase", "Persecución en azoteas"},
+         "Mission 5: Rooftop Chase",
          "Swing across the rooftops and reach every marker in time."},
-        {{"Ambush", "Emboscada"}, "Mission 6: Ambush",
+        {{"Ambush", "Emboscada"},
+         "Mission 6: Ambush",
          "Two gangs are waiting for you. Fight them one group at a time."},
-        {{"Rescue", "Rescate"}, "Mission 7: Rescue",
+        {{"Rescue", "Rescate"},
+         "Mission 7: Rescue",
          "Pick up the stranded citizens and bring them to safety."},
-        {{"The Bomb", "La bomba"}, "Mission 8: The Bomb",
+        {{"The Bomb", "La bomba"},
+         "Mission 8: The Bomb",
          "A bomb is ticking downtown. Find it and defuse it before it blows."},
-        {{"Showdown", "Duelo final"}, "Mission 9: Showdown",
+        {{"Showdown", "Duelo final"},
+         "Mission 9: Showdown",
          "The gang boss is in the open. End this for good."},
     };
     return list;

@@ -77,7 +77,8 @@ Sprite coin() {
         return paint("coin", [](Vec2 p) {
             const float outer = circle(p, Vec2(0.f), 0.9f);
             const float rim = std::fabs(circle(p, Vec2(0.f), 0.66f)) - 0.06f;
-            const float mark = std::min(box(p, Vec2(0.f), Vec2(0.1f, 0.38f)), box(p, Vec2(0.f), Vec2(0.26f, 0.08f)));
+            const float mark =
+                std::min(box(p, Vec2(0.f), Vec2(0.1f, 0.38f)), box(p, Vec2(0.f), Vec2(0.26f, 0.08f)));
             const Vec3 gold(1.f, 0.78f, 0.18f), dark(0.78f, 0.5f, 0.05f);
             const float shine = std::clamp(0.5f + 0.5f * (p.y - p.x) * 0.6f, 0.f, 1.f);
             Vec3 c = glm::mix(dark, gold, shine);

@@ -30,12 +30,12 @@ GameObject& buildTitleScreen(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     panel(root, "ButtonShade", {{0.5f, 0.f}, {0.f, 110.f}, {1280.f, 220.f}}, Vec4(0.f, 0.f, 0.f, 0.35f));
     ui::label(root, "TitleShadow", "BRUSK MAN", 120, {{0.5f, 1.f}, {5.f, -115.f}, {1100.f, 150.f}},
               TextAnchor::MiddleCenter, Vec4(0.f, 0.f, 0.f, 0.6f));
-    ui::label(root, "Title", "BRUSK MAN", 120, {{0.5f, 1.f}, {0.f, -110.f}, {1100.f, 150.f}}, TextAnchor::MiddleCenter,
-              ui::kAccent);
+    ui::label(root, "Title", "BRUSK MAN", 120, {{0.5f, 1.f}, {0.f, -110.f}, {1100.f, 150.f}},
+              TextAnchor::MiddleCenter, ui::kAccent);
     say(root, "Tagline", {"THE CITY NEEDS A HERO", "LA CIUDAD NECESITA UN HÉROE"}, 28,
         {{0.5f, 1.f}, {0.f, -215.f}, {900.f, 40.f}});
-    button(root, "Play", {"PLAY", "JUGAR"}, {{0.5f, 0.f}, {0.f, 160.f}, {400.f, 100.f}}, call(menu, &Korvath_MainMenu::Play),
-           ui::kAccent, icons::play());
+    button(root, "Play", {"PLAY", "JUGAR"}, {{0.5f, 0.f}, {0.f, 160.f}, {400.f, 100.f}},
+           call(menu, &Korvath_MainMenu::Play), ui::kAccent, icons::play());
     struct Small {
         const char* name;
         Words caption;
@@ -74,9 +74,11 @@ GameObject& buildLoadingScreen(GameObject& parent, const std::string& name, cons
     ui::label(root, name + "Title", "BRUSK MAN", 90, {{0.5f, 0.5f}, {0.f, 130.f}, {1000.f, 120.f}},
               TextAnchor::MiddleCenter, ui::kAccent);
     say(root, name + "Tip",
-        {"Tip: jump twice in the air to swing on your rope.", "Consejo: salta dos veces en el aire para columpiarte."}, 24,
-        {{0.5f, 0.5f}, {0.f, 30.f}, {1000.f, 40.f}});
-    GameObject& track = panel(root, name + "Bar", {{0.5f, 0.f}, {0.f, 150.f}, {800.f, 22.f}}, Vec4(1.f, 1.f, 1.f, 0.15f));
+        {"Tip: jump twice in the air to swing on your rope.",
+         "Consejo: salta dos veces en el aire para columpiarte."},
+        24, {{0.5f, 0.5f}, {0.f, 30.f}, {1000.f, 40.f}});
+    GameObject& track =
+        panel(root, name + "Bar", {{0.5f, 0.f}, {0.f, 150.f}, {800.f, 22.f}}, Vec4(1.f, 1.f, 1.f, 0.15f));
     GameObject& fill = ui::fill(track, name + "BarFill");
     fill.addComponent<Image>().color = ui::kAccent;
     Slider& bar = track.addComponent<Slider>();
@@ -121,9 +123,10 @@ Overlays buildOverlays(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     // The language choice.
     GameObject* flags = nullptr;
     GameObject& flagBox = modal(canvas, "FlagPanel", {700.f, 380.f}, &flags);
-    say(flagBox, "FlagTitle", {"CHOOSE YOUR LANGUAGE", "ELIGE TU IDIOMA"}, 36, {{0.5f, 1.f}, {0.f, -55.f}, {660.f, 56.f}},
-        TextAnchor::MiddleCenter, ui::kAccent);
-    const std::pair<const char*, Sprite> languages[] = {{"English", icons::flagEnglish()}, {"Español", icons::flagSpanish()}};
+    say(flagBox, "FlagTitle", {"CHOOSE YOUR LANGUAGE", "ELIGE TU IDIOMA"}, 36,
+        {{0.5f, 1.f}, {0.f, -55.f}, {660.f, 56.f}}, TextAnchor::MiddleCenter, ui::kAccent);
+    const std::pair<const char*, Sprite> languages[] = {{"English", icons::flagEnglish()},
+                                                        {"Español", icons::flagSpanish()}};
     for (int n = 0; n < catalogue::kLanguages; ++n) {
         Button& b = button(
             flagBox, "flagSelectbtn" + std::to_string(n), {languages[n].first},
@@ -132,13 +135,16 @@ Overlays buildOverlays(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
                 if (menu) menu->flagSelectbtn(n);
             },
             kQuiet, languages[n].second);
-        GameObject& marker = panel(b.gameObject(), "flagselect" + std::to_string(n), {{1.f, 1.f}, {-18.f, -18.f}, {44.f, 44.f}}, kGo);
-        icon(marker, "flagcheck" + std::to_string(n), icons::check(), {{0.5f, 0.5f}, {0.f, 0.f}, {30.f, 30.f}});
+        GameObject& marker = panel(b.gameObject(), "flagselect" + std::to_string(n),
+                                   {{1.f, 1.f}, {-18.f, -18.f}, {44.f, 44.f}}, kGo);
+        icon(marker, "flagcheck" + std::to_string(n), icons::check(),
+             {{0.5f, 0.5f}, {0.f, 0.f}, {30.f, 30.f}});
         marker.setActive(false);
         out.flagMarkers.emplace_back(&marker);
     }
     GameObject& already = panel(flagBox, "alreadyselect", {{0.5f, 0.f}, {0.f, 50.f}, {400.f, 56.f}}, kGo);
-    say(already, "AlreadyText", {"LANGUAGE SET", "IDIOMA ELEGIDO"}, 26, {{0.5f, 0.5f}, {0.f, 0.f}, {380.f, 50.f}});
+    say(already, "AlreadyText", {"LANGUAGE SET", "IDIOMA ELEGIDO"}, 26,
+        {{0.5f, 0.5f}, {0.f, 0.f}, {380.f, 50.f}});
     already.setActive(false);
     out.alreadySelect = &already;
     flags->setActive(false);
@@ -147,11 +153,12 @@ Overlays buildOverlays(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     // Quitting.
     GameObject* quit = nullptr;
     GameObject& quitBox = modal(canvas, "quitp", {560.f, 280.f}, &quit);
-    say(quitBox, "QuitTitle", {"LEAVE THE CITY?", "¿SALIR DE LA CIUDAD?"}, 36, {{0.5f, 1.f}, {0.f, -70.f}, {520.f, 56.f}},
-        TextAnchor::MiddleCenter, ui::kAccent);
-    button(quitBox, "Yes", {"YES", "SÍ"}, {{0.5f, 0.f}, {-120.f, 65.f}, {200.f, 70.f}}, call(menu, &Korvath_MainMenu::Yes),
-           kStop);
-    button(quitBox, "No", {"NO", "NO"}, {{0.5f, 0.f}, {120.f, 65.f}, {200.f, 70.f}}, call(menu, &Korvath_MainMenu::No), kGo);
+    say(quitBox, "QuitTitle", {"LEAVE THE CITY?", "¿SALIR DE LA CIUDAD?"}, 36,
+        {{0.5f, 1.f}, {0.f, -70.f}, {520.f, 56.f}}, TextAnchor::MiddleCenter, ui::kAccent);
+    button(quitBox, "Yes", {"YES", "SÍ"}, {{0.5f, 0.f}, {-120.f, 65.f}, {200.f, 70.f}},
+           call(menu, &Korvath_MainMenu::Yes), kStop);
+    button(quitBox, "No", {"NO", "NO"}, {{0.5f, 0.f}, {120.f, 65.f}, {200.f, 70.f}},
+           call(menu, &Korvath_MainMenu::No), kGo);
     quit->setActive(false);
     out.quit = quit;
 
@@ -163,7 +170,8 @@ Overlays buildOverlays(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     say(ad, "AdLoadingText", {"LOADING...", "CARGANDO..."}, 36, {{0.5f, 0.5f}, {0.f, 60.f}, {600.f, 50.f}});
     Image& adBar = ui::image(ad, "AdLoadingBar", {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 18.f}}, ui::kAccent);
     adBar.fillMethod = Image::FillMethod::Horizontal;
-    Text& adPercent = ui::label(ad, "AdLoadingPercent", "0%", 26, {{0.5f, 0.5f}, {0.f, -45.f}, {300.f, 40.f}});
+    Text& adPercent =
+        ui::label(ad, "AdLoadingPercent", "0%", 26, {{0.5f, 0.5f}, {0.f, -45.f}, {300.f, 40.f}});
     auto& adLoading = ad.addComponent<Ad_Loading>();
     adLoading.loadingSlider = &adBar;
     adLoading.loadingText = &adPercent;

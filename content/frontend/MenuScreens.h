@@ -12,9 +12,11 @@ class Korvath_MainMenu;
 namespace content::menu {
 
 // The outfit screen: its object carries Korvath_GunSelection.
-bm::GameObject& buildOutfitScreen(bm::GameObject& canvas, const MenuBackdrop& stage, bm::Ref<Korvath_MainMenu> menu);
+bm::GameObject& buildOutfitScreen(bm::GameObject& canvas, const MenuBackdrop& stage,
+                                  bm::Ref<Korvath_MainMenu> menu);
 // The gun screen: its object carries Korvath_GunSelection1.
-bm::GameObject& buildGunScreen(bm::GameObject& canvas, const MenuBackdrop& stage, bm::Ref<Korvath_MainMenu> menu);
+bm::GameObject& buildGunScreen(bm::GameObject& canvas, const MenuBackdrop& stage,
+                               bm::Ref<Korvath_MainMenu> menu);
 
 // The mission-select panel with its category, mode and mission sub-panels.
 struct MissionSelect {

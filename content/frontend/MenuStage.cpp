@@ -53,8 +53,10 @@ void SavedOutfitLook::onEnable() {
             material->setTexture("_MainTex", outfit.textures[skin]);
             material->setTexture("_DetailAlbedoMap", outfit.textures[skin]);
         }
-    ShopPrices::showOnly(outfit.masks, guard_.fit(SavedKeys::heads.name, SavedKeys::heads.get(), outfit.masks.size()));
-    ShopPrices::showOnly(outfit.bands, guard_.fit(SavedKeys::bands.name, SavedKeys::bands.get(), outfit.bands.size()));
+    ShopPrices::showOnly(outfit.masks,
+                         guard_.fit(SavedKeys::heads.name, SavedKeys::heads.get(), outfit.masks.size()));
+    ShopPrices::showOnly(outfit.bands,
+                         guard_.fit(SavedKeys::bands.name, SavedKeys::bands.get(), outfit.bands.size()));
 }
 
 }  // namespace content

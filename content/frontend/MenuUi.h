@@ -33,8 +33,8 @@ bm::Image& icon(bm::GameObject& parent, std::string name, const bm::Sprite& spri
                 bm::Vec4 tint = ui::kWhite);
 
 // A coloured box; decorative (taps pass through it) unless `blocking`.
-bm::GameObject& panel(bm::GameObject& parent, std::string name, const Place& place, bm::Vec4 colour = ui::kPanel,
-                      bool blocking = false);
+bm::GameObject& panel(bm::GameObject& parent, std::string name, const Place& place,
+                      bm::Vec4 colour = ui::kPanel, bool blocking = false);
 
 // A full-screen node with nothing drawn: a screen of the menu.
 bm::GameObject& screen(bm::GameObject& parent, std::string name);
@@ -58,6 +58,7 @@ struct BuyButton {
     bm::Button* button = nullptr;
     bm::Text* price = nullptr;
 };
-BuyButton buyButton(bm::GameObject& parent, std::string name, const Place& place, std::function<void()> onClick);
+BuyButton buyButton(bm::GameObject& parent, std::string name, const Place& place,
+                    std::function<void()> onClick);
 
 }  // namespace content::menu

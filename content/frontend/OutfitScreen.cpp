@@ -47,7 +47,8 @@ TabParts buildTab(GameObject& column, const Tab& tab, Ref<Shop> shop) {
         const float x = -rowWidth * 0.5f + tile * 0.5f + n * (tile + gap);
         const Place at{{0.5f, 1.f}, {x, -160.f}, {tile, tile}};
         // The highlight frame sits behind the tile and shows around it.
-        GameObject& hover = panel(group, str(tab.name, "Hover", n), {at.anchor, at.position, at.size + Vec2(10.f)}, ui::kAccent);
+        GameObject& hover = panel(group, str(tab.name, "Hover", n),
+                                  {at.anchor, at.position, at.size + Vec2(10.f)}, ui::kAccent);
         hover.setActive(false);
         out.hovers.emplace_back(&hover);
         button(
@@ -65,10 +66,10 @@ TabParts buildTab(GameObject& column, const Tab& tab, Ref<Shop> shop) {
             if (shop) (shop.get()->*m)();
         };
     };
-    button(group, str(tab.name, "left"), Words{}, {{0.5f, 1.f}, {-215.f, -265.f}, {70.f, 64.f}}, call(tab.left), kQuiet,
-           icons::arrowLeft());
-    button(group, str(tab.name, "right"), Words{}, {{0.5f, 1.f}, {215.f, -265.f}, {70.f, 64.f}}, call(tab.right), kQuiet,
-           icons::arrowRight());
+    button(group, str(tab.name, "left"), Words{}, {{0.5f, 1.f}, {-215.f, -265.f}, {70.f, 64.f}},
+           call(tab.left), kQuiet, icons::arrowLeft());
+    button(group, str(tab.name, "right"), Words{}, {{0.5f, 1.f}, {215.f, -265.f}, {70.f, 64.f}},
+           call(tab.right), kQuiet, icons::arrowRight());
     // The price of a locked item on its buy button, between the arrows.
     const BuyButton buy = buyButton(group, tab.buyName, {{0.5f, 1.f}, {0.f, -265.f}, {260.f, 64.f}},
                                     [shop, b = tab.buy, shown = tab.shown] {
@@ -87,17 +88,42 @@ GameObject& buildOutfitScreen(GameObject& canvas, const MenuBackdrop& stage, Ref
     Shop& shop = root.addComponent<Shop>();
     Ref<Shop> ref = &shop;
 
-    GameObject& column = panel(root, "OutfitColumn", {{0.f, 0.f}, {40.f, 30.f}, {580.f, 500.f}}, ui::kPanel, true);
-    say(column, "OutfitTitle", {"OUTFITS", "TRAJES"}, 40, {{0.5f, 1.f}, {0.f, -15.f}, {540.f, 56.f}}, TextAnchor::MiddleCenter,
-        ui::kAccent);
+    GameObject& column =
+        panel(root, "OutfitColumn", {{0.f, 0.f}, {40.f, 30.f}, {580.f, 500.f}}, ui::kPanel, true);
+    say(column, "OutfitTitle", {"OUTFITS", "TRAJES"}, 40, {{0.5f, 1.f}, {0.f, -15.f}, {540.f, 56.f}},
+        TextAnchor::MiddleCenter, ui::kAccent);
 
     const Tab tabs[] = {
-        {"Skin", {"SUITS", "TRAJES"}, &catalogue::skins(), &suitColour, &Shop::gunselected, &Shop::left, &Shop::right,
-         &Shop::buygun, &Shop::i, "buygun"},
-        {"Mask", {"MASKS", "MÁSCARAS"}, &catalogue::heads(), &maskColour, &Shop::headselected, &Shop::headleft,
-         &Shop::headright, &Shop::buyHead, &Shop::j, "buyHead"},
-        {"Bracelet", {"BRACELETS", "BRAZALETES"}, &catalogue::bracelets(), &braceletColour, &Shop::bandselected,
-         &Shop::bandleft, &Shop::bandright, &Shop::buyBand, &Shop::k, "buyBand"},
+        {"Skin",
+         {"SUITS", "TRAJES"},
+         &catalogue::skins(),
+         &suitColour,
+         &Shop::gunselected,
+         &Shop::left,
+         &Shop::right,
+         &Shop::buygun,
+         &Shop::i,
+         "buygun"},
+        {"Mask",
+         {"MASKS", "MÁSCARAS"},
+         &catalogue::heads(),
+         &maskColour,
+         &Shop::headselected,
+         &Shop::headleft,
+         &Shop::headright,
+         &Shop::buyHead,
+         &Shop::j,
+         "buyHead"},
+        {"Bracelet",
+         {"BRACELETS", "BRAZALETES"},
+         &catalogue::bracelets(),
+         &braceletColour,
+         &Shop::bandselected,
+         &Shop::bandleft,
+         &Shop::bandright,
+         &Shop::buyBand,
+         &Shop::k,
+         "buyBand"},
     };
     std::vector<TabParts> built;
     for (const Tab& tab : tabs) built.push_back(buildTab(column, tab, ref));
@@ -106,7 +132,8 @@ GameObject& buildOutfitScreen(GameObject& canvas, const MenuBackdrop& stage, Ref
     // The tab buttons: each shows its group and tells the screen.
     for (int t = 0; t < 3; ++t) {
         button(
-            column, str("change_Spce", t), tabs[t].title, {{0.5f, 1.f}, {-180.f + 180.f * t, -80.f}, {170.f, 54.f}},
+            column, str("change_Spce", t), tabs[t].title,
+            {{0.5f, 1.f}, {-180.f + 180.f * t, -80.f}, {170.f, 54.f}},
             [ref, groups, t] {
                 for (size_t g = 0; g < groups.size(); ++g)
                     if (groups[g]) groups[g]->setActive(static_cast<int>(g) == t);
@@ -119,10 +146,12 @@ GameObject& buildOutfitScreen(GameObject& canvas, const MenuBackdrop& stage, Ref
 
     // The suits' stats.
     GameObject& stats = screen(*built[0].group, "SkinStats");
-    shop.specs = {&statsBar(stats, "DamageBar", {"DAMAGE", "DAÑO"}, {{0.5f, 1.f}, {0.f, -355.f}, {480.f, 32.f}}, kStop),
-                  &statsBar(stats, "RangeBar", {"RANGE", "ALCANCE"}, {{0.5f, 1.f}, {0.f, -395.f}, {480.f, 32.f}}, ui::kButton),
-                  &statsBar(stats, "StabilityBar", {"STABILITY", "ESTABILIDAD"}, {{0.5f, 1.f}, {0.f, -435.f}, {480.f, 32.f}},
-                            kGo)};
+    shop.specs = {
+        &statsBar(stats, "DamageBar", {"DAMAGE", "DAÑO"}, {{0.5f, 1.f}, {0.f, -355.f}, {480.f, 32.f}}, kStop),
+        &statsBar(stats, "RangeBar", {"RANGE", "ALCANCE"}, {{0.5f, 1.f}, {0.f, -395.f}, {480.f, 32.f}},
+                  ui::kButton),
+        &statsBar(stats, "StabilityBar", {"STABILITY", "ESTABILIDAD"},
+                  {{0.5f, 1.f}, {0.f, -435.f}, {480.f, 32.f}}, kGo)};
 
     Ref<Korvath_MainMenu> m = menu;
     button(

@@ -19,7 +19,8 @@ void Brusk_Loading::awake() {
 
 void Brusk_Loading::show(float value) {
     if (loadingSlider) loadingSlider->setValue(value);
-    if (loadingText) loadingText->text = "<size=45>" + std::to_string(static_cast<int>(value * 100.f)) + "%</size>";
+    if (loadingText)
+        loadingText->text = "<size=45>" + std::to_string(static_cast<int>(value * 100.f)) + "%</size>";
 }
 
 void Brusk_Loading::onEnable() {

@@ -42,8 +42,10 @@ void Korvath_GunSelection::firstActivation() {
     if (ShopPrices::owned(SavedKeys::costBand, k)) SavedKeys::bands.set(k);
     if (ShopPrices::owned(SavedKeys::costgun, i)) SavedKeys::Gun.set(i);
     // The model wears what is saved.
-    ShopPrices::showOnly(heromasks, guard_.fit(SavedKeys::heads.name, SavedKeys::heads.get(), heromasks.size()));
-    ShopPrices::showOnly(herobands, guard_.fit(SavedKeys::bands.name, SavedKeys::bands.get(), herobands.size()));
+    ShopPrices::showOnly(heromasks,
+                         guard_.fit(SavedKeys::heads.name, SavedKeys::heads.get(), heromasks.size()));
+    ShopPrices::showOnly(herobands,
+                         guard_.fit(SavedKeys::bands.name, SavedKeys::bands.get(), herobands.size()));
     if (guncost) guncost->text = ShopPrices::priceText(SavedKeys::costgun.get(i));
     if (headcostText) headcostText->text = ShopPrices::priceText(SavedKeys::costHead.get(j));
     if (bandcostText) bandcostText->text = ShopPrices::priceText(SavedKeys::costBand.get(k));

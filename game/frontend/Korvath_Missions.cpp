@@ -18,7 +18,8 @@ Sequence Korvath_Missions::missionbottomread() {
     for (const std::string& c : utf8Characters(bottomstatements[n])) {
         co_await waitSeconds(0.03);
         auto* voice = getComponent<AudioSource>();
-        if ((!soundchk || soundchk()) && voice && !voice->isPlaying() && IndexGuard::fits(n, bottomstatementsaudio.size())) {
+        if ((!soundchk || soundchk()) && voice && !voice->isPlaying() &&
+            IndexGuard::fits(n, bottomstatementsaudio.size())) {
             voice->clip = bottomstatementsaudio[n];
             voice->play();
         }

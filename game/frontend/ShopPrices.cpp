@@ -21,7 +21,8 @@ void seed(const IntKey& flag, std::initializer_list<Kind> kinds, bool logEach) {
     }
     for (const Kind& kind : kinds) {
         if (!kind.prices) continue;
-        for (size_t n = 0; n < kind.prices->size(); ++n) (*kind.prices)[n] = kind.key.get(static_cast<int>(n));
+        for (size_t n = 0; n < kind.prices->size(); ++n)
+            (*kind.prices)[n] = kind.key.get(static_cast<int>(n));
     }
 }
 
@@ -50,7 +51,8 @@ std::string priceText(int price) {
 void showOnly(const std::vector<Ref<GameObject>>& objects, int index) {
     for (auto& o : objects)
         if (o) o->setActive(false);
-    if (index >= 0 && index < static_cast<int>(objects.size()) && objects[index]) objects[index]->setActive(true);
+    if (index >= 0 && index < static_cast<int>(objects.size()) && objects[index])
+        objects[index]->setActive(true);
 }
 
 void showStats(const std::vector<Ref<Slider>>& bars, std::initializer_list<const std::vector<int>*> stats,

@@ -40,8 +40,8 @@ std::string priceText(int price);
 void showOnly(const std::vector<bm::Ref<bm::GameObject>>& objects, int index);
 
 // The stats bars of item `index`: bar n shows stats[n][index].
-void showStats(const std::vector<bm::Ref<bm::Slider>>& bars, std::initializer_list<const std::vector<int>*> stats,
-               int index);
+void showStats(const std::vector<bm::Ref<bm::Slider>>& bars,
+               std::initializer_list<const std::vector<int>*> stats, int index);
 
 // Browsing with the arrows: one step back from 0 is the last item, one past the last is item 0.
 int wrap(int index, size_t count);

@@ -45,7 +45,8 @@ TEST_F(Briefing, SixtyCharactersTakeAboutOnePointNineSeconds) {
     EXPECT_GT(line->text.size(), 50u);
     seconds(0.15);
     EXPECT_EQ(line->text, std::string(60, 'x'));
-    EXPECT_EQ(briefing->getComponent<AudioSource>()->clip, briefing->bottomstatementsaudio[1]);  // the voice of mission 1
+    EXPECT_EQ(briefing->getComponent<AudioSource>()->clip,
+              briefing->bottomstatementsaudio[1]);  // the voice of mission 1
 }
 
 TEST_F(Briefing, SkippingRestartsTheBriefingWithoutMixingTwoTypewriters) {

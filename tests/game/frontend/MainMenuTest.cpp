@@ -139,7 +139,7 @@ TEST_F(MainMenu, AFreshInstallOpensOnlyTheFirstMissionMarkedAndPulsing) {
     EXPECT_TRUE(list.levels[0]->getComponent<Button>()->interactable);
     EXPECT_FALSE(list.levels[1]->getComponent<Button>()->interactable);
     EXPECT_TRUE(list.levels[0]->getComponent<uiextras::ScalePulse>()->pulsing());
-    EXPECT_TRUE(list.levels[0]->transform().getChild(1)->gameObject().activeSelf());  // highlight
+    EXPECT_TRUE(list.levels[0]->transform().getChild(1)->gameObject().activeSelf());   // highlight
     EXPECT_FALSE(list.levels[0]->transform().getChild(3)->gameObject().activeSelf());  // lock
     EXPECT_TRUE(list.levels[1]->transform().getChild(3)->gameObject().activeSelf());
     seconds(0.5 + 0.08 * 30);
@@ -148,9 +148,7 @@ TEST_F(MainMenu, AFreshInstallOpensOnlyTheFirstMissionMarkedAndPulsing) {
 }
 
 TEST_F(MainMenu, TheUnlockedCountIsRepairedIntoTheNineMissions) {
-    const struct {
-        int saved, open, stored;
-    } cases[] = {{12, 9, 8}, {8, 9, 8}, {3, 4, 3}, {-1, 1, 0}};
+    const struct { int saved, open, stored; } cases[] = {{12, 9, 8}, {8, 9, 8}, {3, 4, 3}, {-1, 1, 0}};
     for (const auto& c : cases) {
         SavedKeys::unlockedlevels.set(c.saved);
         open();

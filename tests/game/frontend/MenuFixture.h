@@ -98,7 +98,9 @@ struct MenuFixture : testing::Test {
         for (auto& l : logged) n += l.find(text) != std::string::npos;
         return n;
     }
-    static int price(const std::vector<content::catalogue::Item>& items, size_t i) { return items.at(i).price; }
+    static int price(const std::vector<content::catalogue::Item>& items, size_t i) {
+        return items.at(i).price;
+    }
 };
 
 }  // namespace bm::test

@@ -12,9 +12,12 @@ TEST_F(Shop, AFreshInstallSeedsEveryPriceBeforeTheFirstSelectionReadsIt) {
     press("Play");
     ASSERT_TRUE(shown("Korvath_GunSelection"));
     const std::pair<IndexedIntKey, const std::vector<cat::Item>*> kinds[] = {
-        {SavedKeys::costgun, &cat::skins()}, {SavedKeys::costHead, &cat::heads()}, {SavedKeys::costBand, &cat::bracelets()}};
+        {SavedKeys::costgun, &cat::skins()},
+        {SavedKeys::costHead, &cat::heads()},
+        {SavedKeys::costBand, &cat::bracelets()}};
     for (const auto& [key, items] : kinds)
-        for (size_t i = 0; i < items->size(); ++i) EXPECT_EQ(key.get(int(i)), (*items)[i].price) << key.name(int(i));
+        for (size_t i = 0; i < items->size(); ++i)
+            EXPECT_EQ(key.get(int(i)), (*items)[i].price) << key.name(int(i));
     EXPECT_EQ(SavedKeys::firsttime.get(), 1);
     // Item 0 of each kind is free: owned, no lock, the saved choice; priced items stay locked.
     EXPECT_EQ(SavedKeys::Gun.get(), 0);
@@ -26,7 +29,8 @@ TEST_F(Shop, AFreshInstallSeedsEveryPriceBeforeTheFirstSelectionReadsIt) {
     // The gun prices are seeded when the gun screen first opens, and it opens on gun 0.
     SavedKeys::Gunz.set(3);
     press("Next");
-    for (size_t i = 0; i < cat::guns().size(); ++i) EXPECT_EQ(SavedKeys::costgunz.get(int(i)), cat::guns()[i].price);
+    for (size_t i = 0; i < cat::guns().size(); ++i)
+        EXPECT_EQ(SavedKeys::costgunz.get(int(i)), cat::guns()[i].price);
     EXPECT_EQ(SavedKeys::Gunz.get(), 0);
     EXPECT_EQ(guns().i, 0);
 }
@@ -161,7 +165,7 @@ TEST_F(Shop, SavedIndicesOutsideTheirListsMeanItemZeroAndAreLoggedOnce) {
     EXPECT_EQ(count("\"Gun\" = 99"), 2);
     EXPECT_EQ(count("\"Gun\" = 42"), 0);
     EXPECT_EQ(count("\"heads\" = -3"), 1);  // the shop resets the head to its own first
-    outfits().gunselected(17);  // a stray index from a control is item 0 too
+    outfits().gunselected(17);              // a stray index from a control is item 0 too
     EXPECT_EQ(outfits().i, 0);
 }
 
