@@ -1,6 +1,6 @@
-// Costs of navigation on the open-world city (10 x 10 blocks, about 400 buildings, 600 m
-// square): building the mesh, loading it from the cache, path queries across the city, and
-// a frame of 100 agents.
+// Costs of navigation on the open-world city as the scene gives it (10 x 10 blocks, about 400
+// buildings, 616 m square): building the mesh, loading it from the cache, path queries across
+// the city, and a frame of 100 agents.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,40 +9,42 @@
 #include <memory>
 #include <vector>
 
-#include "content/city/CityLayout.h"
+#include "bench/OpenWorldFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshRuntime.h"
 #include "engine/nav/NavigationSystem.h"
+#include "game/core/SceneNames.h"
 
 using namespace bm;
 
 namespace {
 
-// The ground under everything, the block slabs (sidewalks) on it, buildings as solid boxes
-// standing on the slabs.
-NavMeshInput cityInput() {
-    const content::CityLayout city = content::generateCity({});
+// The input the open-world scene gives its navigation mesh, collected from the live scene as a
+// scene load collects it, with the settings it is built with.
+struct CityNav {
     NavMeshInput input;
-    const float edge = city.halfExtent + 10.f;
-    input.addQuad(Vec3(0.f), Vec2(edge * 2.f));
-    for (const content::Box& b : city.sidewalks) input.addBox(b.center, b.size);
-    for (const content::Building& b : city.buildings) {
-        input.addBox(b.box.center, b.box.size);
-        input.addObstacle(b.box.center - b.box.size * 0.5f, b.box.center + b.box.size * 0.5f);
-    }
-    return input;
+    NavMeshBuildSettings settings;
+};
+
+const CityNav& cityNav() {
+    static const CityNav nav = [] {
+        OpenWorldFixture world;
+        world.engine->scenes().loadScene(std::string(SceneNames::OpenWorld));
+        NavigationSystem& system = *world.engine->system<NavigationSystem>();
+        return CityNav{system.collect(world.engine->scenes().activeScene()), system.options().build};
+    }();
+    return nav;
 }
 
 const NavMeshInput& city() {
-    static const NavMeshInput input = cityInput();
-    return input;
+    return cityNav().input;
 }
 
 NavMeshBuildSettings settingsWithThreads(int threads) {
-    NavMeshBuildSettings s;
+    NavMeshBuildSettings s = cityNav().settings;
     s.threads = threads;
     return s;
 }
@@ -74,13 +76,14 @@ BENCHMARK(BM_NavBuildCity)
 // What a scene load costs when the city has not changed: key, read, verify, hand to Detour.
 void BM_NavLoadCityCached(benchmark::State& state) {
     const std::string path = (std::filesystem::temp_directory_path() / "bm-navbench.navmesh").string();
-    const uint64_t key = city().contentHash({});
+    const uint64_t key = city().contentHash(cityNav().settings);
     NavMeshCache::save(path, key, cityTiles());
     const auto size = std::filesystem::file_size(path);
     for (auto _ : state) {
         NavMeshTiles tiles;
-        const uint64_t k = city().contentHash({});
-        if (NavMeshCache::load(path, k, city(), {}, tiles) != NavMeshCache::LoadResult::Loaded)
+        const uint64_t k = city().contentHash(cityNav().settings);
+        if (NavMeshCache::load(path, k, city(), cityNav().settings, tiles) !=
+            NavMeshCache::LoadResult::Loaded)
             state.SkipWithError("cache miss");
         NavMeshRuntime runtime;
         benchmark::DoNotOptimize(runtime.load(tiles));
@@ -126,6 +129,7 @@ void BM_NavPathAcrossCity(benchmark::State& state) {
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p95_us"] = micros[micros.size() * 95 / 100];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["complete"] = static_cast<double>(complete) / static_cast<double>(micros.size());
 }
 BENCHMARK(BM_NavPathAcrossCity)->Unit(benchmark::kMicrosecond);
@@ -133,7 +137,7 @@ BENCHMARK(BM_NavPathAcrossCity)->Unit(benchmark::kMicrosecond);
 // One frame's crowd update of 100 agents walking between random sidewalk points.
 void BM_NavCrowd100Agents(benchmark::State& state) {
     Engine engine;
-    auto& nav = engine.addSystem<NavigationSystem>(NavigationOptions{{}, "-"});
+    auto& nav = engine.addSystem<NavigationSystem>(NavigationOptions{cityNav().settings, "-"});
     engine.scenes().addToBuild("City", [](Scene&) {});
     engine.scenes().loadScene(0);
     nav.build(city());

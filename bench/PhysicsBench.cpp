@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BareBulletWorld.h"
+#include "bench/OpenWorldFixture.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -130,6 +132,39 @@ void BM_Raycast(benchmark::State& state) {
         static_cast<double>(hits) / static_cast<double>(state.iterations() * origins.size());
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The open world's own physics step in play (the city, the parked vehicles and every pickup,
+// mission and vehicle trigger, the hero's capsule), against a plain Bullet world stepping
+// copies of its solid objects alone.
+void BM_OpenWorldPhysicsStep(benchmark::State& state) {
+    OpenWorldFixture world;
+    world.play();
+    PhysicsSystem& physics = *world.engine->system<PhysicsSystem>();
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        physics.fixedStep(0.02);
+        micros.push_back(since(start));
+    }
+    report(state, micros, 1.0);
+    state.counters["colliders"] = static_cast<double>(physics.world().colliderCount());
+}
+BENCHMARK(BM_OpenWorldPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+void BM_OpenWorldBareBulletStep(benchmark::State& state) {
+    OpenWorldFixture world;
+    world.play();
+    BareBulletWorld bare(world.engine->system<PhysicsSystem>()->world());
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bare.step(0.02f);
+        micros.push_back(since(start));
+    }
+    report(state, micros, 1.0);
+    state.counters["objects"] = bare.objectCount();
+}
+BENCHMARK(BM_OpenWorldBareBulletStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 }  // namespace
 }  // namespace bm

@@ -172,6 +172,14 @@ bool Application::developmentBuild() {
 #endif
 }
 
+bool Application::onDevice() {
+#if defined(__ANDROID__)
+    return true;
+#else
+    return false;
+#endif
+}
+
 int Application::qualityLevel() {
     return QualitySettings::level();
 }

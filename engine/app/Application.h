@@ -47,8 +47,14 @@ public:
     static bool internetReachable();
     // Tests and tools: force the answer (nullopt: ask the device again).
     static void overrideInternetReachable(std::optional<bool> reachable);
-    // Development builds keep the log on; release builds (the ones players get) switch it off.
+    // An unoptimised (debug) build.
     static bool developmentBuild();
+    // Built for a phone (Android).
+    static bool onDevice();
+    // Whether log lines are echoed to the console: on desktops and in development builds; an
+    // Android release build keeps the device's console quiet. The trace gets every line either way.
+    static bool consoleLogWanted() { return consoleLogWanted(onDevice(), developmentBuild()); }
+    static bool consoleLogWanted(bool device, bool development) { return !device || development; }
     // Graphics quality, 0 (fastest) to qualityLevelCount() - 1; see QualitySettings.
     static int qualityLevel();
     static void setQualityLevel(int level);

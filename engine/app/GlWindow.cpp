@@ -99,6 +99,10 @@ void GlWindow::swap() {
     SDL_GL_SwapWindow(window_);
 }
 
+void GlWindow::finishFrame() {
+    glFinish();
+}
+
 bool GlWindow::fullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }

@@ -38,6 +38,10 @@ public:
     // Window size in the units of mouse events.
     Vec2 windowSize() const;
     void swap();
+    // Waits until the GPU has drawn everything submitted. An offscreen surface is never
+    // swapped, so nothing else throttles it: without this wait the software renderer queues
+    // frame after frame (stalls of seconds, gigabytes of memory).
+    void finishFrame();
     bool fullscreen() const;
     void setFullscreen(bool on);
     // "OpenGL ES 3.2 Mesa 22.3.6 (llvmpipe ...)"

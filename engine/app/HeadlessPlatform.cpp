@@ -11,6 +11,10 @@ bool HeadlessPlatform::pumpEvents(Engine& engine) {
     return true;
 }
 
+void HeadlessPlatform::present() {
+    if (offscreen_) offscreen_->finishFrame();
+}
+
 double HeadlessPlatform::seconds() const {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();

@@ -17,6 +17,8 @@ public:
     const char* name() const override { return "headless"; }
     bool hasWindow() const override { return false; }
     bool pumpEvents(Engine& engine) override;
+    // Drawing offscreen: waits for the frame, so each frame's drawing is done before the next.
+    void present() override;
     double seconds() const override;
     bool openURL(const std::string& address) override;
     GlWindow* glWindow() override { return offscreen_.get(); }

@@ -28,6 +28,9 @@ const char* const prefsToolUsage =
     "        --int, --float or --text sets the type, replacing the key's old type.\n"
     "        Put -- before a KEY or VALUE that starts with --.\n"
     "\n"
+    "list and get never create, change or move a file. set creates the store when it is\n"
+    "missing; a file that is not saved progress of this game is left as it is.\n"
+    "\n"
     "Exit status: 0 done; 1 KEY absent, or saved progress that cannot be opened or written;\n"
     "2 bad usage, or a VALUE that is not of the key's type.\n";
 
@@ -146,9 +149,14 @@ int runPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
         return 0;
     }
 
-    SqlitePrefStore store(command.path.empty() ? defaultPrefsPath() : command.path);
+    // list and get only look; set may create the store. Neither moves a damaged file: the
+    // game alone sets its own store aside.
+    SqlitePrefStore store(
+        command.path.empty() ? defaultPrefsPath() : command.path,
+        command.verb == "set" ? SqlitePrefStore::Access::Edit : SqlitePrefStore::Access::ReadOnly);
     if (!store.persistent()) {
-        err << "bruskman prefs: cannot open saved progress at " << store.path() << "\n";
+        err << "bruskman prefs: cannot open saved progress at " << store.path() << ": " << store.problem()
+            << "\n";
         return 1;
     }
     if (command.verb == "list") {

@@ -12,7 +12,6 @@ namespace {
 
 struct LogState {
     std::mutex mutex;  // SDK threads may log too
-    bool enabled = true;
     bool echo = true;
     LogLevel minimum = LogLevel::Debug;
     int nextId = 1;
@@ -45,22 +44,12 @@ void Log::write(LogLevel level, const std::string& text) {
     std::vector<Listener> listeners;
     {
         std::lock_guard lock(s.mutex);
-        if (!s.enabled || level < s.minimum) return;
+        if (level < s.minimum) return;
         if (s.echo) std::fprintf(stderr, "[%s] %s\n", logLevelName(level), text.c_str());
         for (auto& [id, l] : s.listeners) listeners.push_back(l);
     }
     Trace::log(logLevelName(level), text);
     for (auto& l : listeners) l(level, text);
-}
-
-bool Log::enabled() {
-    std::lock_guard lock(state().mutex);
-    return state().enabled;
-}
-
-void Log::setEnabled(bool on) {
-    std::lock_guard lock(state().mutex);
-    state().enabled = on;
 }
 
 void Log::setMinimumLevel(LogLevel level) {

@@ -1,7 +1,7 @@
 #pragma once
-// The engine log. Every line goes to stderr and, when a trace is open, into it as a
-// {"type":"log"} record. The whole log can be switched off (the game does so on devices);
-// a switched-off log writes nothing anywhere.
+// The engine log. Every line goes, when a trace is open, into it as a {"type":"log"} record
+// (a bug report from any build carries the log), and is echoed to stderr unless the echo is
+// off (an Android release build silences its console; tests keep their output readable).
 #include <functional>
 #include <string>
 
@@ -19,11 +19,9 @@ public:
     static void error(const std::string& text) { write(LogLevel::Error, text); }
     static void write(LogLevel level, const std::string& text);
 
-    static bool enabled();
-    static void setEnabled(bool on);
     // Lines below this level are dropped (default Debug: everything).
     static void setMinimumLevel(LogLevel level);
-    // Echo to stderr (default on); tests switch it off to keep their output readable.
+    // Echo to stderr (default on). The trace and the listeners see every line either way.
     static void setEcho(bool on);
 
     // Observers see every line that is written (tests, the trace). Returns an id for removal.

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadFile.h"
 #include "engine/core/SafeWrite.h"
-#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavMeshTilesCheck.h"
 
 namespace bm {

@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Str.h"
 #include "engine/core/Trace.h"
-#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider.h"

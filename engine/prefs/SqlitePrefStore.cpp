@@ -2,9 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -14,18 +11,32 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
+#include "engine/prefs/PrefChecksum.h"
+#include "engine/prefs/PrefsFileAside.h"
 
 namespace bm {
 namespace {
 
 namespace fs = std::filesystem;
+using Access = SqlitePrefStore::Access;
 
 // The file's marker: application_id "BrkP" and the schema version in user_version.
 constexpr int kApplicationId = 0x42726B50;
-constexpr int kSchemaVersion = 1;
-// Long enough to wait out another writer's commit or checkpoint, short enough that a file
-// locked for good does not stall the start of the game.
-constexpr int kBusyTimeoutMs = 200;
+// 1: key, type and value. 2: and a checksum of each value.
+constexpr int kSchemaVersion = 2;
+// The game waits a moment for another writer's commit or checkpoint; a file locked for good
+// must not stall its start. The tool waits longer, so that several started at once take turns.
+constexpr int kGameBusyTimeoutMs = 1000;
+constexpr int kToolBusyTimeoutMs = 10000;
+
+// The table as SQLite keeps its text. A store whose table reads otherwise - a constraint, a
+// column, a trigger or an index added by hand - may refuse the game's writes, and is not used.
+// No constraints on type and value: quick_check would hold a hand-edited row against the
+// whole file. Rows are checked one by one as they are read.
+constexpr const char* kTableV1 =
+    "CREATE TABLE prefs( key TEXT PRIMARY KEY NOT NULL, type TEXT, value) WITHOUT ROWID";
+constexpr const char* kTable =
+    "CREATE TABLE prefs( key TEXT PRIMARY KEY NOT NULL, type TEXT, value, checksum INTEGER) WITHOUT ROWID";
 
 // The WAL is checkpointed every 256 pages (1 MiB) and cut back to that size afterwards.
 constexpr const char* kSettings =
@@ -33,22 +44,14 @@ constexpr const char* kSettings =
     "PRAGMA wal_autocheckpoint=256;"
     "PRAGMA journal_size_limit=1048576;";
 
-std::string createSchema() {
-    return str(
-        "BEGIN IMMEDIATE;"
-        "CREATE TABLE IF NOT EXISTS prefs("
-        " key TEXT PRIMARY KEY NOT NULL,"
-        // No constraints on type and value: quick_check would hold a hand-edited row
-        // against the whole file. Rows are checked one by one as they are read.
-        " type TEXT,"
-        " value) WITHOUT ROWID;"
-        "PRAGMA application_id=",
-        kApplicationId, ";PRAGMA user_version=", kSchemaVersion, ";COMMIT;");
+std::string markSchema() {
+    return str("PRAGMA application_id=", kApplicationId, ";PRAGMA user_version=", kSchemaVersion, ";");
 }
 
 constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    "INSERT INTO prefs(key, type, value, checksum) VALUES(?1, ?2, ?3, ?4) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, checksum = "
+    "excluded.checksum";
 
 struct CloseDb {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -60,6 +63,11 @@ struct FinalizeStatement {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
+struct FreeValue {
+    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
+using Value = std::unique_ptr<sqlite3_value, FreeValue>;
+
 // What an attempt to open the file found. Damaged files are set aside; unavailable ones are
 // never touched, because the progress in them may be intact.
 enum class Verdict { Ready, Damaged, Unavailable };
@@ -70,7 +78,14 @@ struct Attempt {
     Db db;
     Statement upsert;
     std::vector<PrefEntry> entries;
-    int unreadableRows = 0;
+    // Keys (as stored) of rows that cannot be read or whose checksum fails.
+    std::vector<Value> damagedKeys;
+    // Of a Damaged file: the values that could still be read, for the fresh store.
+    std::vector<PrefEntry> salvage;
+    // Rows of an old store that could not be read and were not carried into its new table,
+    // and where the copy of the file holding them went.
+    int droppedRows = 0;
+    std::string keptCopy;
 };
 
 Attempt failed(Verdict verdict, std::string reason) {
@@ -83,8 +98,11 @@ Attempt failed(Verdict verdict, std::string reason) {
 Attempt failedWith(int rc, sqlite3* db) {
     const int primary = rc & 0xff;
     const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-    return failed(damaged ? Verdict::Damaged : Verdict::Unavailable,
-                  db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (rc == SQLITE_CANTOPEN_SYMLINK)
+        reason = "it is a link, and saved progress is never written through one";
+    if (primary == SQLITE_NOTADB) reason = "it is not a preference store (" + reason + ")";
+    return failed(damaged ? Verdict::Damaged : Verdict::Unavailable, reason);
 }
 
 Statement prepare(sqlite3* db, const char* sql, int& rc) {
@@ -110,6 +128,10 @@ int queryInt(sqlite3* db, const char* sql, long long& out) {
     const int rc = queryText(db, sql, text);
     if (rc == SQLITE_OK) out = std::atoll(text.c_str());
     return rc;
+}
+
+int exec(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 std::string columnBytes(sqlite3_stmt* statement, int column) {
@@ -151,106 +173,208 @@ bool readRow(sqlite3_stmt* row, PrefEntry& entry) {
     return false;
 }
 
-// Checks that the file is a healthy preference store (or a new empty file) and opens it for
-// writing. Nothing is written to a file before it has passed the checks.
-Attempt tryOpen(const std::string& path) {
+// Every row of the table. With checksums, a row whose checksum is missing or wrong is damaged
+// like one that cannot be read.
+int readRows(sqlite3* db, bool withChecksums, Attempt& attempt) {
+    int rc = SQLITE_OK;
+    Statement rows = prepare(
+        db,
+        withChecksums ? "SELECT key, type, value, checksum FROM prefs" : "SELECT key, type, value FROM prefs",
+        rc);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        PrefEntry entry;
+        const bool sound = readRow(rows.get(), entry) &&
+                           (!withChecksums || (sqlite3_column_type(rows.get(), 3) == SQLITE_INTEGER &&
+                                               sqlite3_column_int64(rows.get(), 3) == prefChecksum(entry)));
+        if (sound) {
+            attempt.entries.push_back(std::move(entry));
+        } else {
+            attempt.damagedKeys.emplace_back(sqlite3_value_dup(sqlite3_column_value(rows.get(), 0)));
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The rows of a table of the wrong shape, for the fresh store that replaces it: the checked
+// ones where it still has checksums, the readable ones where it never had them.
+std::vector<PrefEntry> salvageRows(sqlite3* db) {
+    Attempt rows;
+    if (readRows(db, true, rows) != SQLITE_OK) {
+        rows = {};
+        if (readRows(db, false, rows) != SQLITE_OK) return {};
+    }
+    return std::move(rows.entries);
+}
+
+// A file URI for a path (SQLite reads '?', '#' and '%' in one as syntax).
+std::string fileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            uri += str('%', "0123456789ABCDEF"[(c >> 4) & 0xf], "0123456789ABCDEF"[c & 0xf]);
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// Writes one entry with the upsert statement; SQLITE_OK when it is stored.
+int upsertEntry(sqlite3_stmt* s, const PrefEntry& entry) {
+    sqlite3_bind_text(s, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(s, 2, prefTypeName(entry.type), -1, SQLITE_STATIC);
+    switch (entry.type) {
+        case PrefType::Int:
+            sqlite3_bind_int(s, 3, entry.intValue);
+            break;
+        case PrefType::Float:
+            sqlite3_bind_double(s, 3, entry.floatValue);
+            break;
+        case PrefType::Text:
+            sqlite3_bind_text(s, 3, entry.textValue.data(), static_cast<int>(entry.textValue.size()),
+                              SQLITE_STATIC);
+            break;
+    }
+    sqlite3_bind_int64(s, 4, prefChecksum(entry));
+    int rc = sqlite3_step(s);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc;
+}
+
+// The schema checks, made in one read transaction so that a store being created by another
+// process at the same moment is seen either before or after, never half made.
+Attempt inspect(sqlite3* db, long long& version, bool& fresh) {
+    long long applicationId = 0, objects = 0;
+    int rc = SQLITE_OK;
+    if ((rc = queryInt(db, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
+        (rc = queryInt(db, "PRAGMA user_version", version)) != SQLITE_OK ||
+        (rc = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK)
+        return failedWith(rc, db);
+    fresh = applicationId == 0 && version == 0 && objects == 0;
+    if (fresh) return failed(Verdict::Ready, "");
+    if (applicationId != kApplicationId) return failed(Verdict::Damaged, "it is not a preference store");
+    if (version > kSchemaVersion)
+        return failed(Verdict::Unavailable, str("it was written by a newer version (schema ", version, ")"));
+    if (version < 1) return failed(Verdict::Damaged, str("unknown schema version ", version));
+    long long tables = 0;
+    if ((rc = queryInt(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
+                       tables)) != SQLITE_OK)
+        return failedWith(rc, db);
+    if (tables != 1) return failed(Verdict::Damaged, "its table is missing");
+    std::string table;
+    if ((rc = queryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
+                        table)) != SQLITE_OK)
+        return failedWith(rc, db);
+    if (objects != 1 || table != (version == 1 ? kTableV1 : kTable)) {
+        Attempt attempt =
+            failed(Verdict::Damaged, "its table is not the one the game makes and may refuse writes");
+        attempt.salvage = salvageRows(db);
+        return attempt;
+    }
+    std::string check;
+    if ((rc = queryText(db, "PRAGMA quick_check", check)) != SQLITE_OK) return failedWith(rc, db);
+    if (check != "ok") return failed(Verdict::Damaged, "integrity check: " + check);
+    return failed(Verdict::Ready, "");
+}
+
+// Gives a store of schema 1 its checksums, inside the caller's write transaction: the table is
+// made anew in the current shape and every value that reads is copied over.
+// Rows that cannot be read are not carried; the game keeps a copy of the file first.
+int migrate(sqlite3* db, const std::string& path, Access access, Attempt& attempt) {
+    int rc = readRows(db, false, attempt);
+    if (rc != SQLITE_OK) return rc;
+    if (!attempt.damagedKeys.empty() && access == Access::Game) {
+        std::string error;
+        const auto copy = keepPrefsFileCopy(path, error);
+        if (!copy) return SQLITE_CANTOPEN;  // nothing is dropped without its copy
+        attempt.keptCopy = *copy;
+        attempt.droppedRows = static_cast<int>(attempt.damagedKeys.size());
+    }
+    if ((rc = exec(db, "ALTER TABLE prefs RENAME TO prefs_v1")) != SQLITE_OK ||
+        (rc = exec(db, std::string(kTable) + ";" + markSchema())) != SQLITE_OK)
+        return rc;
+    Statement upsert = prepare(db, kUpsert, rc);
+    if (rc != SQLITE_OK) return rc;
+    for (const PrefEntry& entry : attempt.entries)
+        if ((rc = upsertEntry(upsert.get(), entry)) != SQLITE_OK) return rc;
+    attempt.entries.clear();
+    attempt.damagedKeys.clear();
+    return exec(db, "DROP TABLE prefs_v1");
+}
+
+// Checks that the file is a healthy preference store (or a new empty file) and opens it.
+// Nothing is written to a file before it has passed the checks.
+Attempt tryOpen(const std::string& path, Access access) {
+    const bool readOnly = access == Access::ReadOnly;
+    std::error_code ec;
+    if (readOnly && !fs::exists(path, ec)) return failed(Verdict::Unavailable, "there is no such file");
+    // A read must not leave a -wal and -shm behind: without a -wal there is nothing but the
+    // file to read, and it is opened as a file that does not change.
+    const std::string target =
+        readOnly ? fileUri(path) + (fs::exists(path + "-wal", ec) ? "?mode=ro" : "?mode=ro&immutable=1")
+                 : path;
+    const int flags = SQLITE_OPEN_NOFOLLOW | (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                                                       : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(target.c_str(), &raw, flags, nullptr);
     Db db(raw);
     if (rc != SQLITE_OK) return failedWith(rc, raw);
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    sqlite3_busy_timeout(raw, access == Access::Game ? kGameBusyTimeoutMs : kToolBusyTimeoutMs);
     // Until the file has passed the checks, closing it must not fold its WAL into it: a file
     // that is set aside or left alone stays as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    long long applicationId = 0, version = 0, objects = 0;
-    if ((rc = queryInt(raw, "PRAGMA application_id", applicationId)) != SQLITE_OK ||
-        (rc = queryInt(raw, "PRAGMA user_version", version)) != SQLITE_OK ||
-        (rc = queryInt(raw, "SELECT count(*) FROM sqlite_schema", objects)) != SQLITE_OK)
-        return failedWith(rc, raw);
+    long long version = 0;
+    bool fresh = false;
+    if ((rc = exec(raw, "BEGIN")) != SQLITE_OK) return failedWith(rc, raw);
+    Attempt attempt = inspect(raw, version, fresh);
+    exec(raw, "COMMIT");
+    if (attempt.verdict != Verdict::Ready) return attempt;
 
-    const bool fresh = applicationId == 0 && version == 0 && objects == 0;
-    if (!fresh) {
-        if (applicationId != kApplicationId) return failed(Verdict::Damaged, "it is not a preference store");
-        if (version > kSchemaVersion)
-            return failed(Verdict::Unavailable,
-                          str("it was written by a newer version (schema ", version, ")"));
-        if (version < kSchemaVersion)
-            return failed(Verdict::Damaged, str("unknown schema version ", version));
-        long long tables = 0;
-        if ((rc = queryInt(raw, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'",
-                           tables)) != SQLITE_OK)
-            return failedWith(rc, raw);
-        if (tables != 1) return failed(Verdict::Damaged, "its table is missing");
-        std::string check;
-        if ((rc = queryText(raw, "PRAGMA quick_check", check)) != SQLITE_OK) return failedWith(rc, raw);
-        if (check != "ok") return failed(Verdict::Damaged, "integrity check: " + check);
-    }
-
-    std::string mode;
-    if ((rc = queryText(raw, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return failedWith(rc, raw);
-    if (mode != "wal") return failed(Verdict::Unavailable, "write-ahead logging is not available");
-    if ((rc = sqlite3_exec(raw, kSettings, nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return failedWith(rc, raw);
-    if (fresh && (rc = sqlite3_exec(raw, createSchema().c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK)
-        return failedWith(rc, raw);
-
-    Attempt attempt;
-    Statement rows = prepare(raw, "SELECT key, type, value FROM prefs", rc);
-    // The marker is ours but the table has other columns.
-    if (rc == SQLITE_ERROR) return failed(Verdict::Damaged, sqlite3_errmsg(raw));
-    if (rc != SQLITE_OK) return failedWith(rc, raw);
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        PrefEntry entry;
-        if (readRow(rows.get(), entry)) {
-            attempt.entries.push_back(std::move(entry));
-        } else {
-            ++attempt.unreadableRows;
+    if (!readOnly) {
+        std::string mode;
+        if ((rc = queryText(raw, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return failedWith(rc, raw);
+        if (mode != "wal") return failed(Verdict::Unavailable, "write-ahead logging is not available");
+        if ((rc = exec(raw, kSettings)) != SQLITE_OK) return failedWith(rc, raw);
+        // Made or brought up to date under the write lock; another process may have done it
+        // since the checks.
+        if ((rc = exec(raw, "BEGIN IMMEDIATE")) != SQLITE_OK) return failedWith(rc, raw);
+        long long objects = 0;
+        if ((rc = queryInt(raw, "PRAGMA user_version", version)) == SQLITE_OK &&
+            (rc = queryInt(raw, "SELECT count(*) FROM sqlite_schema", objects)) == SQLITE_OK) {
+            if (objects == 0) {
+                rc = exec(raw, std::string(kTable) + ";" + markSchema());
+            } else if (version == 1) {
+                rc = migrate(raw, path, access, attempt);
+            }
         }
+        if (rc == SQLITE_OK) rc = exec(raw, "COMMIT");
+        if (rc != SQLITE_OK) {
+            Attempt failure = failedWith(rc, raw);
+            exec(raw, "ROLLBACK");
+            return failure;
+        }
+        version = kSchemaVersion;
     }
-    if (rc != SQLITE_DONE) return failedWith(rc, raw);
-    rows.reset();
 
-    attempt.upsert = prepare(raw, kUpsert, rc);
-    if (rc != SQLITE_OK) return failedWith(rc, raw);
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if ((rc = readRows(raw, version >= 2, attempt)) != SQLITE_OK) return failedWith(rc, raw);
+    if (!readOnly) {
+        attempt.upsert = prepare(raw, kUpsert, rc);
+        if (rc != SQLITE_OK) return failedWith(rc, raw);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
     attempt.verdict = Verdict::Ready;
     attempt.db = std::move(db);
     return attempt;
 }
 
-std::string localTimestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Renames the file and its WAL companions to a name no file has yet. A stale WAL must go with
-// the file: left beside a fresh file it would be replayed into it.
-std::optional<std::string> setAside(const std::string& path, std::string& error) {
-    const std::string stem = path + ".damaged-" + localTimestamp();
-    std::string aside = stem;
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = str(stem, "-", n);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        const std::string from = path + suffix;
-        if (!fs::exists(from, ec)) continue;
-        fs::rename(from, aside + suffix, ec);
-        if (ec) {
-            error = ec.message();
-            return std::nullopt;
-        }
-    }
-    return aside;
-}
-
 }  // namespace
 
-SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
+SqlitePrefStore::SqlitePrefStore(std::string path, Access access) : path_(std::move(path)), access_(access) {
     open();
 }
 
@@ -262,40 +386,90 @@ SqlitePrefStore::~SqlitePrefStore() {
 }
 
 void SqlitePrefStore::open() {
-    const auto fallBack = [this](const std::string& why) {
-        Log::warning(
-            str("Saved preferences at ", path_, " ", why, "; this run keeps preferences in memory only"));
+    const bool game = access_ == Access::Game;
+    // The game logs; the tool reports problem() itself.
+    const auto fallBack = [&](const std::string& why) {
+        problem_ = why;
+        if (game)
+            Log::warning(
+                str("Saved preferences at ", path_, " ", why, "; this run keeps preferences in memory only"));
     };
 
+    if (prefsFileIsLink(path_))
+        return fallBack("are a link, and saved progress is never written through one");
     std::error_code ec;
     const fs::path folder = fs::path(path_).parent_path();
-    if (!folder.empty()) fs::create_directories(folder, ec);
+    if (!folder.empty() && access_ != Access::ReadOnly) fs::create_directories(folder, ec);
 
-    Attempt attempt = tryOpen(path_);
-    if (attempt.verdict == Verdict::Damaged) {
+    Attempt attempt = tryOpen(path_, access_);
+    if (attempt.verdict == Verdict::Damaged && !game) {
+        return fallBack(attempt.reason);
+    } else if (attempt.verdict == Verdict::Damaged) {
         const std::string damage = attempt.reason;
+        std::vector<PrefEntry> salvage = std::move(attempt.salvage);
         attempt = {};  // closes the file before it is renamed
         std::string error;
-        const auto aside = setAside(path_, error);
+        const auto aside = setPrefsFileAside(path_, error);
         if (!aside)
             return fallBack(str("are damaged (", damage, ") and cannot be moved aside (", error, ")"));
         setAsidePath_ = *aside;
-        attempt = tryOpen(path_);
+        attempt = tryOpen(path_, access_);
         if (attempt.verdict != Verdict::Ready)
             return fallBack(str("were damaged (", damage, ") and moved to ", *aside,
                                 "; a fresh file cannot be opened (", attempt.reason, ")"));
-        Log::warning(str("Saved preferences at ", path_, " were damaged (", damage, "); moved them to ",
-                         *aside, " and started afresh"));
+        Log::warning(
+            str("Saved preferences at ", path_, " were damaged (", damage, "); moved them to ", *aside,
+                salvage.empty() ? " and started afresh"
+                                : str(" and carried the ", salvage.size(), " values they held over")));
+        for (PrefEntry& entry : salvage) {
+            pending_.push_back(entry.key);
+            values_.put(std::move(entry));
+        }
     } else if (attempt.verdict == Verdict::Unavailable) {
         return fallBack(str("cannot be opened (", attempt.reason, ")"));
     }
 
-    db_ = attempt.db.release();
-    upsert_ = attempt.upsert.release();
+    // A store opened to read is closed again at once: everything it holds is in memory.
+    readOnlyLoaded_ = access_ == Access::ReadOnly;
+    if (!readOnlyLoaded_) {
+        db_ = attempt.db.release();
+        upsert_ = attempt.upsert.release();
+    }
     for (auto& entry : attempt.entries) values_.put(std::move(entry));
-    if (attempt.unreadableRows > 0)
-        Log::warning(str("Saved preferences at ", path_, " hold ", attempt.unreadableRows,
-                         " unreadable entries; they read as absent"));
+    if (db_ && !pending_.empty()) savePending();
+    if (attempt.droppedRows > 0) {
+        setAsidePath_ = attempt.keptCopy;
+        Log::warning(str("Saved preferences at ", path_, " held ", attempt.droppedRows,
+                         " unreadable entries; they read as absent, and a copy of the file is kept at ",
+                         attempt.keptCopy));
+    }
+    if (attempt.damagedKeys.empty()) return;
+
+    // Damaged values read as absent. The game keeps a copy of the file as it found it, then
+    // drops them from the file so that the next start does not find them again.
+    const size_t damaged = attempt.damagedKeys.size();
+    std::string kept;
+    if (game && db_ && exec(db_, "BEGIN IMMEDIATE") == SQLITE_OK) {
+        std::string error;
+        if (const auto copy = keepPrefsFileCopy(path_, error)) {
+            int rc = SQLITE_OK;
+            Statement remove = prepare(db_, "DELETE FROM prefs WHERE key = ?1", rc);
+            for (const Value& key : attempt.damagedKeys) {
+                if (rc != SQLITE_OK) break;
+                sqlite3_bind_value(remove.get(), 1, key.get());
+                rc = sqlite3_step(remove.get()) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+                sqlite3_reset(remove.get());
+            }
+            kept = str("; a copy of the file is kept at ", *copy);
+            setAsidePath_ = *copy;
+        } else {
+            kept = str("; a copy of the file cannot be kept (", error, ")");
+        }
+        exec(db_, "COMMIT");
+    }
+    Log::warning(str("Saved preferences at ", path_, " hold ", damaged,
+                     damaged == 1 ? " damaged value" : " damaged values", "; they read as their defaults",
+                     kept));
 }
 
 const PrefEntry* SqlitePrefStore::find(std::string_view key) const {
@@ -323,43 +497,24 @@ void SqlitePrefStore::put(PrefEntry entry) {
 bool SqlitePrefStore::savePending() {
     if (pending_.empty()) return true;
     const bool batch = pending_.size() > 1;
-    int rc = batch ? sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    int rc = batch ? exec(db_, "BEGIN IMMEDIATE") : SQLITE_OK;
     for (const std::string& key : pending_) {
         if (rc != SQLITE_OK) break;
         rc = upsert(*values_.find(key));
     }
-    if (batch && rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (batch && rc == SQLITE_OK) rc = exec(db_, "COMMIT");
     if (rc == SQLITE_OK) {
         pending_.clear();
         return true;
     }
     const std::string reason = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
     reportWriteFailure(reason);
     return false;
 }
 
 int SqlitePrefStore::upsert(const PrefEntry& entry) {
-    sqlite3_stmt* s = upsert_;
-    sqlite3_bind_text(s, 1, entry.key.data(), static_cast<int>(entry.key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(s, 2, prefTypeName(entry.type), -1, SQLITE_STATIC);
-    switch (entry.type) {
-        case PrefType::Int:
-            sqlite3_bind_int(s, 3, entry.intValue);
-            break;
-        case PrefType::Float:
-            sqlite3_bind_double(s, 3, entry.floatValue);
-            break;
-        case PrefType::Text:
-            sqlite3_bind_text(s, 3, entry.textValue.data(), static_cast<int>(entry.textValue.size()),
-                              SQLITE_STATIC);
-            break;
-    }
-    int rc = sqlite3_step(s);
-    if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    return rc;
+    return upsertEntry(upsert_, entry);
 }
 
 void SqlitePrefStore::reportWriteFailure(const std::string& reason) {

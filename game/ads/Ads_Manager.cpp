@@ -98,7 +98,9 @@ void Ads_Manager::applySettings(const AdsSettings& settings) {
 // --- lifecycle ---
 
 void Ads_Manager::awake() {
-    bm::Log::setEnabled(bm::Application::developmentBuild());
+    // The design's "log off on devices": a phone's release build stops echoing to the console,
+    // but the trace (what a bug report carries) still gets every line.
+    if (!bm::Application::consoleLogWanted()) bm::Log::setEcho(false);
     if (instance && instance != this) {
         duplicate_ = true;
         bm::destroy(gameObject());

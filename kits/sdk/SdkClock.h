@@ -41,6 +41,9 @@ private:
     std::atomic<uint64_t> epoch_{0};
     std::mutex mutex_;
     std::vector<SdkWorker*> workers_;
+    // advance()'s scratch lists, kept so a frame allocates nothing.
+    std::vector<SdkWorker*> advancing_;
+    std::vector<SdkWorker*> woken_;
     bool stuckReported_ = false;
 };
 

@@ -43,11 +43,16 @@ int SdkWorker::nextRunnable() const {
     return best;
 }
 
-void SdkWorker::wake() {
-    // Taking the lock orders this against the loop's check-then-wait, so the wake-up of a
-    // clock advance cannot fall between the two and be lost.
-    { std::lock_guard lock(mutex_); }
+bool SdkWorker::wakeIfDue() {
+    // Checking under the lock orders this against the loop's check-then-wait, so the wake-up
+    // of a clock advance cannot fall between the two and be lost.
+    {
+        std::lock_guard lock(mutex_);
+        if (!running_ && nextRunnable() < 0) return false;
+    }
+    ++wakeUps_;
     wake_.notify_all();
+    return true;
 }
 
 bool SdkWorker::waitIdle(double timeoutSeconds) {

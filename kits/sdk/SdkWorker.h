@@ -6,6 +6,7 @@
 //
 // Tasks must not write to the engine log or trace (both stamp records with the main thread's
 // frame clock); they report by emitting SDK signals, which clients hand to the main thread.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,8 @@ public:
     std::string takeError();
 
     SdkClock& clock() const { return *clock_; }
+    // Clock advances that woke this thread (each had a task due or running). Any thread.
+    uint64_t wakeUps() const { return wakeUps_.load(); }
 
 private:
     friend class SdkClock;
@@ -45,7 +48,9 @@ private:
     };
 
     void loop();
-    void wake();
+    // Wakes the thread when a task is due or still running; false (and no wake-up, so a frame
+    // with nothing due costs no thread switch) otherwise.
+    bool wakeIfDue();
     // Index of the next task that may run now, or -1. Caller holds mutex_.
     int nextRunnable() const;
 
@@ -55,6 +60,7 @@ private:
     std::condition_variable idle_;
     std::vector<Task> tasks_;
     uint64_t nextOrder_ = 0;
+    std::atomic<uint64_t> wakeUps_{0};
     bool running_ = false;
     bool stop_ = false;
     std::string error_;

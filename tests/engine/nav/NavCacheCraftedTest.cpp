@@ -9,7 +9,7 @@
 #include <functional>
 #include <limits>
 
-#include "engine/nav/Fnv1a.h"
+#include "engine/core/Fnv1a.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshCache.h"
 #include "tests/engine/nav/NavTestWorld.h"

@@ -1,6 +1,8 @@
 // `bruskman prefs`, run in-process on a store in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "engine/app/PrefsTool.h"
@@ -141,6 +143,45 @@ TEST_F(PrefsToolTest, AStoreThatCannotBeOpenedIsAnError) {
         const ToolRun result = run(args);
         EXPECT_EQ(result.exit, 1) << args[0];
         EXPECT_NE(result.err.find("cannot open saved progress at " + path), std::string::npos) << result.err;
+    }
+}
+
+}  // namespace
+}  // namespace bm
+
+namespace bm {
+namespace {
+
+// Every file in the folder with its bytes: what a command must leave as it was.
+std::map<std::string, std::string> folderContents(const test::TempFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+        files[file.path().filename().string()] = test::readFile(file.path().string());
+    return files;
+}
+
+TEST_F(PrefsToolTest, ListAndGetNeverCreateOrMoveAFile) {
+    EXPECT_EQ(run({"list"}).exit, 1);
+    EXPECT_TRUE(folderContents(folder).empty());
+
+    ASSERT_EQ(run({"set", "Cash", "12"}).exit, 0);
+    const auto store = folderContents(folder);
+    const ToolRun got = run({"get", "Cash"});
+    EXPECT_EQ(got.out, "12\n");
+    EXPECT_EQ(run({"list"}).exit, 0);
+    EXPECT_EQ(folderContents(folder), store);
+}
+
+TEST_F(PrefsToolTest, AFileThatIsNotAStoreIsReportedAndLeftAsItIs) {
+    test::writeFile(path, "export PATH=$HOME/bin:$PATH\nalias ll='ls -l'\n");
+    const auto before = folderContents(folder);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list"}, {"get", "Cash"}, {"set", "Cash", "1"}}) {
+        const ToolRun result = run(args);
+        EXPECT_EQ(result.exit, 1) << args[0];
+        EXPECT_NE(result.err.find("cannot open saved progress at " + path), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("not a preference store"), std::string::npos) << result.err;
+        EXPECT_EQ(folderContents(folder), before) << args[0];
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(SqlitePrefStoreTest, CreatesMissingFoldersAndMarksTheFileAsAPreferenceSto
     const std::string nested = folder.file("a/b/prefs.db");
     SqlitePrefStore(nested).setInt("Cash", 5);
     EXPECT_EQ(test::sqliteQuery(nested, "PRAGMA application_id"), std::to_string(0x42726B50));
-    EXPECT_EQ(test::sqliteQuery(nested, "PRAGMA user_version"), "1");
+    EXPECT_EQ(test::sqliteQuery(nested, "PRAGMA user_version"), "2");
     EXPECT_EQ(test::sqliteQuery(nested, "PRAGMA journal_mode"), "wal");
     EXPECT_EQ(test::sqliteQuery(nested, "SELECT value FROM prefs WHERE key = 'Cash'"), "5");
 }
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SqlitePrefStoreTest, AStoreOfANewerVersionIsLeftUntouchedAndTheRunKeepsValuesInMemory) {
     SqlitePrefStore(path).setInt("Cash", 7);
-    test::sqliteExec(path, "PRAGMA user_version=2");
+    test::sqliteExec(path, "PRAGMA user_version=3");
     const std::string before = test::readFile(path);
 
     test::LoggedWarnings warnings;
@@ -174,15 +174,22 @@ TEST_F(SqlitePrefStoreTest, AFolderThatCannotBeCreatedGivesAStoreInMemory) {
 
 TEST_F(SqlitePrefStoreTest, HandEditedRowsThatCannotBeReadAreSkippedWithOneWarning) {
     SqlitePrefStore(path).setInt("Cash", 7);
-    test::sqliteExec(
-        path,
-        "INSERT INTO prefs VALUES('bool', 'bool', 1), ('big', 'int', 4294967296), ('word', 'int', 'x'),"
-        " ('untyped', NULL, 1)");
+    test::sqliteExec(path,
+                     "INSERT INTO prefs VALUES('bool', 'bool', 1, NULL), ('big', 'int', 4294967296, NULL),"
+                     " ('word', 'int', 'x', NULL), ('untyped', NULL, 1, NULL)");
+    const std::string edited = test::readFile(path);
     test::LoggedWarnings warnings;
-    SqlitePrefStore store(path);
-    EXPECT_TRUE(store.persistent());
-    EXPECT_EQ(store.getInt("Cash"), 7);
-    EXPECT_EQ(store.entries().size(), 1u);
+    {
+        SqlitePrefStore store(path);
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.getInt("Cash"), 7);
+        EXPECT_EQ(store.entries().size(), 1u);
+        EXPECT_EQ(warnings.lines.size(), 1u);
+        // Kept for recovery, then dropped from the file: the next start finds nothing wrong.
+        EXPECT_EQ(test::readFile(store.setAsidePath()), edited);
+    }
+    SqlitePrefStore reopened(path);
+    EXPECT_EQ(reopened.getInt("Cash"), 7);
     EXPECT_EQ(warnings.lines.size(), 1u);
 }
 

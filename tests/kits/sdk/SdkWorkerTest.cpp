@@ -74,3 +74,17 @@ TEST_F(SdkWorkerTest, AThrowingTaskIsLoggedAndTheThreadGoesOn) {
     EXPECT_EQ(seen(), (Lines{"after"}));
     EXPECT_EQ(logged.lines, (Lines{"SDK thread: boom"}));
 }
+
+TEST_F(SdkWorkerTest, TheClockWakesTheThreadOnlyWhenATaskIsDue) {
+    for (int i = 0; i < 10; ++i) clock->advance(0.016);
+    EXPECT_EQ(worker.wakeUps(), 0u) << "nothing posted: no frame wakes the thread";
+    worker.post(0.1, task("later"));
+    for (int i = 0; i < 6; ++i) clock->advance(0.016);
+    EXPECT_EQ(worker.wakeUps(), 0u);
+    EXPECT_TRUE(seen().empty());
+    clock->advance(0.016);
+    EXPECT_EQ(seen(), (Lines{"later"}));
+    EXPECT_EQ(worker.wakeUps(), 1u);
+    for (int i = 0; i < 10; ++i) clock->advance(0.016);
+    EXPECT_EQ(worker.wakeUps(), 1u);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// 64-bit FNV-1a: the navigation cache's key and checksum. Not cryptographic; it tells a
-// changed or damaged file from the one that was written.
+// 64-bit FNV-1a: the navigation cache's key and checksum, the saved values' checksums. Not
+// cryptographic; it tells a changed or damaged file from the one that was written.
 #include <cstddef>
 #include <cstdint>
 
