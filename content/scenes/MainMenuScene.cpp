@@ -3,6 +3,7 @@
 #include "content/frontend/MenuBackdrop.h"
 #include "content/frontend/MenuScreens.h"
 #include "content/frontend/MenuStage.h"
+#include "content/scenes/OpenWorldScene.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -43,6 +44,8 @@ public:
 }  // namespace
 
 void buildMainMenuScene(Scene& scene) {
+    // A start straight into the menu builds the open world's navigation mesh while it shows.
+    prebuildOpenWorldNavigation();
     const MenuBackdrop stage = buildMenuBackdrop(scene);
 
     // The menu's own object carries its camera, which orbits the hero.
