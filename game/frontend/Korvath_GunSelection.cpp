@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "game/core/SavedKeys.h"
 #include "game/frontend/ShopPrices.h"
@@ -9,6 +10,9 @@
 using namespace bm;
 
 Korvath_GunSelection* Korvath_GunSelection::instant = nullptr;
+namespace {
+const bool instantReset = resetAtEngineStart([] { Korvath_GunSelection::instant = nullptr; });
+}  // namespace
 
 namespace {
 

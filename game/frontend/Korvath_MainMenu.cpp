@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/Ads_Manager.h"
 #include "game/ads/FirebaseHandler.h"
@@ -13,6 +14,10 @@
 using namespace bm;
 
 bool Korvath_MainMenu::gameplayback = false;
+namespace {
+// A new run of the game starts with these as the process started with them.
+const bool staticsReset = bm::resetAtEngineStart([] { Korvath_MainMenu::gameplayback = false; });
+}  // namespace
 
 namespace {
 

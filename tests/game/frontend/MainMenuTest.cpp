@@ -45,8 +45,7 @@ TEST_F(MainMenu, TheLanguagePanelShowsOnceAndSwitchesEveryMenuText) {
 }
 
 TEST_F(MainMenu, ReturningFromPlayOpensMissionSelectWithBack) {
-    Korvath_MainMenu::gameplayback = true;
-    open();
+    open(true);
     EXPECT_TRUE(shown("category_select"));
     EXPECT_FALSE(shown("MainMenu_panel"));
     EXPECT_TRUE(shown("Back"));

@@ -50,10 +50,12 @@ struct MenuFixture : testing::Test {
         Korvath_MainMenu::gameplayback = false;
         Prefs::use(nullptr);
     }
-    // Opens the main menu in a fresh engine (the store carries over, as on a device).
-    void open() {
+    // Opens the main menu in a fresh engine (the store carries over, as on a device);
+    // `fromPlay`: as a game manager leaves it, returning from play.
+    void open(bool fromPlay = false) {
         engine.reset();
-        engine = std::make_unique<Engine>();
+        engine = std::make_unique<Engine>();  // a new run: the menu's static flag starts clear
+        Korvath_MainMenu::gameplayback = fromPlay;
         EngineSetupOptions options;
         options.navCacheFolder = "-";
         installEngineSystems(*engine, options);
