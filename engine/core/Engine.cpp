@@ -1,8 +1,10 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -11,9 +13,15 @@
 namespace bm {
 namespace {
 Engine* currentEngine = nullptr;
-}
+// Components' exceptions already logged, by component and phase.
+std::set<std::pair<uint64_t, std::string>> loggedExceptions;
+const bool loggedExceptionsReset = resetAtEngineStart([] { loggedExceptions.clear(); });
+}  // namespace
 
 Engine::Engine() : previous_(currentEngine) {
+    // A new run: the process-wide state of the last one goes (an engine made inside a running
+    // one shares the run).
+    if (!previous_) resetProcessStatics();
     currentEngine = this;
     Trace::setClockSource([this](long long& frame, double& t) {
         frame = clock_.frameCount();
@@ -46,8 +54,7 @@ Engine* Engine::tryCurrent() {
 }
 
 void Engine::reportException(Behaviour& b, const char* phase, const char* what) {
-    static std::set<std::pair<uint64_t, std::string>> logged;
-    if (logged.insert({b.instanceId(), phase}).second)
+    if (loggedExceptions.insert({b.instanceId(), phase}).second)
         Log::error(std::string("exception in ") + phase + " of a component of " +
                    (b.owner_ ? b.gameObject().name() : std::string("?")) + ": " + what);
 }
@@ -79,6 +86,13 @@ void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behav
     for (auto& r : list)
         // Like update(), these callbacks wait until the behaviour has started.
         if (Behaviour* b = r.get(); b && b->runnable_ && b->started_) guarded(*b, phase, [&] { fn(*b); });
+}
+
+void Engine::insertSystem(std::unique_ptr<EngineSystem> system, SystemSlot slot) {
+    system->slot_ = slot;
+    const auto after =
+        std::find_if(systems_.begin(), systems_.end(), [slot](const auto& s) { return s->slot() > slot; });
+    systems_.insert(after, std::move(system));
 }
 
 void Engine::registerBehaviour(Behaviour& b) {
