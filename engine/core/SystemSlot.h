@@ -32,6 +32,9 @@ enum class SystemSlot : int {
     // beginFrame: the mixer's report (what finished playing). endFrame: the frame's sound is
     // mixed after every play call of the frame.
     Audio,
+    // render: offsets the cameras wear only while the frame is drawn (a camera shake) go on
+    // before Rendering draws; endFrame: they come off again.
+    CameraOffsets,
     // render: draws the 3D scene, then the draw lists built before it.
     Rendering,
     // feedInput: input that is not the platform's (the timed script, the attract tour) before

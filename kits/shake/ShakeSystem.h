@@ -23,6 +23,8 @@ void useCameraShake();
 
 class ShakeSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::CameraOffsets;
+
     // The running engine's shake system, or null.
     static ShakeSystem* current();
 

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "kits/shake/ShakeSystem.h"
 #include "kits/touch/TouchInputSystem.h"
 #include "kits/tween/TweenSystem.h"
 #include "tests/engine/nav/NavTestWorld.h"
@@ -46,12 +47,12 @@ TEST(SystemTable, TheGamesEngineHoldsItsSystemsInTheirDecidedOrder) {
     Engine engine;
     installEngineSystems(engine, {.navCacheFolder = "-"});
     // UI routing before the controls it hands pointers to; navigation before the animators;
-    // tweens after them; rendering after everything that builds a draw list.
+    // tweens after them; camera shakes put on just before rendering, which comes after
+    // everything that builds a draw list.
     const std::vector<const std::type_info*> expected = {
-        &typeid(UiSystem),       &typeid(touch::TouchInputSystem),
-        &typeid(PhysicsSystem),  &typeid(NavigationSystem),
-        &typeid(AnimatorSystem), &typeid(tween::TweenSystem),
-        &typeid(AudioSystem),    &typeid(RenderSystem)};
+        &typeid(UiSystem),         &typeid(touch::TouchInputSystem), &typeid(PhysicsSystem),
+        &typeid(NavigationSystem), &typeid(AnimatorSystem),          &typeid(tween::TweenSystem),
+        &typeid(AudioSystem),      &typeid(shake::ShakeSystem),      &typeid(RenderSystem)};
     ASSERT_EQ(engine.systems().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const EngineSystem& s = *engine.systems()[i];
