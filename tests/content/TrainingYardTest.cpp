@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "game/combat/DamageManager.h"
 #include "tests/game/player/HeroPlayFixture.h"
 
@@ -94,4 +95,40 @@ TEST_F(TrainingYard, APunchedCarIsThrownAsAWreckAndIsGoneASecondLater) {
     EXPECT_FALSE(car);
     auto* slider = GameObject::find("HealthSlider")->getComponent<Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 100.f) << "the hero is unhurt";
+}
+
+TEST_F(TrainingYard, AHeroWhoDiesInTheYardIsOfferedToStartOver) {
+    auto* health = hero->getComponent<DamageManager>();
+    health->ApplyDamage(100);
+    EXPECT_TRUE(animator->isName("dead"));
+    GameObject* panel = GameObject::find("failpanel");
+    ASSERT_NE(panel, nullptr) << "the failure panel shows";
+    const Ref<GameObject> oldHero = hero;
+    ASSERT_TRUE(engine.system<UiSystem>()->press("Restart"));
+    frames(2);
+    EXPECT_FALSE(oldHero);
+    GameObject* fresh = GameObject::find("Hero");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getComponent<DamageManager>()->HP, 100);
+    EXPECT_EQ(GameObject::find("failpanel"), nullptr);
+}
+
+TEST_F(TrainingYard, ACopiedDummyHasItsOwnRagdollJoinedToItsOwnBones) {
+    GameObject* original = GameObject::find("TrainingDummy");
+    ASSERT_NE(original, nullptr);
+    GameObject& copy = instantiate(*original, content::kHeroTestDummy + Vec3(-3.f, 0.f, 0.f),
+                                   original->transform().rotation());
+    frames(2);
+    const auto joints = copy.getComponentsInChildren<CharacterJoint>();
+    ASSERT_EQ(joints.size(), 10u);
+    for (CharacterJoint* joint : joints) {
+        EXPECT_TRUE(joint->isJoined());
+        EXPECT_TRUE(joint->connectedBody->transform().isChildOf(copy.transform()))
+            << joint->gameObject().name();
+    }
+    copy.getComponent<DamageManager>()->ApplyDamage(100);
+    frames(100);
+    EXPECT_GT(lowestBone(copy), -0.02f);
+    EXPECT_LT(lowestBone(copy), 0.3f) << "the copy falls too";
+    EXPECT_TRUE(original->getComponent<DamageManager>()->HP == 100) << "the original stands";
 }
