@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/HeroTestYard.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/ui/Slider.h"
@@ -103,6 +104,8 @@ TEST_F(TrainingYard, AHeroWhoDiesInTheYardIsOfferedToStartOver) {
     EXPECT_TRUE(animator->isName("dead"));
     GameObject* panel = GameObject::find("failpanel");
     ASSERT_NE(panel, nullptr) << "the failure panel shows";
+    frames(5);
+    EXPECT_EQ(Time::timeScale(), 0.f);
     const Ref<GameObject> oldHero = hero;
     ASSERT_TRUE(engine.system<UiSystem>()->press("Restart"));
     frames(2);
@@ -111,4 +114,25 @@ TEST_F(TrainingYard, AHeroWhoDiesInTheYardIsOfferedToStartOver) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->getComponent<DamageManager>()->HP, 100);
     EXPECT_EQ(GameObject::find("failpanel"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.f);
+}
+
+TEST_F(TrainingYard, ACopiedDummyHasItsOwnRagdollJoinedToItsOwnBones) {
+    GameObject* original = GameObject::find("TrainingDummy");
+    ASSERT_NE(original, nullptr);
+    GameObject& copy = instantiate(*original, content::kHeroTestDummy + Vec3(-3.f, 0.f, 0.f),
+                                   original->transform().rotation());
+    frames(2);
+    const auto joints = copy.getComponentsInChildren<CharacterJoint>();
+    ASSERT_EQ(joints.size(), 10u);
+    for (CharacterJoint* joint : joints) {
+        EXPECT_TRUE(joint->isJoined());
+        EXPECT_TRUE(joint->connectedBody->transform().isChildOf(copy.transform()))
+            << joint->gameObject().name();
+    }
+    copy.getComponent<DamageManager>()->ApplyDamage(100);
+    frames(100);
+    EXPECT_GT(lowestBone(copy), -0.02f);
+    EXPECT_LT(lowestBone(copy), 0.3f) << "the copy falls too";
+    EXPECT_TRUE(original->getComponent<DamageManager>()->HP == 100) << "the original stands";
 }
