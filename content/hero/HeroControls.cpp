@@ -93,19 +93,6 @@ void fireButtons(GameObject& pad, weapons& buttons) {
     buttons.setButtonActive(FireButton::RocketFireLeft, false);
 }
 
-// The fight's counter, in the free place after the fire buttons. It is not one of the
-// `weapons` component's buttons: the counter is the fight's own command, always at hand.
-void counterButton(GameObject& pad) {
-    const int index = static_cast<int>(std::size(kFireButtonRoles));
-    const float x = -40.f - static_cast<float>(index % kButtonColumns) * kButtonGap;
-    const float y = 40.f + static_cast<float>(index / kButtonColumns) * kButtonGap;
-    GameObject& b =
-        ui::image(pad, "Counter", {{1.f, 0.f}, {x, y}, {kButtonSize, kButtonSize}}, {1.f, 0.85f, 0.2f, 0.3f})
-            .gameObject();
-    b.addComponent<touch::TouchButton>().buttonName = "Counter";
-    ui::label(b, "Label", "Counter", 13, {{0.5f, 0.5f}, {0.f, 0.f}, {kButtonSize, kButtonSize}});
-}
-
 }  // namespace
 
 HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
@@ -125,7 +112,6 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
     buttons.jumper = {jumpPicture("jump", 1, false), jumpPicture("jump_swing", 2, false),
                       jumpPicture("jump_off_wall", 1, true)};
     fireButtons(canvas, buttons);
-    counterButton(canvas);
     buttons.maincam = &rig.gameObject();
     buttons.localcrosshair =
         &ui::image(canvas, "localcrosshair", {{0.5f, 0.5f}, {0.f, 0.f}, {24.f, 24.f}}, kKnob).gameObject();

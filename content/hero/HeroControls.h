@@ -43,8 +43,7 @@ static_assert(std::size(kFireButtonRoles) == static_cast<size_t>(FireButton::Cou
 // The move buttons, laid out after the fire buttons but not among them: the air and the
 // weapons never hide them.
 inline constexpr FireButtonRole kMoveButtons[] = {
-    {"Sprint", "Sprint"},
-    {"Dock", "Dock"},
+    {"Sprint", "Sprint"}, {"Dock", "Dock"}, {"Counter", "Counter"},  // the fight's counter: always at hand
 };
 
 struct HeroControls {

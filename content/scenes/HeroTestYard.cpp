@@ -141,7 +141,7 @@ HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controls
     hero.hero->addComponent<TrainingPunch>();
     // A gang of three to practise the combo and the counter on.
     holdUntilHeroNear(addStreetGang(scene, "YardGang", kHeroTestGang, ringAround(kHeroTestGang, 3.f, 3)),
-                      8.f);
+                      5.f);
     hero.health->healthbar = &addHeroHealthSlider(controlsCanvas).gameObject();
     return out;
 }

@@ -17,8 +17,8 @@ struct HeroTestYard {
 HeroTestYard addHeroTestYard(bm::Scene& scene, HeroParts& hero, bm::GameObject& controlsCanvas);
 
 inline constexpr bm::Vec3 kHeroTestDummy{4.f, 0.f, 4.f};
-inline constexpr bm::Vec3 kHeroTestCar{4.5f, 0.f, 10.f};  // parked along z
-inline constexpr bm::Vec3 kHeroTestGang{-6.f, 0.f, 8.f};  // where the yard's gang stands
+inline constexpr bm::Vec3 kHeroTestCar{4.5f, 0.f, 10.f};   // parked along z
+inline constexpr bm::Vec3 kHeroTestGang{12.f, 0.f, -2.f};  // where the yard's gang stands
 
 // The dummy's mannequin and the car's body, the way the yard builds them (tests, benchmarks).
 bm::GameObject& buildTrainingDummy(bm::Scene& scene, bm::Vec3 position);

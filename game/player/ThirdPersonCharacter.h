@@ -106,6 +106,8 @@ public:
     void kicking();
     void Punching();
     void kickoff();
+    // The heavy punch is over: the view and the buttons it changed come back.
+    void punchend();
 
     void start() override;
     void update() override;
@@ -114,6 +116,7 @@ public:
     void onDisable() override;
 
 private:
+    std::vector<bool> punchButtons_;  // the fire buttons shown before the heavy punch
     // The wall-climb and rope-zip check that runs before anything else in a step.
     void WallClimbCheck(bool jump, bool dock);
     void CheckGroundStatus();

@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kKickSeconds = 1.f;
 constexpr float kPunchFov = 60.f;
+constexpr float kPlayFov = 45.f;
+constexpr float kPunchSeconds = 0.8f;  // the "Punch" clip
 
 void setKickVolume(const Ref<GameObject>& volume, bool open) {
     if (!volume) return;
@@ -45,7 +47,29 @@ void ThirdPersonCharacter::Punching() {
     if (pivottt)
         if (auto* camera = pivottt->getComponentInChildren<Camera>()) camera->fieldOfView = kPunchFov;
     if (auto* buttons = findObjectOfType<weapons>()) {
+        // The buttons as they were before the first punch of a run of them, shown again when
+        // the punch is over.
+        if (!isInvoking(&ThirdPersonCharacter::punchend)) {
+            punchButtons_.clear();
+            for (const Ref<GameObject>& b : buttons->firebuttons)
+                punchButtons_.push_back(b && b->activeSelf());
+        }
         buttons->setButtonsActive(0, buttons->buttonCount() - 1, false);
         buttons->setButtonActive(FireButton::Combo, true);
+        // Its own button stays: its key follows it, and a held punch repeats.
+        buttons->setButtonActive(FireButton::Punch, true);
     }
+    cancelInvoke(&ThirdPersonCharacter::punchend);
+    invoke(&ThirdPersonCharacter::punchend, kPunchSeconds);
+}
+
+void ThirdPersonCharacter::punchend() {
+    if (pivottt)
+        if (auto* camera = pivottt->getComponentInChildren<Camera>();
+            camera && camera->fieldOfView == kPunchFov)
+            camera->fieldOfView = kPlayFov;
+    auto* buttons = findObjectOfType<weapons>();
+    if (!buttons) return;
+    for (size_t i = 0; i < punchButtons_.size() && i < buttons->firebuttons.size(); ++i)
+        buttons->setButtonActive(static_cast<int>(i), punchButtons_[i]);
 }
