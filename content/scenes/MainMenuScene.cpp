@@ -2,6 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "engine/render/Camera.h"
+#include "game/ads/FirebaseHandler.h"
 #include "game/core/SavedKeys.h"
 #include "game/frontend/Korvath_MainMenu.h"
 
@@ -13,6 +14,10 @@ void buildMainMenuScene(Scene& scene) {
     auto& camera = scene.createGameObject("Main Camera");
     camera.setTag("MainCamera");
     camera.addComponent<Camera>();
+
+    // The analytics front of this scene: the menu and the game manager send their events
+    // through it (each scene that sends events has its own).
+    scene.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>();
 
     auto& menuObject = scene.createGameObject("Korvath_MainMenu");
     Ref<Korvath_MainMenu> menu = &menuObject.addComponent<Korvath_MainMenu>();

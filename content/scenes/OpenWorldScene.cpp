@@ -12,6 +12,7 @@
 #include "engine/core/Settings.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
+#include "game/ads/FirebaseHandler.h"
 #include "game/combat/DamageManager.h"
 #include "game/frontend/DemoGuide.h"
 #include "game/world/Korvath_MyGameManager.h"
@@ -60,6 +61,10 @@ void buildOpenWorldScene(Scene& scene) {
     // ground and sidewalks are walkable, the buildings closed volumes.
     if (auto* navigation = NavigationSystem::current())
         navigation->options().solidLayers |= 1 << layers::Crawlable;
+
+    // The analytics front of this scene: the menu and the game manager send their events
+    // through it (each scene that sends events has its own).
+    scene.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>();
 
     GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
     managerObject.addComponent<AudioSource>().playOnAwake = false;
