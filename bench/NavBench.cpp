@@ -34,7 +34,8 @@ const CityNav& cityNav() {
         OpenWorldFixture world;
         world.engine->scenes().loadScene(std::string(SceneNames::OpenWorld));
         NavigationSystem& system = *world.engine->system<NavigationSystem>();
-        return CityNav{system.collect(world.engine->scenes().activeScene()), system.options().build};
+        Scene& scene = world.engine->scenes().activeScene();
+        return CityNav{system.collect(scene), system.settingsFor(scene)};
     }();
     return nav;
 }

@@ -17,7 +17,7 @@
 
 namespace bm {
 
-OpenWorldFixture::OpenWorldFixture(int blocks, std::string navCache) {
+OpenWorldFixture::OpenWorldFixture(int blocks, std::string navCache, bool freshInstall) {
     static std::atomic<int> made{0};
     folder = std::filesystem::temp_directory_path() /
              ("bm-bench-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
@@ -26,11 +26,11 @@ OpenWorldFixture::OpenWorldFixture(int blocks, std::string navCache) {
     Application::overrideInternetReachable(false);
     Settings::set("city.blocks", std::to_string(blocks));
     Prefs::use(std::make_shared<MemoryPrefStore>());
-    Prefs::setInt("first", 1);  // straight into play
+    if (!freshInstall) Prefs::setInt("first", 1);  // straight into play
     content::registerGameSystems();
     engine = std::make_unique<Engine>();
     EngineSetupOptions options;
-    options.navCacheFolder = navCache;
+    options.navCacheFolder = navCache.empty() ? (folder / "navcache").string() : navCache;
     installEngineSystems(*engine, options);
     content::registerScenes(engine->scenes());
     sdks = std::make_unique<OfflineSdks>(*engine, OfflineSdkOptions{folder.string(), [] { return false; }});

@@ -13,8 +13,9 @@ namespace bm {
 
 struct OpenWorldFixture {
     // `blocks` is the city's edge in blocks (the game ships 10); `navCache` where built
-    // navigation meshes go ("-": none, every load builds).
-    explicit OpenWorldFixture(int blocks = 10, std::string navCache = "-");
+    // navigation meshes go ("-": none, every load builds; empty: this fixture's folder).
+    // A fresh install has no saved progress: the first PLAY starts with the intro flight.
+    explicit OpenWorldFixture(int blocks = 10, std::string navCache = "-", bool freshInstall = false);
     ~OpenWorldFixture();
 
     // Loads the open world and plays `settleFrames` frames of 1/60 s.

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "bench/OpenWorldFixture.h"
+#include "engine/nav/NavigationSystem.h"
 #include "game/core/SceneNames.h"
 
 namespace bm {
@@ -45,6 +47,31 @@ void BM_OpenWorldFrame(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_OpenWorldFrame)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// A first PLAY on a fresh install: the splash starts the open world's navigation mesh on a
+// worker thread (ahead_ms: how long it took there, while the splash shows for 15 s); PLAY then
+// loads the open world and draws its first frame (the figure) with the mesh already built.
+void BM_FirstPlay(benchmark::State& state) {
+    double aheadMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<OpenWorldFixture>(10, "", true);
+        world->engine->scenes().loadScene(0);
+        NavigationSystem& navigation = *world->engine->system<NavigationSystem>();
+        while (navigation.pendingPrebuild() && !navigation.pendingPrebuild()->finished())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (navigation.pendingPrebuild()) aheadMs = navigation.pendingPrebuild()->buildMs();
+        world->engine->frame(1.0 / 60.0);  // the splash's frame files the finished mesh
+        state.ResumeTiming();
+        world->engine->scenes().loadScene(std::string(SceneNames::OpenWorld));
+        world->engine->frame(1.0 / 60.0);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ahead_ms"] = aheadMs;
+}
+BENCHMARK(BM_FirstPlay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace bm

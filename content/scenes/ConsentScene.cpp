@@ -1,5 +1,6 @@
 #include "content/scenes/ConsentScene.h"
 
+#include "content/scenes/OpenWorldScene.h"
 #include "content/ui/UiKit.h"
 #include "content/wiring/SceneEvent.h"
 #include "engine/core/Settings.h"
@@ -52,6 +53,8 @@ GameObject& consentPanel(GameObject& canvas, const char* name, bool ticked,
 }  // namespace
 
 void buildConsentScene(Scene& scene) {
+    // The open world's navigation mesh is built while the consent question and splash show.
+    prebuildOpenWorldNavigation();
     // The one ad manager of the process starts here and is kept across every later load.
     scene.createGameObject("Ads_Manager").addComponent<Ads_Manager>();
 

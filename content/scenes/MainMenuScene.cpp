@@ -1,5 +1,6 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/scenes/OpenWorldScene.h"
 #include "content/ui/UiKit.h"
 #include "engine/render/Camera.h"
 #include "game/ads/FirebaseHandler.h"
@@ -11,6 +12,8 @@ namespace content {
 using namespace bm;
 
 void buildMainMenuScene(Scene& scene) {
+    // A start straight into the menu builds the open world's navigation mesh while it shows.
+    prebuildOpenWorldNavigation();
     auto& camera = scene.createGameObject("Main Camera");
     camera.setTag("MainCamera");
     camera.addComponent<Camera>();

@@ -1,7 +1,10 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include "content/vehicles/DrivingUi.h"
+#include "content/vehicles/ParkedVehicles.h"
 #include "content/world/CityBuilder.h"
 #include "content/world/CityHero.h"
+#include "content/world/CityNavigation.h"
 #include "content/world/DemoFlight.h"
 #include "content/world/GameLayers.h"
 #include "content/world/OpenWorldUi.h"
@@ -10,10 +13,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Settings.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
 #include "game/ads/FirebaseHandler.h"
 #include "game/combat/DamageManager.h"
+#include "game/core/SceneNames.h"
 #include "game/frontend/DemoGuide.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Trigger_Functions.h"
@@ -26,6 +31,8 @@ namespace {
 
 constexpr int64_t kDefaultSeed = 20240611;
 constexpr int kLevels = 40;
+// The build ahead leaves the other cores to the splash, the menu and the rest of the machine.
+constexpr int kPrebuildThreads = 2;
 
 // The intro: a camera flying over the city, ended by DemoGuide after 7 s.
 GameObject& demoTemplate(Scene& scene, const CityLayout& city) {
@@ -57,10 +64,11 @@ void buildOpenWorldScene(Scene& scene) {
     layers::defineGameLayers();
     const CityLayout city = generateCity(openWorldCityConfig());
     buildCity(scene, city);
-    // The navigation mesh is built when the scene goes live, from the static colliders: the
-    // ground and sidewalks are walkable, the buildings closed volumes.
-    if (auto* navigation = NavigationSystem::current())
-        navigation->options().solidLayers |= 1 << layers::Crawlable;
+    // The navigation mesh is built when the scene goes live, from the walkable city alone (or
+    // taken from the build started ahead at the splash).
+    auto& navigation = scene.createGameObject("Navigation").addComponent<NavMeshSource>();
+    navigation.input = std::make_shared<const NavMeshInput>(cityNavInput(city));
+    navigation.settings = cityNavSettings();
 
     // The analytics front of this scene: the menu and the game manager send their events
     // through it (each scene that sends events has its own).
@@ -91,6 +99,9 @@ void buildOpenWorldScene(Scene& scene) {
     gm.timeuppanel = ui.timeUp;
     // The on-screen controls show and hide with the HUD they belong to.
     if (hero.controls) hero.controls->transform().setParent(&ui.hud->transform(), false);
+    if (hero.controls && hero.vehicleControls)
+        buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
+    buildParkedVehicles(scene, city);
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;
@@ -121,6 +132,15 @@ void buildOpenWorldScene(Scene& scene) {
     gm.MyGiftPos = world.giftMarker;
     // Coins a level asks for before its reward: 100 for the first, 20 more for each after.
     for (int level = 0; level < kLevels; ++level) gm.targetcoins.push_back(100 + 20 * level);
+}
+
+void prebuildOpenWorldNavigation() {
+    NavigationSystem* navigation = NavigationSystem::current();
+    if (!navigation) return;
+    NavMeshBuildSettings settings = cityNavSettings();
+    settings.threads = kPrebuildThreads;
+    navigation->prebuild(std::string(SceneNames::OpenWorld),
+                         cityNavInput(generateCity(openWorldCityConfig())), settings);
 }
 
 }  // namespace content

@@ -10,5 +10,8 @@ namespace content {
 // The layout the scene is built from, as the settings ask.
 CityConfig openWorldCityConfig();
 void buildOpenWorldScene(bm::Scene& scene);
+// Starts building the open world's navigation mesh on a worker thread (when the cache does not
+// already hold it), so a PLAY from the splash or the menu finds it ready.
+void prebuildOpenWorldNavigation();
 
 }  // namespace content

@@ -13,9 +13,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshShapes.h"
 #include "game/player/ThirdPersonCharacter.h"
+#include "game/vehicles/VehicleKitWiring.h"
 #include "game/vehicles/police_Activated.h"
+#include "game/weapons/WeaponController.h"
 #include "game/world/Trigger_Functions.h"
 #include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleEntry.h"
 
 namespace content {
 
@@ -86,7 +89,15 @@ CityHero buildCityHero(Scene& scene, Vec3 spawn) {
     police.setEnabled(false);  // no chase yet
 
     // The control mode (simple or touch) comes from the setting or the device.
-    scene.createGameObject("ControlManager").addComponent<vehicles::ControlManager>();
+    auto& vehicleControls = scene.createGameObject("ControlManager").addComponent<vehicles::ControlManager>();
+    wireVehicleKit(vehicleControls);
+    out.vehicleControls = &vehicleControls;
+    // Getting into vehicles: his own walking stops while he sits.
+    auto& entry = hero.addComponent<vehicles::VehicleEntry>();
+    entry.whileSeatedOff = {body.character};
+    entry.seatParameter = "DriveCar";
+    entry.bikeSeatParameter = "DriveBike";
+    hero.addComponent<WeaponController>();
     // The open world looks through the follow camera rig, which the character's camera fields
     // point into, so the zip aims along the view the player sees.
     FreeLookCam& rig = addHeroCameraRig(scene, body);

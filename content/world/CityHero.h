@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "kits/vehicles/ControlManager.h"
 
 namespace content {
 
@@ -22,6 +23,7 @@ struct CityHero {
     std::vector<std::shared_ptr<bm::Texture>> textures;  // by "Gun"
     std::vector<bm::Ref<bm::GameObject>> masks;          // by "heads"
     std::vector<bm::Ref<bm::GameObject>> bands;          // by "bands"
+    bm::Ref<bm::vehicles::ControlManager> vehicleControls;
 };
 
 CityHero buildCityHero(bm::Scene& scene, bm::Vec3 spawn);

@@ -10,6 +10,7 @@
 #include "kits/touch/TouchButton.h"
 #include "kits/touch/TouchJoystick.h"
 #include "kits/touch/TouchLookArea.h"
+#include "kits/vehicles/DrivingControls.h"
 
 namespace content {
 
@@ -85,9 +86,13 @@ void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.lockVehicleGet = &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK",
                                             {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
                                      .gameObject());
-    out.getOutCar =
-        &hidden(ui::button(canvas, "GetOutCarBtn", "OUT", {{1.f, 0.5f}, {-80.f, 120.f}, {110.f, 70.f}}, {})
-                    .gameObject());
+    // The leave-vehicle button drives the vehicle kit's "GetOut"; the kit shows it with the
+    // other seated controls, a mission hides it while its car must not be left.
+    const ui::Place leave{{1.f, 0.5f}, {-90.f, 40.f}, {130.f, 80.f}};
+    GameObject& getOut = ui::image(canvas, "GetOutCarBtn", leave, ui::kButton).gameObject();
+    getOut.addComponent<touch::TouchButton>().buttonName = vehicles::controls::kGetOut;
+    ui::label(getOut, "Label", "GET OUT", 18, {{0.5f, 0.5f}, {0.f, 0.f}, leave.size}).raycastTarget = false;
+    out.getOutCar = &hidden(getOut);
 
     // The mission countdown; its ticking sound sits on `timer`.
     GameObject& bar =

@@ -1,13 +1,15 @@
 #include "content/world/WorldPickups.h"
 
+#include "content/vehicles/VehicleModels.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
 #include "engine/core/Str.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShapes.h"
-#include "game/vehicles/BikeComponents.h"
-#include "game/vehicles/CarComponents.h"
+#include "game/vehicles/AIVehicle.h"
 #include "game/world/SpawnItems.h"
+#include "kits/vehicles/HelicopterController.h"
+#include "kits/vehicles/VehicleComponents.h"
 
 namespace content {
 
@@ -16,7 +18,7 @@ using parts::Pose;
 
 namespace {
 
-constexpr int kBike = 5, kTank = 6, kHeli = 7;
+constexpr int kHeli = 7;
 
 // The outfit colours, in key order; heads and bracelets 0 are the plain ones the hero starts in.
 const Vec4 kSkinColours[] = {{0.85f, 0.1f, 0.1f, 1},
@@ -92,54 +94,32 @@ std::vector<Ref<GameObject>> outfitPickups(Scene& scene, const std::vector<Named
     return list;
 }
 
-Vec3 vehicleSize(int number) {
-    switch (number) {
-        case kBike:
-            return {0.7f, 1.2f, 2.1f};
-        case kTank:
-            return {3.4f, 2.4f, 6.5f};
-        case kHeli:
-            return {2.6f, 2.8f, 9.f};
-        default:
-            return {1.9f, 1.45f, 4.4f};
-    }
+// The paint of each parked reward vehicle, by vehicle number.
+Vec4 rewardPaint(int number) {
+    static const Vec4 kPaints[] = {
+        {0.9f, 0.9f, 0.88f, 1},   {0.15f, 0.35f, 0.85f, 1}, {0.95f, 0.8f, 0.1f, 1},
+        {0.95f, 0.95f, 0.97f, 1}, {0.98f, 0.78f, 0.05f, 1}, {0.1f, 0.1f, 0.12f, 1},
+        {0.35f, 0.42f, 0.25f, 1}, {0.2f, 0.3f, 0.4f, 1},    {0.3f, 0.8f, 0.2f, 1},
+        {0.95f, 0.45f, 0.05f, 1}, {0.1f, 0.45f, 0.95f, 1},  {0.6f, 0.6f, 0.65f, 1},
+        {0.85f, 0.1f, 0.1f, 1},   {0.45f, 0.28f, 0.15f, 1}, {0.95f, 0.95f, 0.95f, 1},
+        {0.6f, 0.8f, 0.95f, 1},   {0.95f, 0.95f, 0.97f, 1}, {0.98f, 0.78f, 0.05f, 1}};
+    return kPaints[static_cast<size_t>(number) % std::size(kPaints)];
 }
 
-// A parked reward vehicle: a frozen body with its get-on volumes closed until it is unlocked.
-// The vehicle kit gives it wheels, engine and controls; until then it is a car-shaped body.
-GameObject& vehicle(Scene& scene, const NamedSpot& spot, int number, const Looks& looks) {
-    const Vec3 size = vehicleSize(number);
-    GameObject& root = parts::object(scene, spot.name, {spot.position, Vec3(0.f, spot.yaw, 0.f)});
-    root.setTag("Vehicle");
-    root.setLayer(layers::Vehicle);
-    auto& body = root.addComponent<Rigidbody>();
-    body.setMass(number == kTank ? 12000.f : number == kBike ? 250.f : 1300.f);
-    body.setIsKinematic(true);
-    parts::box(root, size, Vec3(0.f, size.y * 0.5f, 0.f));
-    auto& shell =
-        parts::meshObject(scene, "Body", MeshShapes::carBody(size),
-                          looks.outfit[static_cast<size_t>(number) % 5], {}, false, &root.transform());
-    shell.materials = {looks.outfit[static_cast<size_t>(number) % 5], parts::lit({0.15f, 0.2f, 0.25f, 1.f})};
-    shell.gameObject().setLayer(layers::Vehicle);
-    auto handle = [&](const char* name, float side) -> GameObject& {
-        GameObject& h =
-            parts::object(scene, name, {Vec3(side * (size.x * 0.5f + 0.8f), 1.f, 0.f)}, &root.transform());
-        h.setLayer(layers::Vehicle);
-        parts::box(h, Vec3(1.2f, 2.f, 2.f), Vec3(0.f), true);
-        h.setActive(false);
-        return h;
-    };
-    GameObject& left = handle("HandleTrigger", -1.f);
-    GameObject& right = handle("HandleTrigger1", 1.f);
-    if (number == kBike) {
-        auto& kit = root.addComponent<BikeComponents>();
-        kit.handleTrigger = &left;
-        kit.handleTrigger1 = &right;
-    } else {
-        auto& kit = root.addComponent<CarComponents>();
-        kit.handleTrigger = &left;
-        kit.handleTrigger1 = &right;
+// A parked reward vehicle: a real vehicle, frozen, with its get-in volumes, its traffic driver
+// and (the helicopter) its flight controller off until the player unlocks it.
+GameObject& vehicle(Scene& scene, const NamedSpot& spot, int number) {
+    const VehicleModel model = rewardVehicleModel(number);
+    GameObject& root = buildVehicle(scene, model, vehicleRootName(model, spot.name),
+                                    {spot.position, spot.yaw, rewardPaint(number)});
+    root.getComponent<Rigidbody>()->setIsKinematic(true);
+    if (auto* kit = root.getComponent<vehicles::VehicleComponents>()) {
+        kit->handleTrigger->setActive(false);
+        kit->handleTrigger1->setActive(false);
     }
+    if (auto* driver = root.getComponent<AIVehicle>()) driver->setEnabled(false);
+    if (number == kHeli)
+        if (auto* flight = root.getComponent<vehicles::HelicopterController>()) flight->setEnabled(false);
     return root;
 }
 
@@ -184,7 +164,7 @@ WorldPickups buildWorldPickups(Scene& scene, const CityLayout& city) {
     out.heads = outfitPickups(scene, city.heads, "Head", looks.head, looks, nullptr);
     out.bracelets = outfitPickups(scene, city.bracelets, "Braclet", looks.bracelet, looks, nullptr);
     for (size_t v = 0; v < city.vehicles.size(); ++v)
-        out.vehicles.emplace_back(&vehicle(scene, city.vehicles[v], static_cast<int>(v), looks));
+        out.vehicles.emplace_back(&vehicle(scene, city.vehicles[v], static_cast<int>(v)));
     out.giftMarker = &parts::object(scene, city.giftBoxMarker.name, {city.giftBoxMarker.position});
     GameObject& gift = pickup(scene, city.giftBox.name, "GiftBox", city.giftBox.position,
                               MeshShapes::box(Vec3(1.f)), parts::lit({0.75f, 0.2f, 0.8f, 1.f}), 1.f);

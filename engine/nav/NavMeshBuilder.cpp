@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
+#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavTileGrid.h"
 
 namespace bm {
@@ -102,8 +103,12 @@ std::vector<unsigned char> TileJob::build(int tx, int tz, int& polys) const {
         rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
     }
     if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return {};
-    if (!rcBuildDistanceField(&ctx, *chf)) return {};
-    if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
+    if (settings.partition == NavPartition::Layers) {
+        if (!rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea)) return {};
+    } else {
+        if (!rcBuildDistanceField(&ctx, *chf)) return {};
+        if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
+    }
 
     std::unique_ptr<rcContourSet, ContourDeleter> cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return {};
@@ -164,19 +169,35 @@ std::vector<unsigned char> TileJob::build(int tx, int tz, int& polys) const {
 
 }  // namespace
 
-NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSettings& s) {
+uint64_t navCacheKey(const NavMeshInput& input, const NavMeshBuildSettings& settings) {
+    Fnv1a key;
+    key.addValue(input.contentHash(settings));
+    key.addValue(kNavBuilderVersion);
+    return key.value;
+}
+
+NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSettings& s,
+                               const NavBuildControl& control) {
+    auto report = [&](bool error, const std::string& text) {
+        if (control.problems)
+            control.problems->push_back({error, text});
+        else if (error)
+            Log::error(text);
+        else
+            Log::warning(text);
+    };
     NavMeshTiles out;
     out.agentRadius = s.agentRadius;
     out.agentHeight = s.agentHeight;
     out.agentClimb = s.agentClimb;
     if (input.empty()) return out;
     if (input.areas.size() != input.triangleCount()) {
-        Log::error("navigation input has an area count that is not its triangle count; no mesh is built");
+        report(true, "navigation input has an area count that is not its triangle count; no mesh is built");
         return out;
     }
     for (uint32_t i : input.indices)
         if (i >= input.positions.size()) {
-            Log::error("navigation input names a vertex it does not have; no mesh is built");
+            report(true, "navigation input names a vertex it does not have; no mesh is built");
             return out;
         }
 
@@ -226,7 +247,7 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
     std::vector<int> polys(static_cast<size_t>(tileCount), 0);
     std::atomic<int> next{0};
     auto worker = [&] {
-        for (int i = next++; i < tileCount; i = next++)
+        for (int i = next++; i < tileCount && !(control.cancel && control.cancel->load()); i = next++)
             blobs[static_cast<size_t>(i)] =
                 job.build(i % job.tilesX, i / job.tilesX, polys[static_cast<size_t>(i)]);
     };
@@ -243,9 +264,9 @@ NavMeshTiles buildNavMeshTiles(const NavMeshInput& input, const NavMeshBuildSett
     out.maxPolysPerTile = job.maxPolysPerTile;
     for (size_t i = 0; i < blobs.size(); ++i) {
         if (polys[i] < 0)
-            Log::warning(str("navigation tile ", static_cast<int>(i) % job.tilesX, ",",
-                             static_cast<int>(i) / job.tilesX, " has ", -polys[i], " polygons, more than ",
-                             job.maxPolysPerTile, "; it is left out"));
+            report(false, str("navigation tile ", static_cast<int>(i) % job.tilesX, ",",
+                              static_cast<int>(i) / job.tilesX, " has ", -polys[i], " polygons, more than ",
+                              job.maxPolysPerTile, "; it is left out"));
         if (blobs[i].empty()) continue;
         out.polygonCount += polys[i];
         out.tiles.push_back(std::move(blobs[i]));

@@ -102,6 +102,7 @@ uint64_t NavMeshInput::contentHash(const NavMeshBuildSettings& settings) const {
     h.addValue(settings.cellSize);
     h.addValue(settings.cellHeight);
     h.addValue(settings.tileCells);
+    h.addValue(settings.partition);
     h.add(positions.data(), positions.size() * sizeof(Vec3));
     h.add(indices.data(), indices.size() * sizeof(uint32_t));
     h.add(areas.data(), areas.size());

@@ -18,6 +18,14 @@ namespace bm {
 inline constexpr int kNavMaxAreas = 16;
 inline constexpr int kNavAllAreas = -1;
 
+// How the walkable cells of a tile are split into regions before they become polygons.
+enum class NavPartition {
+    Watershed,  // best polygons, slowest (a distance field first)
+    Layers,     // nearly as good on streets and floors, much faster; no distance field
+};
+
+// A scene picks what its ground needs: a city of wide streets serves with coarser cells than a
+// room of furniture. Every field but `threads` is part of the cache key.
 struct NavMeshBuildSettings {
     float agentRadius = 0.5f;
     float agentHeight = 2.f;
@@ -26,7 +34,8 @@ struct NavMeshBuildSettings {
     float cellSize = 0.3f;    // horizontal voxel size, metres
     float cellHeight = 0.1f;  // vertical voxel size, metres
     int tileCells = 256;      // tile edge in cells (76.8 m at the default cell size)
-    int threads = 0;          // 0 = one per core, at most 8
+    NavPartition partition = NavPartition::Watershed;
+    int threads = 0;  // 0 = one per core, at most 8
 };
 
 struct NavObstacleBox {

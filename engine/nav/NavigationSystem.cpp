@@ -12,6 +12,7 @@
 #include "engine/core/Str.h"
 #include "engine/core/Trace.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -52,8 +53,34 @@ std::string NavigationSystem::cachePath(const std::string& cacheName) const {
     return folder + "/" + fileNameFor(cacheName) + ".navmesh";
 }
 
+namespace {
+
+std::vector<NavMeshSource*> sourcesOf(Scene& scene) {
+    std::vector<NavMeshSource*> sources;
+    for (const auto& object : scene.objects()) {
+        if (!object || !object->activeInHierarchy() || object->isTemplate()) continue;
+        for (NavMeshSource* source : object->getComponents<NavMeshSource>())
+            if (source->input) sources.push_back(source);
+    }
+    return sources;
+}
+
+void append(NavMeshInput& to, const NavMeshInput& from) {
+    const auto base = static_cast<uint32_t>(to.positions.size());
+    to.positions.insert(to.positions.end(), from.positions.begin(), from.positions.end());
+    for (uint32_t i : from.indices) to.indices.push_back(base + i);
+    to.areas.insert(to.areas.end(), from.areas.begin(), from.areas.end());
+    to.obstacles.insert(to.obstacles.end(), from.obstacles.begin(), from.obstacles.end());
+}
+
+}  // namespace
+
 NavMeshInput NavigationSystem::collect(Scene& scene) const {
     NavMeshInput input;
+    if (const auto sources = sourcesOf(scene); !sources.empty()) {
+        for (const NavMeshSource* source : sources) append(input, *source->input);
+        return input;
+    }
     for (const auto& object : scene.objects()) {
         if (!object || !object->activeInHierarchy() || object->isTemplate()) continue;
         for (NavMeshSurface* surface : object->getComponents<NavMeshSurface>()) surface->collect(input);
@@ -71,6 +98,11 @@ NavMeshInput NavigationSystem::collect(Scene& scene) const {
     return input;
 }
 
+NavMeshBuildSettings NavigationSystem::settingsFor(Scene& scene) const {
+    const auto sources = sourcesOf(scene);
+    return sources.empty() ? options_.build : sources.front()->settings;
+}
+
 void NavigationSystem::sceneLoaded(Scene& scene) {
     noMeshLogged_ = false;
     const NavMeshInput input = collect(scene);
@@ -80,7 +112,7 @@ void NavigationSystem::sceneLoaded(Scene& scene) {
         for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
         return;
     }
-    build(input, scene.name());
+    build(input, scene.name(), settingsFor(scene));
 }
 
 void NavigationSystem::sceneUnloading(Scene& scene) {
@@ -91,18 +123,38 @@ void NavigationSystem::sceneUnloading(Scene& scene) {
 }
 
 int NavigationSystem::build(const NavMeshInput& input, const std::string& cacheName) {
+    return build(input, cacheName, options_.build);
+}
+
+int NavigationSystem::build(const NavMeshInput& input, const std::string& cacheName,
+                            const NavMeshBuildSettings& settings) {
     const auto started = std::chrono::steady_clock::now();
-    Fnv1a key;
-    key.addValue(input.contentHash(options_.build));
-    key.addValue(kNavBuilderVersion);
+    const uint64_t key = navCacheKey(input, settings);
     const std::string path = cachePath(cacheName);
 
     NavMeshTiles tiles;
     bool cached = false;
+    bool background = false;
     lastCacheResult_ = NavMeshCache::LoadResult::Missing;
-    if (!path.empty()) {
+    if (prebuild_ && prebuild_->cacheName() == cacheName && prebuild_->key() != key) {
+        // Built ahead from what the scene no longer gives (a setting changed since): useless.
+        prebuild_.reset();
+        prebuilt_ = {};
+        prebuiltReady_ = false;
+    }
+    if (prebuild_ && prebuild_->cacheName() == cacheName) {
+        // Built ahead for this very input: wait for it if it is not done yet.
+        savePrebuild();
+        tiles = std::move(prebuilt_);
+        prebuilt_ = {};
+        prebuiltReady_ = false;
+        prebuild_.reset();
+        background = mesh_.load(tiles);
+        if (!background) Log::error("Detour refused the navigation mesh built ahead for " + cacheName);
+    }
+    if (!background && !path.empty()) {
         std::string why;
-        lastCacheResult_ = NavMeshCache::load(path, key.value, input, options_.build, tiles, &why);
+        lastCacheResult_ = NavMeshCache::load(path, key, input, settings, tiles, &why);
         if (lastCacheResult_ == NavMeshCache::LoadResult::Loaded) {
             cached = mesh_.load(tiles);
             // Sound file, but Detour refuses its tiles (another Detour build): rebuild.
@@ -114,13 +166,13 @@ int NavigationSystem::build(const NavMeshInput& input, const std::string& cacheN
         if (lastCacheResult_ == NavMeshCache::LoadResult::Damaged)
             Log::warning("navigation cache " + path + " is damaged (" + why + "); rebuilding the mesh");
     }
-    if (!cached) {
-        tiles = buildNavMeshTiles(input, options_.build);
+    if (!cached && !background) {
+        tiles = buildNavMeshTiles(input, settings);
         if (!mesh_.load(tiles)) {
             Log::error("Detour refused the navigation mesh built for " + cacheName);
             mesh_.clear();
         } else if (!path.empty() && !tiles.empty()) {
-            NavMeshCache::save(path, key.value, tiles);
+            NavMeshCache::save(path, key, tiles);
         }
     }
     for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
@@ -129,15 +181,43 @@ int NavigationSystem::build(const NavMeshInput& input, const std::string& cacheN
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     Log::info(str("navigation mesh", cacheName.empty() ? "" : " of " + cacheName, ": ", mesh_.polygonCount(),
-                  " polygons in ", fixed(ms, 1), " ms", cached ? " (cached)" : ""));
+                  " polygons in ", fixed(ms, 1), " ms", cached ? " (cached)" : "",
+                  background ? " (built ahead)" : ""));
     if (Trace::active())
         Trace::write({{"type", "nav"},
                       {"scene", cacheName},
                       {"polys", mesh_.polygonCount()},
                       {"ms", ms},
-                      {"cached", cached}});
+                      {"cached", cached},
+                      {"background", background}});
     noMeshLogged_ = false;
     return mesh_.polygonCount();
+}
+
+void NavigationSystem::prebuild(const std::string& cacheName, NavMeshInput input,
+                                const NavMeshBuildSettings& settings) {
+    const uint64_t key = navCacheKey(input, settings);
+    if (prebuild_ && prebuild_->cacheName() == cacheName && prebuild_->key() == key) return;
+    prebuild_.reset();
+    prebuilt_ = {};
+    prebuiltReady_ = false;
+    if (input.empty()) return;
+    if (const std::string path = cachePath(cacheName); !path.empty()) {
+        NavMeshTiles cached;
+        if (NavMeshCache::load(path, key, input, settings, cached) == NavMeshCache::LoadResult::Loaded)
+            return;
+    }
+    prebuild_ = std::make_unique<NavMeshPrebuild>(cacheName, key, std::move(input), settings);
+}
+
+void NavigationSystem::savePrebuild() {
+    if (!prebuild_ || prebuiltReady_) return;
+    prebuilt_ = prebuild_->take();
+    prebuiltReady_ = true;
+    if (const std::string path = cachePath(prebuild_->cacheName()); !path.empty() && !prebuilt_.empty())
+        NavMeshCache::save(path, prebuild_->key(), prebuilt_);
+    Log::info(str("navigation mesh of ", prebuild_->cacheName(), " built ahead: ", prebuilt_.polygonCount,
+                  " polygons in ", fixed(prebuild_->buildMs(), 1), " ms"));
 }
 
 void NavigationSystem::reportNoMesh() {
@@ -146,6 +226,7 @@ void NavigationSystem::reportNoMesh() {
 }
 
 void NavigationSystem::animate(double dt) {
+    if (prebuild_ && prebuild_->finished()) savePrebuild();
     crowd_.tick(static_cast<float>(dt), agents_);
 }
 

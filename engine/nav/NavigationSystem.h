@@ -4,8 +4,10 @@
 // file per scene, answers the NavMesh queries and moves the NavMeshAgents once a frame in the animate phase.
 //
 // Every build or cache load writes the trace record
-//   {"type":"nav","scene":S,"polys":N,"ms":M,"cached":bool}
-// (ms: wall-clock milliseconds from collecting the input to a usable mesh).
+//   {"type":"nav","scene":S,"polys":N,"ms":M,"cached":bool,"background":bool}
+// (ms: wall-clock milliseconds from collecting the input to a usable mesh; background: the mesh
+// was built ahead on a worker thread by prebuild(), and ms is what the load still waited).
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshInput.h"
+#include "engine/nav/NavMeshPrebuild.h"
 #include "engine/nav/NavMeshRuntime.h"
 
 namespace bm {
@@ -44,10 +47,24 @@ public:
 
     // Builds (or loads from the cache entry `cacheName`) the mesh for this input and makes
     // it the current one. An empty cacheName skips the cache. Returns the polygon count.
+    // Without settings, the options' are used.
     int build(const NavMeshInput& input, const std::string& cacheName = {});
-    // The input a scene gives: every active NavMeshSurface in it, then the physics world's
-    // static geometry (when the engine has physics).
+    int build(const NavMeshInput& input, const std::string& cacheName, const NavMeshBuildSettings& settings);
+    // The input a scene gives: its NavMeshSources when it has any; else every active
+    // NavMeshSurface in it, then the physics world's static geometry (when the engine has physics).
     NavMeshInput collect(Scene& scene) const;
+    // The settings its mesh is built with: its first NavMeshSource's, else the options'.
+    NavMeshBuildSettings settingsFor(Scene& scene) const;
+
+    // Starts building, on a worker thread with `settings.threads` threads, the mesh of a scene
+    // that is not loaded yet, from the input that scene will give. When the scene loads with
+    // the same input and settings, it takes this mesh (waiting for it if it is not done yet)
+    // instead of building one. Nothing is started when the cache already holds the mesh or
+    // it is being built; a prebuild of another scene or input replaces this one. The built
+    // mesh goes into the cache as soon as it is done.
+    void prebuild(const std::string& cacheName, NavMeshInput input, const NavMeshBuildSettings& settings);
+    // The prebuild in progress or waiting to be taken, if any (tests).
+    const NavMeshPrebuild* pendingPrebuild() const { return prebuild_.get(); }
 
     const NavMeshRuntime& mesh() const { return mesh_; }
     NavCrowd& crowd() { return crowd_; }
@@ -64,7 +81,13 @@ public:
     void removeAgent(NavMeshAgent& agent);
 
 private:
+    // Saves a finished prebuild's mesh to the cache, once.
+    void savePrebuild();
+
     NavigationOptions options_;
+    std::unique_ptr<NavMeshPrebuild> prebuild_;
+    NavMeshTiles prebuilt_;  // a finished prebuild's tiles, saved, waiting for its scene
+    bool prebuiltReady_ = false;
     NavMeshRuntime mesh_;
     NavCrowd crowd_;
     std::vector<NavMeshAgent*> agents_;

@@ -26,6 +26,7 @@
 #include "game/weapons/WeaponController.h"
 #include "game/world/GameManager.h"
 #include "game/world/LiveGameManager.h"
+#include "kits/vehicles/CarController.h"
 #include "kits/weapons/Launcher.h"
 #include "kits/weapons/PoolSystem.h"
 
@@ -224,8 +225,9 @@ void DamageManager::wreck() {
     }
     if (auto* car = vehicle.getComponent<CarComponents>()) car->driving = false;
     if (auto* bike = vehicle.getComponent<BikeComponents>()) bike->driving = false;
-    // The raised centre of mass that tips the wreck over is the vehicle kit's controllers' to
-    // take; they come with the vehicle kit.
+    // A raised centre of mass tips the wreck over.
+    if (auto* car = vehicle.getComponent<bm::vehicles::CarController>())
+        car->settings.centerOfMass = kWreckCentreOfMass;
     if (body) {
         const Transform& t = vehicle.transform();
         body->addForce(t.forward() * kWreckPush * 50.f + t.up() * kWreckPush * 20.f);

@@ -40,6 +40,12 @@ void ThirdPersonUserControl::start() {
 }
 
 void ThirdPersonUserControl::update() {
+    // Seated in a vehicle the hero neither jumps nor falls: the vehicle takes the controls and
+    // only the on-screen buttons follow the driving state.
+    if (seated()) {
+        if (controlMode() == ControlMode::Touch) handleDriving();
+        return;
+    }
     if (!m_Jump) {
         const ControlMode mode = controlMode();
         if (mode == ControlMode::Simple)
@@ -94,8 +100,6 @@ void ThirdPersonUserControl::readTouchControls() {
     }
     if (groundnow && groundnow1) handleLanding();
     if (jumped && weaponz_) weaponz_->setJumpSprite(weapons::kJumperArmed);
-    if (const ControlManager* controls = ControlManager::instance(); controls && controls->driving)
-        handleDriving();
 }
 
 void ThirdPersonUserControl::handleAir() {
@@ -150,7 +154,13 @@ void ThirdPersonUserControl::releaseAim() {
     if (WeaponController* controller = WeaponController::ins.get()) controller->shootmode = false;
 }
 
+bool ThirdPersonUserControl::seated() const {
+    const ControlManager* controls = ControlManager::instance();
+    return controls && controls->driving;
+}
+
 void ThirdPersonUserControl::fixedUpdate() {
+    if (seated()) return;
     const float h = Input::getAxis("Horizontal");
     const float v = Input::getAxis("Vertical");
     const bool crouch = Input::getKey(bm::Key::C);

@@ -57,6 +57,7 @@ private:
     void handleAir();
     void handleLanding();
     void handleDriving();
+    bool seated() const;
     void sprint(float stepTime);
     void walk(float vertical);
     void setSprintThingsActive(bool active);

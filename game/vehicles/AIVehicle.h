@@ -1,16 +1,15 @@
 #pragma once
-// The driver of one traffic vehicle. For now only what a vehicle's health reads and writes is
-// here: who drives it and its speed. Still missing: the driving step (feeler rays, lights,
-// junctions, lane keeping) and the rest of its fields; they come with the traffic drivers,
-// and the vehicle kit sets `vehicleStatus` when the hero gets in and out.
-#include "engine/core/Behaviour.h"
+// The driver of one vehicle: who drives it (`vehicleStatus`), the throttle, steering and brake
+// it asks of the vehicle's controller, and the speed and gearbox the controller reports back
+// (the vehicle kit's VehicleAI holds what the two share). The kit sets the status to Player
+// when the hero sits down and to EmptyOn when he gets out; a vehicle's health reads it. Still
+// missing: the traffic driving step (feeler rays, lights, junctions, lane keeping); it comes
+// with the traffic drivers, and until then a vehicle whose status is AI gets no throttle.
+#include "kits/vehicles/VehicleAI.h"
 
-enum class VehicleStatus { EmptyOff = 0, EmptyOn = 1, AI = 2, Player = 3 };
+using VehicleStatus = bm::vehicles::VehicleStatus;
 
-class AIVehicle : public bm::Behaviour {
+class AIVehicle : public bm::vehicles::VehicleAI {
 public:
-    // Who drives. Player while the hero sits in it; the spawner sets AI, a parked car is
-    // EmptyOff or EmptyOn (set by its scene).
-    VehicleStatus vehicleStatus = VehicleStatus::Player;
-    float vehicleSpeed = 0.f;  // written by the vehicle's controller
+    int interval = 3;
 };

@@ -1,11 +1,8 @@
 #pragma once
-// The bike's get-on volumes, inactive while the bike is a locked reward. Still missing:
-// getting on and off and riding; they come with the vehicle kit.
-#include "engine/core/GameObject.h"
+// On the root of every bike: the same roles as a car's components, without doors.
+#include "kits/vehicles/VehicleComponents.h"
 
-class BikeComponents : public bm::Behaviour {
+class BikeComponents : public bm::vehicles::VehicleComponents {
 public:
-    bm::Ref<bm::GameObject> handleTrigger;
-    bm::Ref<bm::GameObject> handleTrigger1;
-    bool driving = false;  // the hero drives it (a wreck is driven by nobody)
+    bool isBike() const override { return true; }
 };

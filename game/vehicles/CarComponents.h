@@ -1,12 +1,12 @@
 #pragma once
-// A car's (or the tank's, or the helicopter's) get-on volumes. A parked reward vehicle keeps
-// them inactive until the player unlocks it. Still missing: getting in and out and driving;
-// they come with the vehicle kit.
-#include "engine/core/GameObject.h"
+// On the root of every car, the tank and the helicopter: where the get-in volumes, the doors
+// and the seat are, the vehicle camera's set-up, and the NPC driver thrown out when the hero
+// takes the car (the vehicle kit's VehicleComponents does that work every physics step). A
+// parked reward vehicle keeps its get-in volumes inactive until the player unlocks it.
+#include "kits/vehicles/VehicleComponents.h"
 
-class CarComponents : public bm::Behaviour {
+class CarComponents : public bm::vehicles::VehicleComponents {
 public:
-    bm::Ref<bm::GameObject> handleTrigger;
-    bm::Ref<bm::GameObject> handleTrigger1;
-    bool driving = false;  // the hero drives it (a wreck is driven by nobody)
+    // The tank's extra collider (its hull above the tracks).
+    bm::Ref<bm::GameObject> TankCollider;
 };

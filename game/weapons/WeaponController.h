@@ -24,4 +24,13 @@ public:
     void awake() override { ins = this; }
     // Hides every launcher's object (the controller shows the one in use when it fires).
     void deactivateLaunchers();
+
+    // The slot in use ("Gunz"); its launcher is entry slot + 1 of WeaponLists.
+    int gunselected = 0;
+    // Called by the vehicle kit when the hero sits down in a vehicle or stands up again: the
+    // gun or the rocket gives way to the vehicle missile, and getting out goes back to the gun.
+    void Sitting_Weapon();
+
+private:
+    void selectLauncher();
 };

@@ -15,12 +15,14 @@
 #include "game/core/SceneNames.h"
 #include "game/frontend/Korvath_MainMenu.h"
 #include "game/player/ThirdPersonUserControl.h"
+#include "game/vehicles/AIVehicle.h"
 #include "game/vehicles/BikeComponents.h"
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/police_Activated.h"
 #include "game/world/SpawnItems.h"
 #include "game/world/TimeController.h"
 #include "game/world/Trigger_Functions.h"
+#include "kits/vehicles/HelicopterController.h"
 
 using namespace bm;
 
@@ -32,6 +34,7 @@ constexpr float kAdCountdown = 90.f;
 constexpr float kGiftBoxTime = 150.f;
 constexpr int kLastLevel = 40;
 constexpr int kBike = 5;
+constexpr int kHeli = 7;
 constexpr int kGiftCash = 1000;
 constexpr int kSuccessCash = 1000;
 
@@ -244,12 +247,15 @@ void Korvath_MyGameManager::Vehicle_Reward() {
     SavedKeys::vehicleget.set(vehicleGet);
     const int number = SavedKeys::vehicleget.get();
     if (GameObject* vehicle = entry(Myvehicle, number)) {
-        // The distance clean-up, the traffic driver and the helicopter controller of an
-        // unlocked vehicle come with the vehicle kit; the get-on volumes open now.
         if (number == kBike)
             openHandles<BikeComponents>(*vehicle);
         else
             openHandles<CarComponents>(*vehicle);
+        // The distance clean-up joins these with the world props.
+        if (auto* driver = vehicle->getComponent<AIVehicle>()) driver->setEnabled(true);
+        if (number == kHeli)
+            if (auto* flight = vehicle->getComponent<bm::vehicles::HelicopterController>())
+                flight->setEnabled(true);
         if (auto* body = vehicle->getComponent<Rigidbody>()) body->setIsKinematic(false);
     }
     if (SpawnItems* items = itemSet()) setActive(entry(items->Vehickes, number), false);

@@ -1,22 +1,35 @@
 #pragma once
 // The vehicle kit's scene controller, one per gameplay scene: how the player's controls work
-// (the control mode) and whether the player sits in a vehicle (the driving flag). The hero's
-// input reads both every frame; getting into and out of a vehicle sets the flag.
+// (the control mode), whether the player sits in a vehicle (the driving flag), the get-in
+// buttons, and the two operations own code calls: get in and get out.
 //
 // The control mode is simple (1: keyboard-style, a key gets into a vehicle) or touch (2:
 // on-screen buttons, the get-in button sets the driving flag). Any other value a scene sets is
 // kept and read as "neither". When the manager is created the mode comes from the setting
 // "vehicles.controlMode" (1 or 2); without it touch devices get touch and desktops simple.
+//
+// The driving flag is true exactly while the hero is seated: get in sets it when the get-in
+// sequence has sat him down, get out clears it when he stands beside the vehicle again. Get in
+// takes the vehicle whose get-in volume the hero stands in; get in while seated or on the way
+// in, and get out while on foot or on the way out, do nothing. Each accepted call schedules
+// "offchangecamera" 4 s later.
+#include <functional>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace bm::vehicles {
+
+class OffScreenIndicator;
+class VehicleCamera;
+class VehicleEntry;
 
 enum class ControlMode : int { Simple = 1, Touch = 2 };
 
 class ControlManager : public Behaviour {
 public:
     ControlManager() = default;
-    ControlManager(const ControlManager& other) : Behaviour(other), controlMode(other.controlMode) {}
+    ControlManager(const ControlManager& other);
     ~ControlManager() override;
 
     // The manager of the running scene, published when it is created; null when there is none.
@@ -26,13 +39,50 @@ public:
     // than 1 or 2 is reported once and the device's default is used.
     static ControlMode defaultControlMode();
 
-    void awake() override;
-
     ControlMode controlMode = defaultControlMode();
     bool driving = false;
 
+    // The get-in buttons: the first for vehicles of the world, the second for one called by
+    // the phone. Both drive the control "GetIn".
+    Ref<GameObject> getInButton;
+    Ref<GameObject> getInButton1;
+    // Shown while the hero sits in any vehicle (the pedals, the leave button), and besides
+    // those in a car, bike or tank / in the helicopter.
+    Ref<GameObject> seatedControls;
+    Ref<GameObject> drivingControls;
+    Ref<GameObject> helicopterControls;
+    // The hero's camera rig (on foot) and the vehicle camera (seated) take turns.
+    Ref<GameObject> playerCamera;
+    Ref<VehicleCamera> vehicleCamera;
+    Ref<OffScreenIndicator> offScreenIndicator;
+
+    // What the game does around the kit: when the manager is created, and each time the hero
+    // sits down or stands up (the seated weapon follows the driving state).
+    std::function<void()> onCreated;
+    std::function<void()> onSeatedChanged;
+
+    // The hero's side of getting in and out; registered by it.
+    VehicleEntry* entry() const { return entry_; }
+    void setEntry(VehicleEntry* entry) { entry_ = entry; }
+
+    void getIn();
+    void getOut();
+    // Scheduled by name: hands the off-screen indicator the camera now in use.
+    void offchangecamera();
+
+    void showGetInButton(bool second);
+    void hideGetInButtons();
+    void hideSecondGetInButton();
+
+    // The entry's report that the hero sat down (true) or stood up (false).
+    void seatedChanged(bool seated, bool helicopter);
+
+    void awake() override;
+    void update() override;
+
 private:
     static ControlManager* instance_;
+    VehicleEntry* entry_ = nullptr;
 };
 
 }  // namespace bm::vehicles

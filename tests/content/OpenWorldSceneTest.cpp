@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/RegisterScenes.h"
@@ -11,12 +12,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Trace.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/SceneNames.h"
 #include "tests/support/LoggedWarnings.h"
+#include "tests/support/TestFiles.h"
 
 using namespace bm;
 
@@ -102,6 +107,48 @@ TEST_F(OpenWorldScene, HoldsNineTaggedMissionStartsAndThePickupsTheTriggersRead)
     EXPECT_EQ(tags["Head"], 10);
     EXPECT_EQ(tags["Braclet"], 10);
     EXPECT_EQ(tags["LockVehicle"], 18);
+}
+
+TEST_F(OpenWorldScene, APlayFromTheSplashFindsTheNavigationMeshOfTheWalkableCityBuiltAhead) {
+    Settings::set("city.blocks", "4");
+    bm::test::TempFolder cache;
+    std::vector<nlohmann::json> records;
+    const int listener = Trace::addListener([&](const nlohmann::json& r) {
+        if (r["type"] == "nav") records.push_back(r);
+    });
+    {
+        Engine engine;
+        EngineSetupOptions options;
+        options.navCacheFolder = cache.path().string();
+        installEngineSystems(engine, options);
+        content::registerScenes(engine.scenes());
+        engine.scenes().loadScene(0);
+        auto* nav = engine.system<NavigationSystem>();
+        ASSERT_NE(nav->pendingPrebuild(), nullptr) << "the splash starts the open world's mesh";
+        EXPECT_EQ(nav->pendingPrebuild()->cacheName(), SceneNames::OpenWorld);
+        engine.run(3, 1.0 / 60.0);
+
+        engine.scenes().loadScene(std::string(SceneNames::OpenWorld));
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["background"], true);
+        EXPECT_GT(records[0]["polys"].get<int>(), 0);
+
+        // Built from the streets, slabs and buildings alone: nothing outside the city's
+        // edge, nothing above the slabs' tops (props, roofs), every building closed.
+        const content::CityLayout city = content::generateCity(content::openWorldCityConfig());
+        const NavMeshInput input = nav->collect(engine.scenes().activeScene());
+        Vec3 min, max;
+        input.bounds(min, max);
+        EXPECT_GE(min.x, -city.halfExtent);
+        EXPECT_LE(max.x, city.halfExtent);
+        EXPECT_GE(min.z, -city.halfExtent);
+        EXPECT_LE(max.z, city.halfExtent);
+        EXPECT_LE(max.y, 0.2f);
+        EXPECT_EQ(input.obstacles.size(), city.buildings.size());
+        NavMeshHit hit;
+        EXPECT_TRUE(NavMesh::samplePosition(city.heroSpawn, hit, 2.f, NavMesh::AllAreas));
+    }
+    Trace::removeListener(listener);
 }
 
 TEST(OpenWorldCitySize, TheSettingIsBroughtIntoTheSizesTheCitySupportsWithAMessage) {

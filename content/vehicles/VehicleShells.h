@@ -1,0 +1,32 @@
+#pragma once
+// The drawn parts of each vehicle model: the body, the doors (hinged at their front edge), the
+// wheels, the lamps, and the moving parts (turret, rotors, the bike's leaning frame). Internal
+// to the vehicle models.
+#include <vector>
+
+#include "content/vehicles/VehicleModels.h"
+#include "engine/core/GameObject.h"
+
+namespace content::vehicleparts {
+
+struct Dims {
+    float width = 1.8f, length = 4.4f, height = 1.45f;
+    float wheelRadius = 0.34f, wheelWidth = 0.24f;
+    float axleFront = 1.35f, axleRear = -1.35f;  // z of the axles
+    float track = 0.78f;                         // x of the wheels from the centre line
+};
+
+Dims dimsOf(VehicleModel model);
+
+struct Shell {
+    bm::Ref<bm::Transform> door, door1;
+    std::vector<bm::Ref<bm::Transform>> wheels;  // left front, right front, left rear, right rear ...
+    std::vector<bm::Ref<bm::GameObject>> headLights, brakeLights;
+    bm::Ref<bm::Transform> turret;
+    std::vector<bm::Ref<bm::Transform>> rotors;
+    bm::Ref<bm::Transform> leanPivot;
+};
+
+Shell buildShell(bm::Scene& scene, bm::GameObject& root, VehicleModel model, const Dims& d, bm::Vec4 paint);
+
+}  // namespace content::vehicleparts

@@ -1,0 +1,21 @@
+#pragma once
+// What the open world's navigation mesh is built from: the walkable city alone, straight from
+// the layout. The streets (the ground inside the city's edge, none of the open land beyond
+// it), the raised block slabs with the park and the square, and every building as a closed
+// volume. Street props are left out: they are small enough for agents to steer round, and a
+// thousand of them would punch a thousand holes in the mesh.
+//
+// Made from the layout and not from the scene's colliders, so the same input can be built on
+// a worker thread before the scene exists (while the splash and the menu show), and the
+// scene's own load then finds the mesh ready.
+#include "content/city/CityLayout.h"
+#include "engine/nav/NavMeshInput.h"
+
+namespace content {
+
+bm::NavMeshInput cityNavInput(const CityLayout& city);
+// The city's streets and sidewalks are metres wide and flat: half-metre cells and layer regions
+// serve them as well as the finer defaults, at a fraction of the build time.
+bm::NavMeshBuildSettings cityNavSettings();
+
+}  // namespace content

@@ -1,0 +1,95 @@
+// The hero takes a car parked in the open world, drives it and leaves it, twice, with the
+// keyboard-style controls and with the touch controls.
+#include <gtest/gtest.h>
+
+#include "game/core/SavedKeys.h"
+#include "game/player/ThirdPersonCharacter.h"
+#include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleEntry.h"
+#include "tests/game/world/OpenWorldFixture.h"
+
+using namespace bm;
+using namespace bm::vehicles;
+
+namespace {
+
+struct OpenWorldDriving : test::OpenWorldFixture {
+    GameObject& car() { return *named("ParkedCar_1"); }
+    ControlManager& controls() { return *ControlManager::instance(); }
+    VehicleEntry& entry() { return *gm().Hero_Player->getComponent<VehicleEntry>(); }
+    bool shown(const char* name) {
+        GameObject* o = named(name);
+        return o && o->activeInHierarchy();
+    }
+    void press(ControlMode mode, bool down) {
+        if (mode == ControlMode::Simple)
+            engine->input().keyEvent(Key::F, down);
+        else
+            engine->input().namedButtonEvent("GetIn", down);
+    }
+};
+
+}  // namespace
+
+TEST_F(OpenWorldDriving, TakesAParkedCarDrivesItAndLeavesItTwice) {
+    for (const ControlMode mode : {ControlMode::Simple, ControlMode::Touch}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        enter();
+        seconds(0.2);
+        controls().controlMode = mode;
+        EXPECT_EQ(SavedKeys::Gunz.get(), 0);
+        EXPECT_FALSE(shown("GetInButton"));
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            // Beside the driver's door.
+            Vec3 at = car().transform().find("HandleTrigger")->position();
+            at.y = 0.1f;
+            gm().Hero_Player->transform().setPosition(at);
+            seconds(0.3);
+            ASSERT_TRUE(shown("GetInButton"));
+            press(mode, true);
+            seconds(0.1);
+            if (mode == ControlMode::Touch) press(mode, false);
+            seconds(2.0);
+            press(mode, false);
+            ASSERT_TRUE(entry().seated());
+            EXPECT_EQ(entry().vehicle(), car().getComponent<VehicleComponents>());
+            EXPECT_TRUE(controls().driving);
+            EXPECT_EQ(SavedKeys::Gunz.get(), 1) << "the seated weapon";
+            EXPECT_TRUE(shown("VehicleCamera"));
+            EXPECT_FALSE(gm().playercamera->activeSelf());
+            EXPECT_TRUE(shown("SeatedControls"));
+            EXPECT_TRUE(shown("GetOutCarBtn"));
+
+            const Vec3 start = car().transform().position();
+            engine->input().namedAxis("Vertical", 1.f);
+            seconds(2.0);
+            engine->input().namedAxis("Vertical", 0.f);
+            EXPECT_GT(Vector3::distance(start, car().transform().position()), 5.f) << "it drives";
+            EXPECT_LT(Vector3::distance(gm().Hero_Player->transform().position(),
+                                        car().transform().find("sitPoint")->position()),
+                      0.05f)
+                << "he rides in the seat";
+            seconds(3.0);  // rolls to a stop
+
+            if (mode == ControlMode::Simple) {
+                engine->input().keyEvent(Key::F, true);
+                seconds(0.05);
+                engine->input().keyEvent(Key::F, false);
+            } else {
+                engine->input().namedButtonEvent("GetOut", true);
+                seconds(0.05);
+                engine->input().namedButtonEvent("GetOut", false);
+            }
+            seconds(2.0);
+            EXPECT_EQ(entry().state(), VehicleEntry::State::OnFoot);
+            EXPECT_FALSE(controls().driving);
+            EXPECT_EQ(SavedKeys::Gunz.get(), 0);
+            EXPECT_TRUE(gm().playercamera->activeSelf());
+            EXPECT_FALSE(shown("VehicleCamera"));
+            EXPECT_FALSE(shown("SeatedControls"));
+            EXPECT_TRUE(gm().Hero_Player->getComponent<ThirdPersonCharacter>()->enabled());
+            seconds(0.5);
+        }
+    }
+}
