@@ -22,8 +22,7 @@ protected:
         engine.scenes().loadScene(0);
     }
     void tap(const std::string& name) {
-        ASSERT_TRUE(ui::press(name)) << name << " cannot be tapped in "
-                                     << engine.scenes().activeScene().name();
+        ASSERT_TRUE(ui::press(name)) << ui::tapRefusal(name);
         frames(1);
     }
     std::vector<std::string> events() const {
@@ -46,6 +45,12 @@ TEST_F(AnalyticsRunTest, FromTheConsentScreenToTheOpenWorldSendsTheStartAndPause
     ASSERT_EQ(engine.scenes().activeScene().name(), SceneNames::OpenWorld);
     seconds(8);  // the intro flight ends and the HUD shows
     tap("Paused");
+    // The pause shows the ad-loading overlay, then an interstitial: Resume can be tapped once
+    // a player could reach it.
+    for (int frame = 0; frame < 600 && !ui::tapRefusal("Resume").empty(); ++frame) {
+        if (ui::tapRefusal("AdCloseButton").empty()) ui::press("AdCloseButton");
+        frames(1);
+    }
     tap("Resume");
     const std::vector<std::string> expected = {"Start_OpenWorld_Level_0", "Pause_openworld__M_0_Level_0",
                                                "Resume_openworld__M_0_Level_0"};
