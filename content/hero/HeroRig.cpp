@@ -72,4 +72,11 @@ void buildHeroMannequin(GameObject& hero) {
     }
 }
 
+Transform* findHeroBone(GameObject& character, std::string_view name) {
+    if (character.name() == name) return &character.transform();
+    for (Transform* child : character.transform().children())
+        if (Transform* found = findHeroBone(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
 }  // namespace content

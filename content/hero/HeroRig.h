@@ -7,7 +7,8 @@
 
 namespace bm {
 class GameObject;
-}
+class Transform;
+}  // namespace bm
 
 namespace content {
 
@@ -28,5 +29,8 @@ inline constexpr std::string_view RightLowerLeg{"RightLowerLeg"};
 // Builds the mannequin under `hero` (the object that carries the animator) and points the
 // animator's IK goals at its limbs, when the hero has an animator.
 void buildHeroMannequin(bm::GameObject& hero);
+
+// The bone of that name anywhere under `character` (itself included), or null.
+bm::Transform* findHeroBone(bm::GameObject& character, std::string_view name);
 
 }  // namespace content

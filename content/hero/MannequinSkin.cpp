@@ -17,13 +17,6 @@ const std::string_view kBones[] = {B::Hips,         B::Spine,         B::Head,  
                                    B::LeftLowerArm, B::RightUpperArm, B::RightLowerArm, B::LeftUpperLeg,
                                    B::LeftLowerLeg, B::RightUpperLeg, B::RightLowerLeg};
 
-Transform* findBone(Transform& root, std::string_view name) {
-    if (root.gameObject().name() == name) return &root;
-    for (Transform* child : root.children())
-        if (Transform* found = findBone(*child, name)) return found;
-    return nullptr;
-}
-
 struct Part {
     const Mesh* mesh;
     Mat4 inBone;
@@ -39,7 +32,7 @@ SkinnedMeshRenderer& skinMannequin(GameObject& character) {
     std::vector<std::vector<Part>> byMaterial;
     std::vector<GameObject*> replaced;
     for (std::string_view name : kBones) {
-        Transform* bone = findBone(character.transform(), name);
+        Transform* bone = findHeroBone(character, name);
         if (!bone) continue;
         const auto index = static_cast<uint8_t>(skin.bones.size());
         skin.bones.emplace_back(bone);

@@ -4,7 +4,6 @@
 #include "content/hero/MannequinSkin.h"
 #include "content/hero/Ragdoll.h"
 #include "content/scenes/TrainingPunch.h"
-#include "content/ui/UiKit.h"
 #include "content/world/GameLayers.h"
 #include "content/world/HealthBar.h"
 #include "content/world/SceneParts.h"
@@ -121,10 +120,7 @@ HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controls
     out.car = &car;
 
     hero.hero->addComponent<TrainingPunch>();
-    hero.health->healthbar =
-        &ui::meter(controlsCanvas, "HealthSlider", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 24.f}}, 100.f,
-                   {0.85f, 0.15f, 0.12f, 1.f})
-             .gameObject();
+    hero.health->healthbar = &addHeroHealthSlider(controlsCanvas).gameObject();
     return out;
 }
 

@@ -10,6 +10,7 @@ void defineGameLayers() {
     bm::LayerMask::define(Player, "Player");
     bm::LayerMask::define(Vehicle, "Vehicle");
     bm::LayerMask::define(Pickup, "Pickup");
+    bm::LayerMask::define(Ragdoll, "Ragdoll");
 }
 
 }  // namespace content::layers

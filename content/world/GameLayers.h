@@ -7,7 +7,8 @@ inline constexpr int Ground = 8;
 inline constexpr int Crawlable = 9;  // buildings: the hero can attach to and crawl on them
 inline constexpr int Player = 10;
 inline constexpr int Vehicle = 11;
-inline constexpr int Pickup = 12;  // mission starts, coins, health packs, reward pickups
+inline constexpr int Pickup = 12;   // mission starts, coins, health packs, reward pickups
+inline constexpr int Ragdoll = 13;  // the bones of ragdolls: they meet the world, not each other
 
 void defineGameLayers();
 

@@ -1,5 +1,6 @@
 #include "content/world/HealthBar.h"
 
+#include "content/ui/UiKit.h"
 #include "content/world/FaceCamera.h"
 #include "content/world/SceneParts.h"
 #include "engine/core/Scene.h"
@@ -24,6 +25,11 @@ GameObject& addHealthBar(GameObject& owner, float height) {
                       parts::unlit({0.9f, 0.12f, 0.1f, 1.f}), {Vec3(kHealthBarWidth * 0.5f, 0.f, 0.f)}, false,
                       &bar.transform());
     return bar;
+}
+
+Slider& addHeroHealthSlider(GameObject& canvas) {
+    return ui::meter(canvas, "HealthSlider", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 24.f}}, 100.f,
+                     {0.85f, 0.15f, 0.12f, 1.f});
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 // named "healthbar", along x). The bar's parent turns to the camera and is what the health
 // component hides on death.
 #include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
 
 namespace content {
 
@@ -11,5 +12,8 @@ namespace content {
 bm::GameObject& addHealthBar(bm::GameObject& owner, float height);
 
 inline constexpr float kHealthBarWidth = 0.8f;
+
+// The hero's health on his HUD, top left: a slider from 0 to 100 showing the raw health.
+bm::Slider& addHeroHealthSlider(bm::GameObject& canvas);
 
 }  // namespace content

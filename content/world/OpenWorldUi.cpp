@@ -1,6 +1,7 @@
 #include "content/world/OpenWorldUi.h"
 
 #include "content/ui/UiKit.h"
+#include "content/world/HealthBar.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Ad_Loading.h"
@@ -73,7 +74,7 @@ void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     ui::button(canvas, "Paused", "II", {{1.f, 1.f}, {-60.f, -50.f}, {80.f, 80.f}},
                call(manager, &GM::Paused));
     // The hero's health: the slider shows the raw value, 100 when he is unhurt.
-    out.health = &ui::meter(canvas, "HealthSlider", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 24.f}}, 100.f, kRed);
+    out.health = &addHeroHealthSlider(canvas);
     ui::image(canvas, "PoliceFrame", {{0.f, 1.f}, {170.f, -80.f}, {280.f, 20.f}}, ui::kPanel);
     Image& police = ui::image(canvas, "poilceBar", {{0.f, 1.f}, {170.f, -80.f}, {270.f, 14.f}},
                               {0.2f, 0.35f, 0.95f, 1.f});

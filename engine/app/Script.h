@@ -57,6 +57,7 @@ std::string checkControlNames(const std::vector<ScriptAction>& actions, const Co
 // Plays a parsed script into the engine's raw input.
 class ScriptPlayer : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::InputDrivers;
     explicit ScriptPlayer(std::vector<ScriptAction> actions);
     void feedInput(RawInput& input) override;
     void endFrame() override;

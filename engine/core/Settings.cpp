@@ -95,15 +95,22 @@ std::optional<double> asNumber(const json& v) {
     return out;
 }
 
-// The number under `key` when it is a whole one; nullopt (after a report) otherwise. The
-// range check is the caller's: it runs on the double, before any conversion to an integer.
-std::optional<double> wholeNumber(std::string_view key, const json& v, int64_t fallback) {
-    const auto number = asNumber(v);
+// A whole number in min..max; outside it, the fallback or (clamp) the nearer end. The range is
+// checked on the double, before any conversion to an integer.
+int64_t integerSetting(std::string_view key, int64_t fallback, int64_t min, int64_t max, bool clamp) {
+    const auto v = lookup(key);
+    if (!v) return fallback;
+    const auto number = asNumber(*v);
     if (!number || std::trunc(*number) != *number) {
-        reportWrongType(key, v, "a whole number", std::to_string(fallback));
-        return std::nullopt;
+        reportWrongType(key, *v, "a whole number", std::to_string(fallback));
+        return fallback;
     }
-    return number;
+    // The last test keeps a max near 2^63 (which a double rounds up) from converting out of range.
+    if (*number >= static_cast<double>(min) && *number <= static_cast<double>(max) && *number < 0x1p63)
+        return static_cast<int64_t>(*number);
+    const int64_t used = !clamp ? fallback : *number < static_cast<double>(min) ? min : max;
+    reportOutOfRange(key, *number, static_cast<double>(min), static_cast<double>(max), std::to_string(used));
+    return used;
 }
 
 }  // namespace
@@ -183,28 +190,11 @@ double Settings::getNumber(std::string_view key, double fallback, double min, do
 }
 
 int64_t Settings::getInteger(std::string_view key, int64_t fallback, int64_t min, int64_t max) {
-    const auto v = lookup(key);
-    if (!v) return fallback;
-    const auto number = wholeNumber(key, *v, fallback);
-    if (!number) return fallback;
-    if (*number >= static_cast<double>(min) && *number <= static_cast<double>(max))
-        return static_cast<int64_t>(*number);
-    reportOutOfRange(key, *number, static_cast<double>(min), static_cast<double>(max),
-                     std::to_string(fallback));
-    return fallback;
+    return integerSetting(key, fallback, min, max, false);
 }
 
 int64_t Settings::getClampedInteger(std::string_view key, int64_t fallback, int64_t min, int64_t max) {
-    const auto v = lookup(key);
-    if (!v) return fallback;
-    const auto number = wholeNumber(key, *v, fallback);
-    if (!number) return fallback;
-    if (*number >= static_cast<double>(min) && *number <= static_cast<double>(max))
-        return static_cast<int64_t>(*number);
-    const int64_t nearer = *number < static_cast<double>(min) ? min : max;
-    reportOutOfRange(key, *number, static_cast<double>(min), static_cast<double>(max),
-                     std::to_string(nearer));
-    return nearer;
+    return integerSetting(key, fallback, min, max, true);
 }
 
 bool Settings::getBool(std::string_view key, bool fallback) {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <thread>
 
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
-#include "engine/nav/Fnv1a.h"
 #include "engine/nav/NavTileGrid.h"
 
 namespace bm {

@@ -48,6 +48,7 @@ public:
     virtual void Apply_Heads() = 0;
     virtual void Apply_Braclets() = 0;
     virtual void Vehicle_Reward() = 0;
+    virtual void Mission_Success() = 0;  // the mission in progress is won
     virtual void GiftReward() = 0;
 
 protected:

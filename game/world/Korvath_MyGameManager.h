@@ -74,7 +74,7 @@ public:
     void Failed();
     void failing() override;
     void EnemyFinished() override;
-    void Mission_Success();
+    void Mission_Success() override;
     void ChasePoliceProgress() override;
     void Chase_Off() override;
     void Apply_Skins() override;

@@ -17,6 +17,9 @@ public:
     bm::Ref<bm::Text> timetakentext;
     bm::Ref<bm::GameObject> timer;  // carries the ticking sound
 
+    // Starts the countdown of the leg set in timeToCompleteLevel.
+    void Set_Time() { starttimer = true; }
+
     void onEnable() override;
     void onDestroy() override;
 };

@@ -1,6 +1,8 @@
 #include "game/world/Trigger_Functions.h"
 
 #include "game/core/SavedKeys.h"
+#include "game/world/GameManager.h"
+#include "game/world/LiveGameManager.h"
 
 Trigger_Functions* Trigger_Functions::ins = nullptr;
 
@@ -14,4 +16,9 @@ void Trigger_Functions::start() {
 
 void Trigger_Functions::onDestroy() {
     if (ins == this) ins = nullptr;
+}
+
+void Trigger_Functions::SuccessNow() {
+    static bool logged = false;
+    if (GameManager* gm = liveGameManager("the mission's success", logged)) gm->Mission_Success();
 }

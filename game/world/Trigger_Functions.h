@@ -21,6 +21,9 @@ public:
     int Mission_number = 0;
 
     // Publishes `ins`; in the open world ("Category_" 0) shows every mission start point.
+    // Declares the mission in progress won: the game manager's Mission_Success.
+    void SuccessNow();
+
     void start() override;
     void onDestroy() override;
 };

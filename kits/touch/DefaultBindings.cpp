@@ -6,9 +6,10 @@
 namespace bm::touch {
 namespace {
 
-// Left Shift, C and F are left free: the game reads them as keys (walk slowly, crouch, get
-// into a vehicle). The crawl joystick follows the walk keys and stick too, because exactly
-// one of the two joysticks is in use at a time.
+// Left Shift and C are left free: the game reads them as keys (walk slowly, crouch). F drives
+// the get-in and leave buttons, and in the keyboard-style control mode is also read as a key
+// (holding it gets into a vehicle). The crawl joystick follows the walk keys and stick too,
+// because exactly one of the two joysticks is in use at a time.
 constexpr std::string_view kDefaults = R"json({
   "axes": {
     "Horizontal":     [{"negative": "A", "positive": "D"}, {"pad": "LeftX"}],
@@ -38,6 +39,12 @@ constexpr std::string_view kDefaults = R"json({
     "gunshoot":     ["mouse:Left", "G", "pad:TriggerRight"],
     "wleft":        ["Z", "pad:LeftShoulder"],
     "wright":       ["X", "pad:RightShoulder"],
+    "GetIn":        ["F", "pad:Y"],
+    "GetOut":       ["F", "pad:Y"],
+    "Handbrake":    ["Space", "pad:B"],
+    "Ascend":       ["R", "pad:RightShoulder"],
+    "Descend":      ["V", "pad:LeftShoulder"],
+    "LookBack":     ["B"],
     "Submit":       ["Enter", "pad:A"],
     "Cancel":       ["Escape", "pad:Start"]
   }

@@ -78,6 +78,11 @@ void ControlManager::getIn() {
     invoke(&ControlManager::offchangecamera, kCameraSwitchDelay);
 }
 
+void ControlManager::getInto(VehicleComponents& vehicle) {
+    if (!entry_ || !entry_->beginGetIn(&vehicle)) return;
+    invoke(&ControlManager::offchangecamera, kCameraSwitchDelay);
+}
+
 void ControlManager::getOut() {
     if (!entry_ || !entry_->beginGetOut()) return;
     invoke(&ControlManager::offchangecamera, kCameraSwitchDelay);

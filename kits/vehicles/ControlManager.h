@@ -21,6 +21,7 @@
 namespace bm::vehicles {
 
 class OffScreenIndicator;
+class VehicleComponents;
 class VehicleCamera;
 class VehicleEntry;
 
@@ -66,6 +67,8 @@ public:
     void setEntry(VehicleEntry* entry) { entry_ = entry; }
 
     void getIn();
+    // Puts the hero into this vehicle wherever he stands (a car made for him by a mission).
+    void getInto(VehicleComponents& vehicle);
     void getOut();
     // Scheduled by name: hands the off-screen indicator the camera now in use.
     void offchangecamera();

@@ -93,16 +93,16 @@ void VehicleEntry::onTriggerExit(Collider& other) {
 // ---------------------------------------------------------------------------------------
 // Getting in
 
-bool VehicleEntry::beginGetIn() {
+bool VehicleEntry::beginGetIn(VehicleComponents* vehicle) {
     if (state_ != State::OnFoot) return false;
-    VehicleComponents* target = candidate_.get();
-    GameObject* volume = candidateVolume_.get();
-    if (!target || !volume || !volume->activeInHierarchy() || !target->gameObject().activeInHierarchy())
-        return false;
+    VehicleComponents* target = vehicle ? vehicle : candidate_.get();
+    GameObject* volume = vehicle ? vehicle->handleTrigger.get() : candidateVolume_.get();
+    if (!target || !target->gameObject().activeInHierarchy()) return false;
+    if (!vehicle && (!volume || !volume->activeInHierarchy())) return false;
     vehicle_ = target;
     controller_ = target->getComponent<VehicleController>();
     kind_ = vehicleKindFor(target->gameObject().name(), target->isBike());
-    secondSide_ = volume->compareTag(kSecondSide);
+    secondSide_ = volume && volume->compareTag(kSecondSide);
     keyReleased_ = false;
     if (ControlManager* m = manager()) m->hideGetInButtons();
     state_ = State::GettingIn;
@@ -194,9 +194,9 @@ void VehicleEntry::finishOnFoot() {
 // Every frame
 
 void VehicleEntry::update() {
+    ControlManager* m = manager();  // also registers with a manager made after the hero
     if (!touch::Input::getKey(Key::F)) keyReleased_ = true;
     if (state_ != State::Seated) return;
-    ControlManager* m = manager();
     if (m && m->controlMode == ControlMode::Simple && touch::Input::getKeyDown(Key::F) && keyReleased_)
         m->getOut();
 }

@@ -47,8 +47,9 @@ public:
     // The vehicle whose get-in volume the hero stands in; null when none.
     VehicleComponents* candidate() const { return candidate_.get(); }
 
-    // Called by the control manager; false when there is nothing to do.
-    bool beginGetIn();
+    // Called by the control manager; false when there is nothing to do. beginGetIn takes the
+    // vehicle whose volume he stands in, or `vehicle` when given (from its first side).
+    bool beginGetIn(VehicleComponents* vehicle = nullptr);
     bool beginGetOut();
 
     void awake() override;

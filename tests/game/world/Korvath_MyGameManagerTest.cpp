@@ -7,8 +7,10 @@
 #include "game/core/SavedKeys.h"
 #include "game/frontend/Korvath_MainMenu.h"
 #include "game/player/ThirdPersonUserControl.h"
+#include "game/vehicles/AIVehicle.h"
 #include "game/vehicles/police_Activated.h"
 #include "game/world/SpawnItems.h"
+#include "kits/vehicles/HelicopterController.h"
 #include "tests/game/world/OpenWorldFixture.h"
 
 using namespace bm;
@@ -294,12 +296,16 @@ TEST_F(OpenWorld, ButtonsClickOnceExceptTheSilentOnes) {
 TEST_F(OpenWorld, ParkedRewardVehicleIsFreedAndItsPickupHidden) {
     enter();
     seconds(0.1);
-    for (const int number : {2, 5}) {  // a car and the bike
+    for (const int number : {2, 5, 7}) {  // a car, the bike and the helicopter
         gm().vehicleGet = number;
         gm().Vehicle_Reward();
         GameObject& vehicle = *gm().Myvehicle[static_cast<size_t>(number)];
         EXPECT_EQ(SavedKeys::vehicleget.get(), number);
         EXPECT_FALSE(vehicle.getComponent<Rigidbody>()->isKinematic());
+        EXPECT_TRUE(vehicle.getComponent<AIVehicle>()->enabled());
+        if (number == 7) {
+            EXPECT_TRUE(vehicle.getComponent<bm::vehicles::HelicopterController>()->enabled());
+        }
         EXPECT_TRUE(vehicle.transform().find("HandleTrigger")->gameObject().activeSelf());
         EXPECT_TRUE(vehicle.transform().find("HandleTrigger1")->gameObject().activeSelf());
         EXPECT_FALSE(

@@ -32,13 +32,18 @@ TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
     for (const char* axis :
          {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "HCrawlJoystick", "VCrawlJoystick"})
         EXPECT_FALSE(defaults.bindings.axes.at(axis).empty()) << axis;
-    for (const char* button : {"Jump", "Sprint", "Dock", "Roll", "superkick", "Punch", "WeaponShoot",
-                               "WeaponSwitch", "Laser", "gunshoot", "Rock", "Blackhole", "Shooton", "combo",
-                               "carspawn", "wleft", "wright", "Submit", "Cancel"})
+    for (const char* button :
+         {"Jump",         "Sprint", "Dock",     "Roll",    "superkick", "Punch",   "WeaponShoot",
+          "WeaponSwitch", "Laser",  "gunshoot", "Rock",    "Blackhole", "Shooton", "combo",
+          "carspawn",     "wleft",  "wright",   "Submit",  "Cancel",    "GetIn",   "GetOut",
+          "Handbrake",    "Ascend", "Descend",  "LookBack"})
         EXPECT_FALSE(defaults.bindings.buttons.at(button).empty()) << button;
-    // The keys the game reads by themselves stay free.
+    // The keys the game reads by themselves stay free; F only gets in and out of vehicles.
     for (const auto& [name, sources] : defaults.bindings.buttons)
-        for (Key k : keysOf(sources)) EXPECT_TRUE(k != Key::LeftShift && k != Key::C && k != Key::F) << name;
+        for (Key k : keysOf(sources))
+            EXPECT_TRUE(k != Key::LeftShift && k != Key::C &&
+                        (k != Key::F || name == "GetIn" || name == "GetOut"))
+                << name;
 }
 
 TEST(BindingsFile, AGoodFileReplacesTheControlsItNamesAndKeepsTheRest) {
