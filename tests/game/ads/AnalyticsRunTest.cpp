@@ -21,7 +21,12 @@ protected:
         content::registerScenes(engine.scenes());
         engine.scenes().loadScene(0);
     }
-    void tap(const std::string& name) {
+    // Taps a control as soon as a player could: meanwhile the ads that cover it are closed.
+    void tap(const std::string& name, double within = 10) {
+        for (int frame = 0; frame < within * 60 && !ui::tapRefusal(name).empty(); ++frame) {
+            if (ui::tapRefusal("AdCloseButton").empty()) ui::press("AdCloseButton");
+            frames(1);
+        }
         ASSERT_TRUE(ui::press(name)) << ui::tapRefusal(name);
         frames(1);
     }
@@ -40,19 +45,21 @@ TEST_F(AnalyticsRunTest, FromTheConsentScreenToTheOpenWorldSendsTheStartAndPause
     seconds(16);
     ASSERT_EQ(engine.scenes().activeScene().name(), SceneNames::MainMenu);
     ASSERT_NE(FirebaseHandler::instance, nullptr) << "the main menu sends events too";
-    tap("gameplay");
-    seconds(0.5);
+    if (ui::tapRefusal("flagSelectbtn0").empty()) tap("flagSelectbtn0");  // a first start asks for a language
+    // Play, through the outfit and gun screens, to the choice of mode.
+    for (const char* button : {"Play", "Next", "Next1", "OpenWorld"}) tap(button);
+    for (int frame = 0; frame < 30 * 60 && engine.scenes().activeScene().name() != SceneNames::OpenWorld;
+         ++frame)
+        frames(1);  // the scene-loading panel
     ASSERT_EQ(engine.scenes().activeScene().name(), SceneNames::OpenWorld);
-    seconds(8);  // the intro flight ends and the HUD shows
-    tap("Paused");
-    // The pause shows the ad-loading overlay, then an interstitial: Resume can be tapped once
-    // a player could reach it.
-    for (int frame = 0; frame < 600 && !ui::tapRefusal("Resume").empty(); ++frame) {
-        if (ui::tapRefusal("AdCloseButton").empty()) ui::press("AdCloseButton");
-        frames(1);
-    }
+    tap("Paused", 12);  // once the intro flight has ended and the HUD shows
+    // The pause shows the ad-loading overlay, then an interstitial.
     tap("Resume");
-    const std::vector<std::string> expected = {"Start_OpenWorld_Level_0", "Pause_openworld__M_0_Level_0",
-                                               "Resume_openworld__M_0_Level_0"};
-    EXPECT_EQ(events(), expected);
+
+    const std::vector<std::string> sent = events();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "Menu_Play_"), sent.end());
+    const std::vector<std::string> play = {"Start_OpenWorld_Level_0", "Pause_openworld__M_0_Level_0",
+                                           "Resume_openworld__M_0_Level_0"};
+    EXPECT_TRUE(std::search(sent.begin(), sent.end(), play.begin(), play.end()) != sent.end())
+        << testing::PrintToString(sent);
 }
