@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameIdentity.h"
 #include "content/RegisterScenes.h"
 #include "content/RegisterSystems.h"
 #include "content/demo/AttractDemo.h"
@@ -15,7 +16,7 @@ namespace {
 
 // The usage text and the scenes one can start in.
 void printUsage(std::FILE* out) {
-    std::fputs(bm::appUsage(), out);
+    std::fputs(bm::appUsage().c_str(), out);
     std::fputs("scenes (--scene NAME or build position):\n", out);
     const std::vector<std::string> names = content::sceneNames();
     for (size_t i = 0; i < names.size(); ++i) std::fprintf(out, "  %zu %s\n", i, names[i].c_str());
@@ -24,6 +25,7 @@ void printUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bm::setAppIdentity(app::gameIdentity());
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "prefs") return bm::runPrefsTool({args.begin() + 1, args.end()});
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/app/AppIdentity.h"
+
 namespace bm {
 namespace {
 
@@ -21,9 +23,10 @@ bool parseInteger(const std::string& text, long long& out) {
 
 }  // namespace
 
-const char* appUsage() {
-    return "usage: bruskman [options]\n"
-           "       bruskman prefs list|get KEY|set KEY VALUE [--int|--float|--text] [--prefs PATH]\n"
+std::string appUsage() {
+    const std::string& name = appIdentity().name;
+    return "usage: " + name + " [options]\n       " + name +
+           " prefs list|get KEY|set KEY VALUE [--int|--float|--text] [--prefs PATH]\n"
            "options:\n"
            "  --headless           no window, no GPU, no audio device\n"
            "  --scene NAME|INDEX   start in this scene (default: build position 0)\n"
@@ -43,7 +46,7 @@ const char* appUsage() {
            "  --shots DIR          the attract demo's pictures at its milestones (needs GL; offscreen is "
            "fine)\n"
            "  --list-controls      print the scene's named controls and the objects a script can\n"
-           "                       tap, then exit (e.g. --headless --scene Brusk_Game_play --list-controls)\n"
+           "                       tap, then exit (--headless --scene NAME --list-controls)\n"
            "  --help               this text\n";
 }
 

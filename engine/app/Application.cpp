@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/app/ControlList.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/GlWindow.h"
@@ -107,11 +108,12 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 
 std::unique_ptr<Platform> Application::makePlatform() {
     GlWindowDef def;
+    def.title = appIdentity().title;
     if (!options_.headless) {
         std::string why;
         if (auto window = SdlPlatform::open(def, &why)) return window;
-        std::fprintf(stderr, "bruskman: no display to open a window on (%s); running headless\n",
-                     why.c_str());
+        std::fprintf(stderr, "%s: no display to open a window on (%s); running headless\n",
+                     appIdentity().name.c_str(), why.c_str());
         options_.headless = true;
     }
     if (options_.screenshotPath.empty() && options_.shotsDir.empty())
@@ -126,7 +128,8 @@ std::unique_ptr<Platform> Application::makePlatform() {
             error_ = "cannot draw the screenshot without a display: " + why;
             return nullptr;
         }
-        std::fprintf(stderr, "bruskman: no GL for pictures (%s); the demo runs without them\n", why.c_str());
+        std::fprintf(stderr, "%s: no GL for pictures (%s); the demo runs without them\n",
+                     appIdentity().name.c_str(), why.c_str());
         return std::make_unique<HeadlessPlatform>();
     }
     return std::make_unique<HeadlessPlatform>(std::move(surface));
@@ -242,7 +245,7 @@ bool Application::loadStartScene() {
     const int index =
         scenes.indexOf(s) >= 0 ? scenes.indexOf(s) : buildPosition(s, scenes.sceneCountInBuild());
     if (index < 0) {
-        error_ = "unknown scene '" + s + "' (bruskman --help lists the scenes)";
+        error_ = "unknown scene '" + s + "' (" + appIdentity().name + " --help lists the scenes)";
         return false;
     }
     return scenes.loadScene(index);
@@ -277,11 +280,11 @@ void Application::frameLoop() {
 
 int Application::run() {
     if (!error_.empty()) {
-        std::fprintf(stderr, "bruskman: %s\n", error_.c_str());
+        std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 2;
     }
     if (!loadStartScene()) {
-        std::fprintf(stderr, "bruskman: %s\n", error_.c_str());
+        std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 2;
     }
     if (options_.listControls) {
@@ -294,11 +297,12 @@ int Application::run() {
     engine_->notifyQuit();
     writeSnapshot(script_ ? script_->snapshotNames() : std::vector<std::string>{});
     if (script_ && !script_->failure().empty()) {
-        std::fprintf(stderr, "bruskman: %s: %s\n", options_.scriptPath.c_str(), script_->failure().c_str());
+        std::fprintf(stderr, "%s: %s: %s\n", appIdentity().name.c_str(), options_.scriptPath.c_str(),
+                     script_->failure().c_str());
         return 2;
     }
     if (!finishScreenshot()) {
-        std::fprintf(stderr, "bruskman: %s\n", error_.c_str());
+        std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 1;
     }
     return 0;

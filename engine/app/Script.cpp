@@ -188,7 +188,7 @@ std::string checkControlNames(const std::vector<ScriptAction>& actions, const Co
     }
     if (!first) return {};
     return "script line " + std::to_string(first->line) + ": " + why +
-           " (bruskman --list-controls prints the controls and objects of a scene)";
+           " (--list-controls prints the controls and objects of a scene)";
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {
