@@ -1,7 +1,7 @@
 #pragma once
 // The names of the game's axes and buttons, as the input kit above the engine declares them
 // (its bindings). A script's press, hold, release and axis lines are checked against them, and
-// `bruskman --list-controls` prints them. Empty when no input kit runs (then nothing is checked).
+// `--list-controls` prints them. Empty when no input kit runs (then nothing is checked).
 #include <set>
 #include <string>
 
