@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/player/ThirdPersonCharacter.h"
@@ -237,7 +238,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         {"play", 30, nullptr,
          [](RawInput& in, double) {
              // The break ends with an interstitial: close it, then choose the open world.
-             if (active("HouseAdFullscreen"))
+             if (GameObject::find("HouseAdFullscreen"))
                  in.queueTap("AdCloseButton");
              else if (!active("loadingpanel"))
                  in.queueTap("OpenWorld");
@@ -341,7 +342,15 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         landed,
         {"pause", 3, [](RawInput& in) { in.queueTap("Paused"); }, nullptr,
          [] { return active("pausedpanel"); }},
-        {"resume", 3, [](RawInput& in) { in.queueTap("Resume"); }, nullptr,
+        {"resume", 10, nullptr,
+         [](RawInput& in, double) {
+             // The pause panel lies under the ad-loading overlay (and, online, an interstitial)
+             // for a few seconds: tap what a player could.
+             if (ui::tapRefusal("Resume").empty())
+                 in.queueTap("Resume");
+             else if (ui::tapRefusal("AdCloseButton").empty())
+                 in.queueTap("AdCloseButton");
+         },
          [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
         {"quit", 1, nullptr, nullptr, [] { return true; }},  // endFrame() ends the run
     };
@@ -359,6 +368,10 @@ void AttractDemo::begin(Step& s) {
 
 void AttractDemo::feedInput(RawInput& input) {
     if (finished()) return;
+    // A full-screen ad covers the hero's buttons, so nothing of the tour's input acts under it:
+    // close it as a player would (the tap waits until its close button takes it). The ads'
+    // canvas outlives scene loads, so it is not among the active scene's objects.
+    if (GameObject::find("HouseAdFullscreen")) input.queueTap("AdCloseButton");
     const double now = Engine::current().clock().realtimeSinceStartup();
     // A step's condition is checked in the frame after it began, so its first input has
     // reached the game.
