@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/CombatScript.h"
 #include "game/combat/DamageManager.h"
+#include "game/combat/EnemyManager.h"
 
 namespace bm {
 namespace {
