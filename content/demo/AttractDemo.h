@@ -19,6 +19,7 @@ namespace content {
 
 class AttractDemo : public bm::EngineSystem {
 public:
+    static constexpr bm::SystemSlot kSlot = bm::SystemSlot::InputDrivers;
     explicit AttractDemo(std::string shotsDir = {});
     ~AttractDemo() override;
 

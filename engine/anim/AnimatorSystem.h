@@ -12,6 +12,7 @@ class Animator;
 
 class AnimatorSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Animation;
     void add(Animator& animator);
     void remove(Animator& animator);
     size_t count() const { return animators_.size() - holes_; }

@@ -1,7 +1,7 @@
 #pragma once
 // Installs the engine's standard systems (physics, animation, navigation, rendering, UI, audio)
-// into an engine, in the order the frame needs them. The application calls it; so do scenario
-// tests, so that a test engine is the game's engine without a window.
+// into an engine; each runs in its row of the frame's system table (engine/core/SystemSlot.h). The
+// application calls it; so do scenario tests, so that a test engine is the game's engine without a window.
 #include <string>
 
 namespace bm {
@@ -20,8 +20,8 @@ struct EngineSetupOptions {
 void installEngineSystems(Engine& engine, const EngineSetupOptions& options = {});
 
 // The layers above the engine (the kits' input and vehicle systems) cannot be named here; the
-// game registers their installers before it makes an engine. installEngineSystems() runs them,
-// in the order they were added, after the engine's input routing and before rendering. Adding
+// game registers their installers before it makes an engine. installEngineSystems() runs them
+// after installing its own; each system an installer adds takes its row of the table. Adding
 // the same installer twice has no effect. Returns true.
 using SystemInstaller = void (*)(Engine& engine, const EngineSetupOptions& options);
 bool addSystemInstaller(SystemInstaller installer);

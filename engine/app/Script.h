@@ -40,6 +40,7 @@ ScriptParse parseScript(std::string_view text);
 // Plays a parsed script into the engine's raw input.
 class ScriptPlayer : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::InputDrivers;
     explicit ScriptPlayer(std::vector<ScriptAction> actions);
     void feedInput(RawInput& input) override;
     void endFrame() override;

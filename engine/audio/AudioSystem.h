@@ -37,6 +37,7 @@ const char* audioEventName(AudioEvent::Kind kind);
 
 class AudioSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Audio;
     static constexpr size_t kHistoryLimit = 10000;
 
     // useDevice: open the sound card through SDL (falls back to no device, logged once).

@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -79,6 +80,13 @@ void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behav
     for (auto& r : list)
         // Like update(), these callbacks wait until the behaviour has started.
         if (Behaviour* b = r.get(); b && b->runnable_ && b->started_) guarded(*b, phase, [&] { fn(*b); });
+}
+
+void Engine::insertSystem(std::unique_ptr<EngineSystem> system, SystemSlot slot) {
+    system->slot_ = slot;
+    const auto after =
+        std::find_if(systems_.begin(), systems_.end(), [slot](const auto& s) { return s->slot() > slot; });
+    systems_.insert(after, std::move(system));
 }
 
 void Engine::registerBehaviour(Behaviour& b) {

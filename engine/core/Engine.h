@@ -14,6 +14,7 @@
 //   6. every lateUpdate();
 //   7. systems' render(); end-of-frame waits resume; destroyed objects are removed; a pending
 //      scene load happens; systems' endFrame().
+// In each phase the systems run in the order of the frame's system table (SystemSlot.h).
 // Exceptions thrown by a callback are caught, logged once per component and phase, and the
 // frame goes on.
 #include <functional>
@@ -25,13 +26,17 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SequenceRunner.h"
+#include "engine/core/SystemSlot.h"
 #include "engine/input/RawInput.h"
 
 namespace bm {
 
+// A system takes part in the frame's phases. Each class names its row of the frame's system
+// table (SystemSlot.h) as `static constexpr SystemSlot kSlot`.
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    SystemSlot slot() const { return slot_; }
     // Before input is latched: sources that are not the platform (the script) add events.
     virtual void feedInput(RawInput& /*input*/) {}
     virtual void beginFrame() {}
@@ -43,6 +48,10 @@ public:
     virtual void sceneLoaded(Scene& /*scene*/) {}
     // Before the objects of a scene are destroyed by a load.
     virtual void sceneUnloading(Scene& /*scene*/) {}
+
+private:
+    friend class Engine;
+    SystemSlot slot_ = SystemSlot::Observers;
 };
 
 class Engine {
@@ -68,11 +77,17 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     RawInput& input() { return input_; }
 
+    // Adds a system in its row of the frame's system table (SystemSlot.h): after the systems
+    // of its own and earlier rows, before those of later rows.
     template <class T, class... Args>
     T& addSystem(Args&&... args) {
+        static_assert(
+            requires { T::kSlot; },
+            "an engine system names its row of the frame's system table: "
+            "static constexpr SystemSlot kSlot (engine/core/SystemSlot.h)");
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *s;
-        systems_.push_back(std::move(s));
+        insertSystem(std::move(s), T::kSlot);
         return ref;
     }
     template <class T>
@@ -111,6 +126,7 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
+    void insertSystem(std::unique_ptr<EngineSystem> system, SystemSlot slot);
     void registerBehaviour(Behaviour& b);
     void unregisterBehaviour(Behaviour& b);
     void queueStart(Behaviour& b);

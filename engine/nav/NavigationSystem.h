@@ -35,6 +35,7 @@ struct NavigationOptions {
 
 class NavigationSystem final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Navigation;
     explicit NavigationSystem(NavigationOptions options = {});
     ~NavigationSystem() override;
 

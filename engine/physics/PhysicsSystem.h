@@ -8,6 +8,7 @@ namespace bm {
 
 class PhysicsSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Physics;
     void fixedStep(double dt) override;
     PhysicsWorld& world() { return world_; }
 

@@ -26,31 +26,11 @@ Bounds Bounds::transformed(const Mat4& m) const {
     return out;
 }
 
-Mesh::Mesh() : id_(nextMeshId()) {}
+MeshIdentity::MeshIdentity() : id_(nextMeshId()) {}
 
-Mesh::Mesh(const Mesh& o)
-    : name(o.name),
-      positions(o.positions),
-      normals(o.normals),
-      uvs(o.uvs),
-      colors(o.colors),
-      boneIndices(o.boneIndices),
-      bindPoses(o.bindPoses),
-      indices(o.indices),
-      subMeshes(o.subMeshes),
-      id_(nextMeshId()) {}
+MeshIdentity::MeshIdentity(const MeshIdentity&) : id_(nextMeshId()) {}
 
-Mesh& Mesh::operator=(const Mesh& o) {
-    if (this == &o) return *this;
-    name = o.name;
-    positions = o.positions;
-    normals = o.normals;
-    uvs = o.uvs;
-    colors = o.colors;
-    boneIndices = o.boneIndices;
-    bindPoses = o.bindPoses;
-    indices = o.indices;
-    subMeshes = o.subMeshes;
+MeshIdentity& MeshIdentity::operator=(const MeshIdentity&) {
     touch();
     return *this;
 }
@@ -89,6 +69,7 @@ void Mesh::clear() {
     uvs.clear();
     colors.clear();
     boneIndices.clear();
+    bindPoses.clear();
     indices.clear();
     subMeshes.clear();
     touch();

@@ -32,12 +32,26 @@ struct SubMesh {
     uint32_t indexCount = 0;
 };
 
+// Who a mesh is for the GPU cache. Copying a mesh copies every field of it (the compiler's
+// copy, so a new field cannot be forgotten) except this: a copy is a new mesh with an id of its
+// own, and a mesh assigned to keeps its id and counts a new revision, so it is uploaded again.
+class MeshIdentity {
+public:
+    MeshIdentity();
+    MeshIdentity(const MeshIdentity&);
+    MeshIdentity& operator=(const MeshIdentity&);
+
+    uint64_t id() const { return id_; }
+    uint64_t revision() const { return revision_; }
+    void touch() { ++revision_; }
+
+private:
+    uint64_t id_;
+    uint64_t revision_ = 1;
+};
+
 class Mesh {
 public:
-    Mesh();
-    Mesh(const Mesh& other);
-    Mesh& operator=(const Mesh& other);
-
     std::string name;
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;         // empty or one per position
@@ -64,15 +78,14 @@ public:
     // Appends another mesh, transformed, as part of the last sub-mesh.
     void append(const Mesh& other, const Mat4& transform = Mat4(1.f));
 
-    void touch() { ++revision_; }
-    uint64_t revision() const { return revision_; }
+    void touch() { identity_.touch(); }
+    uint64_t revision() const { return identity_.revision(); }
     // Unique for the process: the GPU cache keys on it, so a freed mesh's address being reused
     // by a new one never shows the old geometry.
-    uint64_t id() const { return id_; }
+    uint64_t id() const { return identity_.id(); }
 
 private:
-    uint64_t id_;
-    uint64_t revision_ = 1;
+    MeshIdentity identity_;
 };
 
 }  // namespace bm

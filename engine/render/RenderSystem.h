@@ -21,6 +21,7 @@ class Renderer;
 
 class RenderSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Rendering;
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend = nullptr);
     ~RenderSystem() override;
 

@@ -28,6 +28,7 @@ class Selectable;
 
 class UiSystem final : public EngineSystem, public UiDrawListSource {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::UiRouting;
     explicit UiSystem(Engine& engine);
 
     // The UI system of the running engine, or null.

@@ -25,6 +25,7 @@ namespace bm::ads {
 
 class HouseAdsScreen final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::SdkScreens;
     static constexpr const char* kCloseButtonName = "AdCloseButton";
     static constexpr int kSortOrder = 32000;
 

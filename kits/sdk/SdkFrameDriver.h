@@ -11,6 +11,7 @@ namespace bm::sdk {
 
 class SdkFrameDriver final : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::SdkClock;
     SdkFrameDriver(Engine& engine, std::shared_ptr<SdkClock> clock)
         : engine_(engine), clock_(std::move(clock)) {}
     void beginFrame() override { clock_->advance(engine_.clock().unscaledDeltaTime()); }

@@ -29,6 +29,7 @@ class VirtualSource;
 
 class TouchInputSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Controls;
     TouchInputSystem(Engine& engine, const Bindings& bindings);
     ~TouchInputSystem() override;
 

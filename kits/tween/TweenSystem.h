@@ -17,6 +17,7 @@ void useTweens();
 
 class TweenSystem : public EngineSystem {
 public:
+    static constexpr SystemSlot kSlot = SystemSlot::Tweens;
     explicit TweenSystem(Engine& engine) : engine_(engine) {}
 
     // The running engine's tween system, or null.

@@ -12,6 +12,7 @@ using glm::ivec3;
 namespace {
 
 struct HandMadeUi : EngineSystem, UiDrawListSource {
+    static constexpr SystemSlot kSlot = SystemSlot::UiRouting;  // a draw list, like the UI's
     UiDrawList list;
     const UiDrawList* uiDrawList() const override { return &list; }
 };

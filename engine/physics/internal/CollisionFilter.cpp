@@ -9,20 +9,34 @@
 namespace bm::detail {
 namespace {
 
+void clearContacts(btBroadphasePair& pair) {
+    if (!pair.m_algorithm) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+}
+
 // Free pairs: the layer matrix and ignored pairs are read every step, so changes apply at
 // once; a pair turned off loses its contacts so the solver does not push on stale ones.
+// Trigger pairs are tested for overlap alone and never reach the contact narrowphase.
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const ColliderProxy* c0 = WorldImpl::colliderAt(o0, -1);
-    const ColliderProxy* c1 = WorldImpl::colliderAt(o1, -1);
+    ColliderProxy* c0 = WorldImpl::colliderAt(o0, -1);
+    ColliderProxy* c1 = WorldImpl::colliderAt(o1, -1);
     if (c0 && c1 && !c0->world->interact(*c0, *c1)) {
-        if (pair.m_algorithm) {
-            btManifoldArray manifolds;
-            pair.m_algorithm->getAllContactManifolds(manifolds);
-            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-        }
+        clearContacts(pair);
         return;
+    }
+    ColliderProxy* trigger = c0 && c0->role == Role::Trigger   ? c0
+                             : c1 && c1->role == Role::Trigger ? c1
+                                                               : nullptr;
+    if (trigger) {
+        if (!dispatcher.needsCollision(o0, o1)) return;
+        if (collectTriggerOverlaps(*o0, *o1, trigger->world->triggerOverlaps())) {
+            clearContacts(pair);  // what an earlier role left behind
+            return;
+        }
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

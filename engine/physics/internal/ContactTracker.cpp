@@ -57,11 +57,43 @@ bool ContactTracker::listens(ColliderProxy& p) {
            (p.body && p.body->listeners.of(p.body->rb->gameObject()));
 }
 
+ContactTracker::Found* ContactTracker::note(WorldImpl& world, ColliderProxy* c0, ColliderProxy* c1,
+                                            bool trigger) {
+    if (trigger ? !(moving(*c0) || moving(*c1)) : !(dynamicBody(*c0) || dynamicBody(*c1))) return nullptr;
+    if (!world.interact(*c0, *c1)) return nullptr;
+    const bool swapped = c0->id > c1->id;
+    ColliderProxy& a = swapped ? *c1 : *c0;
+    ColliderProxy& b = swapped ? *c0 : *c1;
+    const Key key{a.id, b.id};
+    auto [slot, inserted] = foundIndex_.try_emplace(key, found_.size());
+    if (inserted) {
+        const auto known = index_.find(key);
+        const size_t pair =
+            known != index_.end() && pairs_[known->second].trigger == trigger ? known->second : kNew;
+        int event = -1;
+        // Stays go only where a behaviour may want them: resting crates would
+        // otherwise cost a dispatch each every step.
+        if (pair == kNew || listens(a) || listens(b)) {
+            event = static_cast<int>(events_.size());
+            const Kind kind = pair == kNew ? (trigger ? Kind::TriggerEnter : Kind::CollisionEnter)
+                                           : (trigger ? Kind::TriggerStay : Kind::CollisionStay);
+            if (pair == kNew)
+                events_.push_back({kind, key, sideOf(a), sideOf(b)});
+            else
+                events_.push_back({kind, key, pairs_[pair].a, pairs_[pair].b});
+        }
+        found_.push_back({key, &a, &b, trigger, pair, event});
+    }
+    return &found_[slot->second];
+}
+
 void ContactTracker::collect(WorldImpl& world) {
     for (Pair& p : pairs_) p.seen = false;
     found_.clear();
     foundIndex_.clear();
     events_.clear();
+    // Trigger pairs the step tested for overlap alone.
+    for (const TriggerPair& t : world.triggerOverlaps()) note(world, t.a, t.b, true);
     btDispatcher& dispatcher = *world.bt().getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
@@ -70,40 +102,17 @@ void ContactTracker::collect(WorldImpl& world) {
             ColliderProxy* c0 = WorldImpl::colliderAt(m.getBody0(), pt.m_index0);
             ColliderProxy* c1 = WorldImpl::colliderAt(m.getBody1(), pt.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
+            // Trigger pairs with shapes the overlap test does not take still come as manifolds.
             const bool trigger = c0->role == Role::Trigger || c1->role == Role::Trigger;
             if (pt.getDistance() >= (trigger ? 0.f : kTouchSlop)) continue;
-            if (trigger ? !(moving(*c0) || moving(*c1)) : !(dynamicBody(*c0) || dynamicBody(*c1))) continue;
-            if (!world.interact(*c0, *c1)) continue;
-            const bool swapped = c0->id > c1->id;
-            ColliderProxy& a = swapped ? *c1 : *c0;
-            ColliderProxy& b = swapped ? *c0 : *c1;
-            const Key key{a.id, b.id};
-            auto [slot, inserted] = foundIndex_.try_emplace(key, found_.size());
-            if (inserted) {
-                const auto known = index_.find(key);
-                const size_t pair =
-                    known != index_.end() && pairs_[known->second].trigger == trigger ? known->second : kNew;
-                int event = -1;
-                // Stays go only where a behaviour may want them: resting crates would
-                // otherwise cost a dispatch each every step.
-                if (pair == kNew || listens(a) || listens(b)) {
-                    event = static_cast<int>(events_.size());
-                    const Kind kind = pair == kNew ? (trigger ? Kind::TriggerEnter : Kind::CollisionEnter)
-                                                   : (trigger ? Kind::TriggerStay : Kind::CollisionStay);
-                    if (pair == kNew)
-                        events_.push_back({kind, key, sideOf(a), sideOf(b)});
-                    else
-                        events_.push_back({kind, key, pairs_[pair].a, pairs_[pair].b});
-                }
-                found_.push_back({key, &a, &b, trigger, pair, event});
-            }
-            const Found& f = found_[slot->second];
-            if (trigger || f.event < 0) continue;
-            Event& e = events_[static_cast<size_t>(f.event)];
+            const Found* f = note(world, c0, c1, trigger);
+            if (!f || trigger || f->event < 0) continue;
+            Event& e = events_[static_cast<size_t>(f->event)];
             // Bullet's normal points from body 1 to body 0; events keep it from b to a.
+            const bool swapped = c0->id > c1->id;
             const Vec3 normal = toVec(pt.m_normalWorldOnB) * (swapped ? -1.f : 1.f);
             const Vec3 point = 0.5f * (toVec(pt.getPositionWorldOnA()) + toVec(pt.getPositionWorldOnB()));
-            if (e.contacts.empty()) e.relativeVelocity = velocityAt(b, point) - velocityAt(a, point);
+            if (e.contacts.empty()) e.relativeVelocity = velocityAt(*f->b, point) - velocityAt(*f->a, point);
             e.impulse += normal * pt.getAppliedImpulse();
             e.contacts.push_back({point, normal, pt.getDistance()});
         }

@@ -72,6 +72,9 @@ private:
         size_t pair;  // in pairs_, or kNew
         int event;    // in events_, or -1 when nobody listens to its stay
     };
+    // A pair of colliders touching in this step: found once, with its event. Null when the
+    // pair does not count (two static sides, kept apart by layers or ignored pairs).
+    Found* note(WorldImpl& world, ColliderProxy* c0, ColliderProxy* c1, bool trigger);
     static constexpr size_t kNew = SIZE_MAX;
 
     static Side sideOf(const ColliderProxy& p);

@@ -480,6 +480,7 @@ void WorldImpl::step(float dt) {
         b->angularBeforeStep = toVec(b->body->getAngularVelocity());
     }
     continuous_.before(*this, dt);
+    triggerOverlaps_.clear();
     world_->stepSimulation(dt, 0, dt);  // no sub-steps: exactly one step of dt
     continuous_.after(*this);
     TransformSync::write(*this);

@@ -14,6 +14,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/ContinuousCollision.h"
 #include "engine/physics/internal/Proxies.h"
+#include "engine/physics/internal/TriggerOverlap.h"
 
 namespace bm {
 class CharacterController;
@@ -82,6 +83,8 @@ public:
     const std::vector<std::unique_ptr<BodyProxy>>& bodies() const { return bodies_; }
     const std::vector<std::unique_ptr<JointProxy>>& joints() const { return joints_; }
     ContactTracker& contacts() { return contacts_; }
+    // Trigger pairs found overlapping in this step's collision detection (TriggerOverlap).
+    std::vector<TriggerPair>& triggerOverlaps() { return triggerOverlaps_; }
     // Bodies parents first.
     const std::vector<BodyProxy*>& bodiesInOrder();
 
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     CollisionFilter filter_;
     ContactTracker contacts_;
+    std::vector<TriggerPair> triggerOverlaps_;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;

@@ -10,6 +10,7 @@
 #include "engine/app/AppOptions.h"
 #include "engine/app/Script.h"
 #include "engine/core/Engine.h"
+#include "tests/support/TestFiles.h"
 
 using namespace bm;
 
@@ -106,7 +107,9 @@ TEST(Script, PlaysIntoTheNamedControls) {
 
 // The binary itself: a bad argument or a malformed script stops it with status 2 and a message.
 TEST(Script, TheGameRefusesBadInputWithStatusTwo) {
-    const std::string dir = testing::TempDir();
+    // A folder of its own: other checkouts run this test at the same time.
+    const bm::test::TempFolder folder;
+    const std::string dir = folder.path().string();
     const std::string script = dir + "/bm-bad-script.txt";
     { std::ofstream(script) << "at 1 press Jump\nat soon quit\n"; }
     auto run = [&](const std::string& args) {

@@ -37,6 +37,13 @@ int batchedInstances(const CameraView& v) {
     return n;
 }
 
+// A screen draw list of its own, made like the UI's.
+struct Overlay : EngineSystem, UiDrawListSource {
+    static constexpr SystemSlot kSlot = SystemSlot::UiRouting;
+    UiDrawList list;
+    const UiDrawList* uiDrawList() const override { return &list; }
+};
+
 }  // namespace
 
 TEST_F(FrameBuildTest, StaticRenderersShareOneBatchPerMeshAndMaterial) {
@@ -124,10 +131,6 @@ TEST_F(FrameBuildTest, TransparentGeometryDrawsAfterOpaqueFarToNear) {
 }
 
 TEST_F(FrameBuildTest, CamerasDrawInDepthOrderAndScreenListsAreCollected) {
-    struct Overlay : EngineSystem, UiDrawListSource {
-        UiDrawList list;
-        const UiDrawList* uiDrawList() const override { return &list; }
-    };
     auto& overlay = engine.addSystem<Overlay>();
     overlay.list.addRect({10.f, 10.f, 50.f, 20.f}, Vec4(1.f));
     Camera* minimap = nullptr;
