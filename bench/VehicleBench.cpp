@@ -31,7 +31,9 @@ double since(std::chrono::steady_clock::time_point start) {
 
 void report(benchmark::State& state, std::vector<double>& micros) {
     std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) { return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))]; };
+    const auto at = [&](double q) {
+        return micros[static_cast<size_t>(q * static_cast<double>(micros.size() - 1))];
+    };
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
 }
@@ -44,9 +46,9 @@ struct DrivingCity {
     DrivingCity() {
         world.play();
         const content::CityLayout city = content::generateCity(content::openWorldCityConfig());
-        const content::VehicleModel models[] = {content::VehicleModel::Sedan, content::VehicleModel::Hatchback,
-                                                content::VehicleModel::Taxi, content::VehicleModel::PoliceCar,
-                                                content::VehicleModel::SportsCar};
+        const content::VehicleModel models[] = {
+            content::VehicleModel::Sedan, content::VehicleModel::Hatchback, content::VehicleModel::Taxi,
+            content::VehicleModel::PoliceCar, content::VehicleModel::SportsCar};
         for (int i = 0; i < kCars && i < static_cast<int>(city.roads.size()); ++i) {
             const content::RoadSegment& road = city.roads[static_cast<size_t>(i * 5) % city.roads.size()];
             const Vec3 dir = Vector3::normalized(road.to - road.from);
@@ -94,8 +96,9 @@ void BM_OpenWorld40CarsBareBulletStep(benchmark::State& state) {
         v->setCoordinateSystem(0, 1, 2);
         for (const Wheel& w : car->getComponent<RaycastVehicle>()->wheels) {
             const WheelSettings& s = w.settings;
-            btWheelInfo& info = v->addWheel(detail::toBt(s.connectionPoint - proxy->com), btVector3(0, -1, 0),
-                                            btVector3(-1, 0, 0), s.suspensionRestLength, s.radius, tuning, false);
+            btWheelInfo& info =
+                v->addWheel(detail::toBt(s.connectionPoint - proxy->com), btVector3(0, -1, 0),
+                            btVector3(-1, 0, 0), s.suspensionRestLength, s.radius, tuning, false);
             info.m_suspensionStiffness = s.suspensionStiffness * proxy->rb->mass();
             info.m_wheelsDampingCompression = s.dampingCompression * proxy->rb->mass();
             info.m_wheelsDampingRelaxation = s.dampingRelaxation * proxy->rb->mass();

@@ -19,17 +19,17 @@ using namespace bm::vehicles;
 
 namespace {
 
-constexpr float kBlock = 55.f;  // metres: a block and the crossing after it
-constexpr float kLaneOut = 3.5f;   // metres out from the kerb, clear of the cars parked there
+constexpr float kBlock = 55.f;    // metres: a block and the crossing after it
+constexpr float kLaneOut = 3.5f;  // metres out from the kerb, clear of the cars parked there
 constexpr float kLookAhead = 12.f;
 
 // Which way the road lies from a car parked at the kerb: away from the raised sidewalk.
 Vec3 awayFromKerb(const Transform& car) {
     const Vec3 from = car.position() + Vector3::up * 0.08f;
     RaycastHit hit;
-    const bool kerbRight = Physics::raycast(from, car.right(), hit, 4.f, Physics::kAllLayers,
-                                            QueryTriggerInteraction::Ignore) &&
-                           !hit.collider->attachedRigidbody();
+    const bool kerbRight =
+        Physics::raycast(from, car.right(), hit, 4.f, Physics::kAllLayers, QueryTriggerInteraction::Ignore) &&
+        !hit.collider->attachedRigidbody();
     return kerbRight ? -car.right() : car.right();
 }
 
@@ -111,7 +111,8 @@ std::vector<AttractDemo::Step> drivingLeg() {
              in.namedAxis("Horizontal", 0.f);
              in.namedAxis("Vertical", 0.f);
          },
-         [](RawInput& in, double t) { tap(in, controls::kGetIn, t); }, [] { return entry() && entry()->seated(); }},
+         [](RawInput& in, double t) { tap(in, controls::kGetIn, t); },
+         [] { return entry() && entry()->seated(); }},
         {"drive", 15,
          [start, line](RawInput&) {
              if (!entry() || !entry()->vehicle()) return;
