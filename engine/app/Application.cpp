@@ -14,6 +14,7 @@
 #include "engine/app/Script.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/app/Snapshot.h"
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
@@ -29,6 +30,10 @@ namespace {
 
 Application* currentApp = nullptr;
 std::optional<bool> reachableOverride;
+// What internetReachable() found, and in which frame: asked once a frame at most.
+long long reachableCheckedFrame = -1;
+bool reachableFound = false;
+const bool reachableReset = resetAtEngineStart([] { reachableCheckedFrame = -1; });
 // A headless run with neither --frames nor a quit in its script stops after this many frames.
 constexpr long long kDefaultHeadlessFrames = 600;
 
@@ -149,15 +154,13 @@ bool Application::isWebAddress(const std::string& address) {
 
 bool Application::internetReachable() {
     if (reachableOverride) return *reachableOverride;
-    static long long checkedFrame = -1;
-    static bool reachable = false;
     Engine* engine = Engine::tryCurrent();
     const long long frame = engine ? engine->clock().frameCount() : -2;
-    if (frame != checkedFrame || frame == -2) {
-        reachable = nonLoopbackInterfaceUp();
-        checkedFrame = frame;
+    if (frame != reachableCheckedFrame || frame == -2) {
+        reachableFound = nonLoopbackInterfaceUp();
+        reachableCheckedFrame = frame;
     }
-    return reachable;
+    return reachableFound;
 }
 
 void Application::overrideInternetReachable(std::optional<bool> reachable) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -12,9 +13,15 @@
 namespace bm {
 namespace {
 Engine* currentEngine = nullptr;
-}
+// Components' exceptions already logged, by component and phase.
+std::set<std::pair<uint64_t, std::string>> loggedExceptions;
+const bool loggedExceptionsReset = resetAtEngineStart([] { loggedExceptions.clear(); });
+}  // namespace
 
 Engine::Engine() : previous_(currentEngine) {
+    // A new run: the process-wide state of the last one goes (an engine made inside a running
+    // one shares the run).
+    if (!previous_) resetProcessStatics();
     currentEngine = this;
     Trace::setClockSource([this](long long& frame, double& t) {
         frame = clock_.frameCount();
@@ -47,8 +54,7 @@ Engine* Engine::tryCurrent() {
 }
 
 void Engine::reportException(Behaviour& b, const char* phase, const char* what) {
-    static std::set<std::pair<uint64_t, std::string>> logged;
-    if (logged.insert({b.instanceId(), phase}).second)
+    if (loggedExceptions.insert({b.instanceId(), phase}).second)
         Log::error(std::string("exception in ") + phase + " of a component of " +
                    (b.owner_ ? b.gameObject().name() : std::string("?")) + ": " + what);
 }

@@ -1,14 +1,17 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace bm {
 namespace {
 
+bool logged = false;
+const bool loggedReset = resetAtEngineStart([] { logged = false; });
+
 PhysicsWorld* world() {
     if (PhysicsWorld* w = PhysicsWorld::current()) return w;
-    static bool logged = false;
     if (!logged) {
         logged = true;
         Log::warning("physics used without a physics world; queries miss");

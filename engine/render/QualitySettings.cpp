@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 
 namespace bm {
@@ -15,6 +16,11 @@ constexpr int kCount = static_cast<int>(std::size(kLevels));
 // The highest level until the game's settings choose one: a desktop build should look its
 // best before the saved setting is applied.
 int currentLevel = kCount - 1;
+bool badLevelLogged = false;
+const bool runReset = resetAtEngineStart([] {
+    currentLevel = kCount - 1;
+    badLevelLogged = false;
+});
 
 }  // namespace
 
@@ -27,10 +33,9 @@ int QualitySettings::level() {
 
 void QualitySettings::setLevel(int level) {
     if (level < 0 || level >= kCount) {
-        static bool logged = false;
-        if (!logged)
+        if (!badLevelLogged)
             Log::warning("quality level " + std::to_string(level) + " does not exist; using the nearest");
-        logged = true;
+        badLevelLogged = true;
         level = level < 0 ? 0 : kCount - 1;
     }
     currentLevel = level;

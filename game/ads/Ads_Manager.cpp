@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/core/WallClock.h"
@@ -15,6 +16,13 @@ using bm::ads::AdInfo;
 
 Ads_Manager* Ads_Manager::instance = nullptr;
 double Ads_Manager::Time1ForAds = 0;
+namespace {
+// A new run of the game starts with these as the process started with them.
+const bool staticsReset = bm::resetAtEngineStart([] {
+    Ads_Manager::instance = nullptr;
+    Ads_Manager::Time1ForAds = 0;
+});
+}  // namespace
 
 namespace {
 

@@ -1,12 +1,17 @@
 #include "game/ads/FirebaseHandler.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 
 using bm::analytics::AnalyticsSdk;
 using bm::analytics::DependencyStatus;
 
 FirebaseHandler* FirebaseHandler::instance = nullptr;
+namespace {
+// A new run of the game starts with these as the process started with them.
+const bool staticsReset = bm::resetAtEngineStart([] { FirebaseHandler::instance = nullptr; });
+}  // namespace
 
 FirebaseHandler::FirebaseHandler() : inbox_(std::make_shared<bm::sdk::MainThreadQueue>()) {
     applySettings(AdsSettings::fromSettings());

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
@@ -27,6 +28,10 @@
 using namespace bm;
 
 Korvath_MyGameManager* Korvath_MyGameManager::instance = nullptr;
+namespace {
+// A new run of the game starts with these as the process started with them.
+const bool staticsReset = bm::resetAtEngineStart([] { Korvath_MyGameManager::instance = nullptr; });
+}  // namespace
 
 namespace {
 

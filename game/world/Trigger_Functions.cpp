@@ -1,10 +1,19 @@
 #include "game/world/Trigger_Functions.h"
 
+#include "engine/core/EngineStartReset.h"
 #include "game/core/SavedKeys.h"
 #include "game/world/GameManager.h"
 #include "game/world/LiveGameManager.h"
 
 Trigger_Functions* Trigger_Functions::ins = nullptr;
+namespace {
+bool noManagerLogged = false;  // for the mission's success
+// A new run of the game starts with these as the process started with them.
+const bool staticsReset = bm::resetAtEngineStart([] {
+    Trigger_Functions::ins = nullptr;
+    noManagerLogged = false;
+});
+}  // namespace
 
 void Trigger_Functions::start() {
     ins = this;
@@ -19,6 +28,5 @@ void Trigger_Functions::onDestroy() {
 }
 
 void Trigger_Functions::SuccessNow() {
-    static bool logged = false;
-    if (GameManager* gm = liveGameManager("the mission's success", logged)) gm->Mission_Success();
+    if (GameManager* gm = liveGameManager("the mission's success", noManagerLogged)) gm->Mission_Success();
 }

@@ -25,15 +25,9 @@ OfflineSdks::OfflineSdks(Engine& engine, OfflineSdkOptions options) {
     engine.addSystem<sdk::SdkFrameDriver>(engine, clock_);
     engine.addSystem<ads::HouseAdsScreen>(engine, ads_);
 
-    ads::AdMediation::install(ads_);
-    analytics::AnalyticsSdk::install(analytics_);
-    attribution::AttributionSdk::install(attribution_);
-}
-
-OfflineSdks::~OfflineSdks() {
-    if (ads::AdMediation::current() == ads_) ads::AdMediation::install(nullptr);
-    if (analytics::AnalyticsSdk::current() == analytics_) analytics::AnalyticsSdk::install(nullptr);
-    if (attribution::AttributionSdk::current() == attribution_) attribution::AttributionSdk::install(nullptr);
+    adsInstalled_ = ads::AdMediation::install(ads_);
+    analyticsInstalled_ = analytics::AnalyticsSdk::install(analytics_);
+    attributionInstalled_ = attribution::AttributionSdk::install(attribution_);
 }
 
 }  // namespace bm

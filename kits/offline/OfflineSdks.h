@@ -12,6 +12,7 @@
 #include "kits/ads/HouseAdsSdk.h"
 #include "kits/analytics/LocalAnalytics.h"
 #include "kits/attribution/LocalAttribution.h"
+#include "kits/sdk/Installable.h"
 #include "kits/sdk/SdkClock.h"
 
 namespace bm {
@@ -27,7 +28,7 @@ public:
 
     explicit OfflineSdks(Engine& engine, OfflineSdkOptions options = {});
     // Uninstalls them (the engine's systems keep what they draw alive until it goes).
-    ~OfflineSdks();
+    ~OfflineSdks() = default;
     OfflineSdks(const OfflineSdks&) = delete;
     OfflineSdks& operator=(const OfflineSdks&) = delete;
 
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<ads::HouseAdsSdk> ads_;
     std::shared_ptr<analytics::LocalAnalytics> analytics_;
     std::shared_ptr<attribution::LocalAttribution> attribution_;
+    sdk::InstallGuard adsInstalled_, analyticsInstalled_, attributionInstalled_;
 };
 
 }  // namespace bm

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,9 @@
 namespace bm::tween {
 namespace {
 
+bool noSystemLogged = false;
+const bool noSystemLoggedReset = resetAtEngineStart([] { noSystemLogged = false; });
+
 float sane(float seconds) {
     return std::isfinite(seconds) && seconds > 0.f ? seconds : 0.f;
 }
@@ -20,9 +24,9 @@ float sane(float seconds) {
 TweenHandle add(std::shared_ptr<Tween> t, float duration) {
     TweenSystem* system = TweenSystem::current();
     if (!system) {
-        static bool logged = false;
-        if (!logged) Log::warning("tween: no tween system in this engine; \"" + t->what + "\" does not run");
-        logged = true;
+        if (!noSystemLogged)
+            Log::warning("tween: no tween system in this engine; \"" + t->what + "\" does not run");
+        noSystemLogged = true;
         return {};
     }
     t->duration = sane(duration);

@@ -58,9 +58,8 @@ void GlUiPass::draw(const std::vector<const UiDrawList*>& lists, int width, int 
         const auto vertexCount = static_cast<uint32_t>(list->vertices.size());
         if (std::any_of(list->indices.begin(), list->indices.end(),
                         [&](uint32_t i) { return i >= vertexCount; })) {
-            static bool logged = false;
-            if (!logged) Log::error("a screen draw list names vertices it does not have; not drawn");
-            logged = true;
+            if (!badListLogged_) Log::error("a screen draw list names vertices it does not have; not drawn");
+            badListLogged_ = true;
             continue;
         }
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -25,6 +25,7 @@ private:
     GlResources& resources_;
     GlProgram program_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    bool badListLogged_ = false;  // once per renderer
 };
 
 }  // namespace bm

@@ -87,7 +87,7 @@ TEST_F(AdsManagerFailureTest, AnSdkThatFailsToInitialiseLeavesTheGamePlayingWith
 
 TEST_F(AdsManagerFailureTest, AThrowingSdkIsLoggedOncePerCallAndPlayGoesOn) {
     installSdks();
-    ads::AdMediation::install(std::make_shared<ThrowingMediation>());
+    const auto throwing = ads::AdMediation::install(std::make_shared<ThrowingMediation>());
     startScene();
     frames(1);
     ASSERT_TRUE(ads().InitSucceded);

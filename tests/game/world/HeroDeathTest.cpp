@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/ui/Slider.h"
+#include "game/combat/DamageManager.h"
+#include "game/player/ThirdPersonUserControl.h"
+#include "tests/game/world/OpenWorldFixture.h"
+
+using namespace bm;
+using OpenWorld = bm::test::OpenWorldFixture;
+
+TEST_F(OpenWorld, TheHerosHealthShowsOnTheHudAndHisDeathShowsTheFailurePanel) {
+    enter();
+    seconds(0.5);
+    GameObject& hero = *gm().Hero_Player;
+    auto* health = hero.getComponent<DamageManager>();
+    ASSERT_NE(health, nullptr);
+    auto* slider = health->healthbar->getComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->value(), 100.f);
+    EXPECT_FLOAT_EQ(slider->maxValue, 100.f) << "the slider's range is the hero's health";
+
+    health->ApplyDamage(50);  // an enemy's punch
+    EXPECT_FLOAT_EQ(slider->value(), 50.f);
+    EXPECT_FALSE(gm().failpanel->activeSelf());
+    health->ApplyDamage(50);
+    EXPECT_TRUE(hero.getComponent<Animator>()->isName("dead"));
+    EXPECT_FALSE(hero.getComponent<ThirdPersonUserControl>()->enabled());
+    EXPECT_TRUE(gm().failpanel->activeSelf());
+    // The death asks for time scale 0; that the game stays at 0 behind the panel is the
+    // panels' own hold on the time scale, tested with the panels.
+    seconds(2.0);
+    EXPECT_TRUE(gm().failpanel->activeSelf());
+    EXPECT_FLOAT_EQ(slider->value(), 0.f);
+}
