@@ -7,12 +7,14 @@
 
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/core/SavedKeys.h"
@@ -109,6 +111,35 @@ bool nearestWall(Vec3& direction, float& distance) {
     return found;
 }
 
+// The skin the tour buys: the cheapest one not yet owned (-1: every skin is owned).
+int cheapestLockedSkin() {
+    int best = -1;
+    for (int i = 0; i < 16; ++i) {
+        const int price = SavedKeys::costgun.get(i);
+        if (price > 0 && (best < 0 || price < SavedKeys::costgun.get(best))) best = i;
+    }
+    return best;
+}
+
+// A first start has no cash yet: the tour brings what its purchase costs, and only to a save
+// that has never bought anything (every price still as the shop seeded it), so a player's own
+// progress never gains from a demo run.
+void payForTheTour(int price) {
+    if (SavedKeys::Cash.get() >= price) return;
+    const std::pair<IndexedIntKey, const std::vector<catalogue::Item>*> kinds[] = {
+        {SavedKeys::costgun, &catalogue::skins()},
+        {SavedKeys::costHead, &catalogue::heads()},
+        {SavedKeys::costBand, &catalogue::bracelets()},
+        {SavedKeys::costgunz, &catalogue::guns()}};
+    for (const auto& [key, items] : kinds)
+        for (size_t i = 0; i < items->size(); ++i)
+            if (key.get(static_cast<int>(i)) != (*items)[i].price &&
+                Prefs::hasKey(key.name(static_cast<int>(i))))
+                return;
+    SavedKeys::Cash.set(price);
+    Log::info("attract demo: " + std::to_string(price) + " cash for the shop visit");
+}
+
 }  // namespace
 
 AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) {
@@ -133,6 +164,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     auto origin = std::make_shared<Vec3>(0.f);
     auto wall = std::make_shared<Vec3>(0.f);
     auto pressed = std::make_shared<int>(0);
+    auto item = std::make_shared<int>(-1);
     auto markOrigin = [origin](RawInput&) {
         if (ThirdPersonCharacter* h = hero()) *origin = h->transform().position();
     };
@@ -168,7 +200,42 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [] { return SavedKeys::ConsentAd.get() == 1 && active("UserSplash"); }},
         {"splash", 2, nullptr, nullptr, [] { return active("UserSplash"); }},
         {"menu", 20, nullptr, nullptr, [] { return inScene(SceneNames::MainMenu); }},
-        {"play", 5, [](RawInput& in) { in.queueTap("gameplay"); }, nullptr,
+        {"", 2,
+         [](RawInput& in) {
+             if (active("FlagPanel")) in.queueTap("flagSelectbtn0");  // a first start asks for a language
+         },
+         nullptr, [] { return !active("FlagPanel"); }},
+        {"shop", 5, [](RawInput& in) { in.queueTap("Play"); }, nullptr,
+         [] { return active("Korvath_GunSelection"); }},
+        {"buy", 6,
+         [item, pressed](RawInput& in) {
+             *pressed = 0;
+             *item = cheapestLockedSkin();
+             if (*item >= 0) in.queueTap("SkinItem" + std::to_string(*item));
+         },
+         [item, pressed](RawInput& in, double t) {
+             if (*item >= 0 && t > 1.5 && *pressed == 0) {  // a look at the suit first
+                 payForTheTour(SavedKeys::costgun.get(*item));
+                 in.queueTap("buygun");
+                 *pressed = 1;
+             }
+         },
+         [item] {
+             return *item >= 0 && SavedKeys::costgun.get(*item) == 0 && SavedKeys::Gun.get() == *item;
+         }},
+        {"guns", 3, [](RawInput& in) { in.queueTap("Next"); }, nullptr,
+         [] { return active("Korvath_GunSelection1"); }},
+        {"mission select", 3, [](RawInput& in) { in.queueTap("Next1"); }, nullptr,
+         [] { return active("category_select"); }},
+        {"", 8, nullptr, nullptr, [] { return !active("ad_loading"); }},  // the short ad break
+        {"play", 30, nullptr,
+         [](RawInput& in, double) {
+             // The break ends with an interstitial: close it, then choose the open world.
+             if (active("HouseAdFullscreen"))
+                 in.queueTap("AdCloseButton");
+             else if (!active("loadingpanel"))
+                 in.queueTap("OpenWorld");
+         },
          [] { return inScene(SceneNames::OpenWorld); }},
         {"", 12, nullptr, nullptr,
          [] { return hero() != nullptr && hero()->m_IsGrounded; }},  // the intro flight
@@ -317,6 +384,8 @@ void AttractDemo::feedInput(RawInput& input) {
         }
         ++step_;
         begun_ = false;
+        // The picture shows the milestone, not the next step's first press.
+        if (!pendingShot_.empty()) return;
     }
 }
 

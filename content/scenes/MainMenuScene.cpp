@@ -1,34 +1,92 @@
 #include "content/scenes/MainMenuScene.h"
 
+#include "content/frontend/MenuBackdrop.h"
+#include "content/frontend/MenuScreens.h"
+#include "content/frontend/MenuStage.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "content/ui/UiKit.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/render/Camera.h"
-#include "game/core/SavedKeys.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ads/FirebaseHandler.h"
 #include "game/frontend/Korvath_MainMenu.h"
 
 namespace content {
 
 using namespace bm;
 
+namespace {
+
+// Escape and pad B step back the way the Back button does, close the overlay on top, or ask
+// to quit from the title.
+class MenuBackKey : public Behaviour {
+public:
+    Ref<Korvath_MainMenu> menu;
+    void update() override {
+        UiSystem* ui = UiSystem::find();
+        if (!ui || !ui->backRequested() || !menu) return;
+        const auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
+        if (shown(menu->quitp))
+            menu->No();
+        else if (shown(menu->settingp))
+            menu->settingp->setActive(false);
+        else if (shown(menu->FlagPanel) || shown(menu->loadingpanel))
+            return;
+        else if (shown(menu->back))
+            menu->Back();
+        else if (shown(menu->MainMenu_panel))
+            menu->Quit();
+    }
+};
+
+}  // namespace
+
 void buildMainMenuScene(Scene& scene) {
     // A start straight into the menu builds the open world's navigation mesh while it shows.
     prebuildOpenWorldNavigation();
-    auto& camera = scene.createGameObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.addComponent<Camera>();
+    const MenuBackdrop stage = buildMenuBackdrop(scene);
 
-    auto& menuObject = scene.createGameObject("Korvath_MainMenu");
-    Ref<Korvath_MainMenu> menu = &menuObject.addComponent<Korvath_MainMenu>();
+    // The menu's own object carries its camera, which orbits the hero.
+    GameObject& menuObject = scene.createGameObject("Korvath_MainMenu");
+    menuObject.setTag("MainCamera");
+    auto& camera = menuObject.addComponent<Camera>();
+    camera.fieldOfView = 50.f;
+    camera.farClipPlane = 400.f;
+    menuObject.addComponent<AudioListener>();
+    menuObject.addComponent<AudioSource>().playOnAwake = false;
+    auto& rig = menuObject.addComponent<MenuCameraRig>();
+    rig.focus = stage.spot;
+    rig.closeUpWhile = stage.stand;
+    auto& menu = menuObject.addComponent<Korvath_MainMenu>();
+    Ref<Korvath_MainMenu> ref = &menu;
+    menuObject.addComponent<MenuBackKey>().menu = ref;
+    scene.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>();
 
     GameObject& canvas = ui::canvas(scene, "MenuCanvas");
-    GameObject& panel = ui::fillImage(canvas, "MainPanel", Vec4(0.05f, 0.05f, 0.09f, 0.92f)).gameObject();
-    ui::label(panel, "Title", "BRUSK MAN", 84, {{0.5f, 0.5f}, {0.f, 170.f}, {1000.f, 110.f}},
-              TextAnchor::MiddleCenter, ui::kAccent);
-    ui::label(panel, "Cash", "Cash: " + std::to_string(SavedKeys::Cash.get()), 30,
-              {{1.f, 1.f}, {-170.f, -40.f}, {300.f, 44.f}}, TextAnchor::MiddleRight);
-    ui::button(panel, "gameplay", "PLAY", {{0.5f, 0.5f}, {0.f, -40.f}, {320.f, 84.f}}, [menu] {
-        if (menu) menu->gameplay();
-    });
+    menu.MainMenu_panel = &menu::buildTitleScreen(canvas, ref);
+    menu.Korvath_GunSelection = &menu::buildOutfitScreen(canvas, stage, ref);
+    menu.Korvath_GunSelection1 = &menu::buildGunScreen(canvas, stage, ref);
+    const menu::MissionSelect missions = menu::buildMissionSelect(canvas, ref);
+    menu.Korvath_LevelSelection = missions.panel;
+    menu.category_select = missions.category;
+    menu.modeselect = missions.mode;
+    menu.levelselect = missions.levels;
+    menu.heroplayer = stage.stand;
+    const menu::TopBar bar = menu::buildTopBar(canvas, ref);
+    menu.cashtext = bar.cash;
+    menu.back = bar.back;
+    menu.exit = bar.exit;
+    const menu::Overlays overlays = menu::buildOverlays(canvas, ref);
+    menu.loadingpanel = overlays.loadingOpenWorld;
+    menu.ad_loading = overlays.adLoading;
+    menu.settingp = overlays.settings;
+    menu.quitp = overlays.quit;
+    menu.FlagPanel = overlays.flagPanel;
+    menu.flagselect = overlays.flagMarkers;
+    menu.alreadyselect = overlays.alreadySelect;
+    menu.buttonSound = {SoundSynth::click(), SoundSynth::uiBeep(), SoundSynth::click()};
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/hero/HeroBuilder.h"
 #include "content/hero/HeroCameraRig.h"
 #include "content/hero/HeroControls.h"
+#include "content/hero/HeroOutfit.h"
 #include "content/hero/HeroRig.h"
 #include "content/hero/HeroRope.h"
 #include "content/scenes/PlayerCameraRig.h"
@@ -26,22 +27,6 @@ using namespace bm;
 
 namespace {
 
-const Vec4 kSuits[] = {{0.8f, 0.1f, 0.1f, 1},
-                       {0.45f, 0.75f, 0.95f, 1},
-                       {0.2f, 0.65f, 0.25f, 1},
-                       {0.15f, 0.3f, 0.85f, 1},
-                       {0.5f, 0.2f, 0.65f, 1}};
-const Vec4 kMasks[] = {{0.12f, 0.16f, 0.45f, 1},
-                       {0.95f, 0.95f, 0.95f, 1},
-                       {0.1f, 0.1f, 0.12f, 1},
-                       {0.6f, 0.6f, 0.6f, 1},
-                       {0.1f, 0.2f, 0.7f, 1}};
-const Vec4 kBands[] = {{0.5f, 0.5f, 0.55f, 1},
-                       {0.6f, 0.15f, 0.1f, 1},
-                       {0.15f, 0.35f, 0.9f, 1},
-                       {0.45f, 0.3f, 0.15f, 1},
-                       {0.95f, 0.85f, 0.1f, 1}};
-
 Camera& previewCamera(Scene& scene, const std::string& name, Vec3 at, Vec3 lookAt, Transform& parent) {
     GameObject& o = parts::object(scene, name, {}, &parent);
     o.transform().setPosition(at);  // world positions: the parent sits at the spawn point
@@ -52,31 +37,7 @@ Camera& previewCamera(Scene& scene, const std::string& name, Vec3 at, Vec3 lookA
     return c;
 }
 
-Transform& bone(GameObject& hero, std::string_view path) {
-    Transform* t = hero.transform().find(path);
-    return t ? *t : hero.transform();
-}
-
 }  // namespace
-
-std::vector<std::shared_ptr<Texture>> heroTextures() {
-    std::vector<std::shared_ptr<Texture>> out;
-    constexpr int n = 32;
-    for (size_t s = 0; s < std::size(kSuits); ++s) {
-        auto t = std::make_shared<Texture>(n, n);
-        const Vec4 line = kSuits[s] * Vec4(0.35f, 0.35f, 0.35f, 1.f);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                const int dx = x - n / 2, dy = y - n / 2;
-                const bool web = dx == 0 || dy == 0 || dx == dy || dx == -dy || (dx * dx + dy * dy) % 64 < 6;
-                t->setPixel(x, y, web ? line : kSuits[s]);
-            }
-        t->touch();
-        t->name = str("HeroSkin_", s);
-        out.push_back(std::move(t));
-    }
-    return out;
-}
 
 CityHero buildCityHero(Scene& scene, Vec3 spawn) {
     CityHero out;
@@ -110,25 +71,11 @@ CityHero buildCityHero(Scene& scene, Vec3 spawn) {
     out.controls = addHeroControls(scene, body, rig).canvas;
     dressHeroRope(body);
 
-    if (Transform* torso = hero.transform().find("Hips/Spine/SpineMesh"))
-        out.body = torso->gameObject().getComponent<Renderer>();
-    out.textures = heroTextures();
-    auto mask = MeshShapes::sphere(0.145f, 16, 10);
-    Transform& head = bone(hero, "Hips/Spine/Head");
-    for (size_t i = 0; i < std::size(kMasks); ++i) {
-        auto& m = parts::meshObject(scene, str("Mask_", i), mask, parts::lit(kMasks[i]),
-                                    {Vec3(0.f, 0.1f, 0.01f)}, false, &head);
-        m.gameObject().setActive(false);
-        out.masks.emplace_back(&m.gameObject());
-    }
-    auto cuff = MeshShapes::cylinder(0.065f, 0.08f, 12);
-    Transform& wrist = bone(hero, "Hips/Spine/RightUpperArm/RightLowerArm");
-    for (size_t i = 0; i < std::size(kBands); ++i) {
-        auto& band = parts::meshObject(scene, str("Bracelet_", i), cuff, parts::lit(kBands[i]),
-                                       {Vec3(0.f, -0.22f, 0.f)}, false, &wrist);
-        band.gameObject().setActive(false);
-        out.bands.emplace_back(&band.gameObject());
-    }
+    const HeroOutfit outfit = dressHeroOutfit(scene, hero);
+    out.body = outfit.body;
+    out.textures = outfit.textures;
+    out.masks = outfit.masks;
+    out.bands = outfit.bands;
 
     auto& triggers = hero.addComponent<Trigger_Functions>();
     playercontroller& arrow = addGuidanceArrow(scene, hero.transform(), nullptr);

@@ -28,7 +28,4 @@ struct CityHero {
 
 CityHero buildCityHero(bm::Scene& scene, bm::Vec3 spawn);
 
-// The body textures of the five skins, made in code: a suit colour with darker web lines.
-std::vector<std::shared_ptr<bm::Texture>> heroTextures();
-
 }  // namespace content

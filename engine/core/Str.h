@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bm {
 
@@ -21,5 +22,9 @@ std::string fixed(double value, int decimals);
 bool startsWith(std::string_view text, std::string_view prefix);
 bool endsWith(std::string_view text, std::string_view suffix);
 std::string trim(std::string_view text);
+
+// The characters of a UTF-8 text, each as its whole byte sequence (what a typewriter effect
+// appends one at a time). A broken sequence gives its bytes one by one.
+std::vector<std::string> utf8Characters(std::string_view text);
 
 }  // namespace bm

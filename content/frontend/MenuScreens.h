@@ -1,0 +1,48 @@
+#pragma once
+// The screens and overlays of the main menu, each built under the menu's canvas and wired to
+// the components that run it. Every button's object is named after the action it calls.
+#include <vector>
+
+#include "content/frontend/MenuBackdrop.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+
+class Korvath_MainMenu;
+
+namespace content::menu {
+
+// The outfit screen: its object carries Korvath_GunSelection.
+bm::GameObject& buildOutfitScreen(bm::GameObject& canvas, const MenuBackdrop& stage,
+                                  bm::Ref<Korvath_MainMenu> menu);
+// The gun screen: its object carries Korvath_GunSelection1.
+bm::GameObject& buildGunScreen(bm::GameObject& canvas, const MenuBackdrop& stage,
+                               bm::Ref<Korvath_MainMenu> menu);
+
+// The mission-select panel with its category, mode and mission sub-panels.
+struct MissionSelect {
+    bm::Ref<bm::GameObject> panel, category, mode, levels;
+};
+MissionSelect buildMissionSelect(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
+
+// The title screen with the menu's main buttons.
+bm::GameObject& buildTitleScreen(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
+
+// What stays on top of every screen: the cash, Back and Exit.
+struct TopBar {
+    bm::Ref<bm::Text> cash;
+    bm::Ref<bm::GameObject> back, exit;
+};
+TopBar buildTopBar(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
+
+// The overlays: language choice, quit confirmation, settings, the two loading screens and the
+// ad-loading overlay. All start hidden.
+struct Overlays {
+    bm::Ref<bm::GameObject> flagPanel, alreadySelect, quit, settings, loadingOpenWorld, adLoading;
+    std::vector<bm::Ref<bm::GameObject>> flagMarkers;
+};
+Overlays buildOverlays(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
+
+// A loading screen for `scene` (a Brusk_Loading panel), hidden.
+bm::GameObject& buildLoadingScreen(bm::GameObject& parent, const std::string& name, const std::string& scene);
+
+}  // namespace content::menu
