@@ -4,12 +4,14 @@
 #include "content/hero/MannequinSkin.h"
 #include "content/hero/Ragdoll.h"
 #include "content/scenes/TrainingPunch.h"
+#include "content/ui/UiKit.h"
 #include "content/world/GameLayers.h"
 #include "content/world/HealthBar.h"
 #include "content/world/SceneParts.h"
 #include "content/world/WorldPickups.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShapes.h"
@@ -52,6 +54,18 @@ GameObject& explosionTemplate(Scene& scene) {
     fire.setMaterial(glow);
     t.addComponent<weaponkit::PooledEffect>().lifeTime = 1.5f;
     return t;
+}
+
+// Shown by the game manager when the hero dies here: the yard starts over.
+GameObject& failurePanel(Scene& scene) {
+    GameObject& canvas = ui::canvas(scene, "YardPanels", 10);
+    GameObject& panel = ui::fillImage(canvas, "failpanel", {0.f, 0.f, 0.f, 0.55f}).gameObject();
+    ui::label(panel, "Title", "YOU DIED", 54, {{0.5f, 0.5f}, {0.f, 60.f}, {680.f, 80.f}},
+              TextAnchor::MiddleCenter, ui::kAccent);
+    ui::button(panel, "Restart", "RETRY", {{0.5f, 0.5f}, {0.f, -60.f}, {220.f, 70.f}},
+               [] { SceneManager::load("HeroTest"); });
+    panel.setActive(false);
+    return panel;
 }
 
 std::vector<std::shared_ptr<Material>> charred(size_t count) {
@@ -111,6 +125,7 @@ HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controls
     gm.Hero_Player = hero.hero;
     gm.SpawnProp = buildDropPickups(scene);
     gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep(), SoundSynth::explosion()};
+    gm.failpanel = &failurePanel(scene);
     scene.createGameObject("PoolSystem").addComponent<weaponkit::PoolSystem>();
 
     GameObject& dummy = buildTrainingDummy(scene, kHeroTestDummy);

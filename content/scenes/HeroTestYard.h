@@ -4,7 +4,7 @@
 // "Vehicle". The hero's "Punch" deals 30 to the nearest of them within 2 m: the dummy falls as
 // a ragdoll and is gone 3 s later, the car is thrown as a wreck and is gone 1 s later, and each
 // leaves a pickup where it stood. A game manager serves their drops and the wreck's sound, and
-// the hero's health shows on his controls.
+// the hero's health shows on his controls; if he dies here, a panel offers to start over.
 #include "content/hero/HeroBuilder.h"
 #include "engine/core/Scene.h"
 

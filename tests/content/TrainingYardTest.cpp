@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "game/combat/DamageManager.h"
 #include "tests/game/player/HeroPlayFixture.h"
 
@@ -94,4 +95,20 @@ TEST_F(TrainingYard, APunchedCarIsThrownAsAWreckAndIsGoneASecondLater) {
     EXPECT_FALSE(car);
     auto* slider = GameObject::find("HealthSlider")->getComponent<Slider>();
     EXPECT_FLOAT_EQ(slider->value(), 100.f) << "the hero is unhurt";
+}
+
+TEST_F(TrainingYard, AHeroWhoDiesInTheYardIsOfferedToStartOver) {
+    auto* health = hero->getComponent<DamageManager>();
+    health->ApplyDamage(100);
+    EXPECT_TRUE(animator->isName("dead"));
+    GameObject* panel = GameObject::find("failpanel");
+    ASSERT_NE(panel, nullptr) << "the failure panel shows";
+    const Ref<GameObject> oldHero = hero;
+    ASSERT_TRUE(engine.system<UiSystem>()->press("Restart"));
+    frames(2);
+    EXPECT_FALSE(oldHero);
+    GameObject* fresh = GameObject::find("Hero");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getComponent<DamageManager>()->HP, 100);
+    EXPECT_EQ(GameObject::find("failpanel"), nullptr);
 }
