@@ -239,6 +239,13 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [] { return inScene(SceneNames::OpenWorld); }},
         {"", 12, nullptr, nullptr,
          [] { return hero() != nullptr && hero()->m_IsGrounded; }},  // the intro flight
+        {"", 8, nullptr,
+         [](RawInput& in, double) {
+             // Play may open on an interstitial (the ads' screen outlives scene loads, so it is
+             // looked for in every scene): close it before the tour goes on under it.
+             if (GameObject::find("HouseAdFullscreen")) in.queueTap("AdCloseButton");
+         },
+         [] { return GameObject::find("HouseAdFullscreen") == nullptr; }},
         {"walk", 6, markOrigin, [](RawInput& in, double) { in.namedAxis("Vertical", 1.f); },
          [movedFromOrigin] { return movedFromOrigin(3.f); }},
         {"sprint", 4, markOrigin,
