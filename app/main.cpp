@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameIdentity.h"
 #include "content/RegisterScenes.h"
 #include "content/RegisterSystems.h"
 #include "content/demo/AttractDemo.h"
@@ -12,16 +13,17 @@
 #include "kits/offline/OfflineSdks.h"
 
 int main(int argc, char** argv) {
+    bm::setAppIdentity(app::gameIdentity());
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "prefs") return bm::runPrefsTool({args.begin() + 1, args.end()});
 
     bm::ParseResult parsed = bm::parseAppOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "bruskman: %s\n%s", parsed.error.c_str(), bm::appUsage());
+        std::fprintf(stderr, "bruskman: %s\n%s", parsed.error.c_str(), bm::appUsage().c_str());
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(bm::appUsage(), stdout);
+        std::fputs(bm::appUsage().c_str(), stdout);
         return 0;
     }
     // Headless with nothing to do: the attract demo tours the game.

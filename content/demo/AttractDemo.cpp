@@ -143,8 +143,8 @@ void payForTheTour(int price) {
 }  // namespace
 
 AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) {
-    // The tour plays as on a phone: in the simple control mode of desktops the hero reads only
-    // his jumps, and the swing and the air moves are touch-mode moves.
+    // The tour plays in the touch control mode (the default) even where a player's settings
+    // chose the simple one, in which the hero reads only his jumps.
     Settings::set("vehicles.controlMode", "2");
     if (!shotsDir_.empty()) {
         std::error_code ec;

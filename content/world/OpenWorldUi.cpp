@@ -3,6 +3,7 @@
 #include "content/ui/UiKit.h"
 #include "content/world/HealthBar.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/PauseHold.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Ad_Loading.h"
 #include "game/world/Korvath_MyGameManager.h"
@@ -130,6 +131,9 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.timeUp =
         &panel(canvas, "timeuppanel", "TIME UP", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
     out.bombOff = &panel(canvas, "bombOff_", "BOMB DEFUSED", manager, {{"bombpanoff", &GM::bombpanoff}});
+    // Behind these the game stands still until they close.
+    for (const Ref<GameObject>& pausing : {out.success, out.fail, out.paused, out.timeUp})
+        pausing->addComponent<PauseHold>();
     out.warning = &hidden(
         ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.6f}, {0.f, 0.f}, {700.f, 60.f}})
             .gameObject());

@@ -1,5 +1,7 @@
 #include "engine/app/AppOptions.h"
 
+#include "engine/app/AppIdentity.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -29,9 +31,10 @@ bool parseInteger(const std::string& text, long long& out) {
 
 }  // namespace
 
-const char* appUsage() {
-    return "usage: bruskman [options]\n"
-           "       bruskman prefs list|get KEY|set KEY VALUE [--int|--float|--text] [--prefs PATH]\n"
+std::string appUsage() {
+    const std::string& name = appIdentity().name;
+    return "usage: " + name + " [options]\n       " + name +
+           " prefs list|get KEY|set KEY VALUE [--int|--float|--text] [--prefs PATH]\n"
            "options:\n"
            "  --headless           no window, no GPU, no audio device\n"
            "  --scene NAME|INDEX   start in this scene (default: build position 0)\n"

@@ -32,6 +32,6 @@ struct ParseResult {
 };
 
 ParseResult parseAppOptions(const std::vector<std::string>& args);
-const char* appUsage();
+std::string appUsage();
 
 }  // namespace bm

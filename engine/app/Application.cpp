@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/GlWindow.h"
 #include "engine/app/HeadlessPlatform.h"
@@ -86,11 +87,12 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 
 std::unique_ptr<Platform> Application::makePlatform() {
     GlWindowDef def;
+    def.title = appIdentity().title;
     if (!options_.headless) {
         std::string why;
         if (auto window = SdlPlatform::open(def, &why)) return window;
-        std::fprintf(stderr, "bruskman: no display to open a window on (%s); running headless\n",
-                     why.c_str());
+        std::fprintf(stderr, "%s: no display to open a window on (%s); running headless\n",
+                     appIdentity().name.c_str(), why.c_str());
         options_.headless = true;
     }
     if (options_.screenshotPath.empty() && options_.shotsDir.empty())
@@ -105,7 +107,8 @@ std::unique_ptr<Platform> Application::makePlatform() {
             error_ = "cannot draw the screenshot without a display: " + why;
             return nullptr;
         }
-        std::fprintf(stderr, "bruskman: no GL for pictures (%s); the demo runs without them\n", why.c_str());
+        std::fprintf(stderr, "%s: no GL for pictures (%s); the demo runs without them\n",
+                     appIdentity().name.c_str(), why.c_str());
         return std::make_unique<HeadlessPlatform>();
     }
     return std::make_unique<HeadlessPlatform>(std::move(surface));
@@ -253,18 +256,18 @@ void Application::frameLoop() {
 
 int Application::run() {
     if (!error_.empty()) {
-        std::fprintf(stderr, "bruskman: %s\n", error_.c_str());
+        std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 2;
     }
     if (!loadStartScene()) {
-        std::fprintf(stderr, "bruskman: %s\n", error_.c_str());
+        std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 2;
     }
     frameLoop();
     engine_->notifyQuit();
     writeSnapshot(script_ ? script_->snapshotNames() : std::vector<std::string>{});
     if (!finishScreenshot()) {
-        std::fprintf(stderr, "bruskman: %s\n", error_.c_str());
+        std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 1;
     }
     return 0;

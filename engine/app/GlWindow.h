@@ -12,7 +12,7 @@ struct SDL_Window;
 namespace bm {
 
 struct GlWindowDef {
-    std::string title = "Brusk Man";
+    std::string title;  // the application sets its own (AppIdentity)
     int width = 1280;
     int height = 720;
     bool resizable = true;

@@ -1,14 +1,49 @@
 #pragma once
-// The one seam between the engine and the device: events, the window, links, time.
-// The headless platform serves tests, benchmarks and the attract demo; the window platform
-// (SDL2 + OpenGL ES) serves players; an Android build adds its own.
+// The one seam between the engine and the device, in two parts:
+//   - Platform, made by the application for its run: events, the window, links, time. The
+//     headless platform serves tests, benchmarks and the attract demo; the window platform
+//     (SDL2 + OpenGL ES) serves players.
+//   - DeviceServices, process-wide: where the application's files go, where fonts are, the
+//     sound card, a plain HTTP GET. The desktop's (SDL, POSIX, the Linux font folders) serve
+//     unless another is installed.
+// An Android build adds its own of each; nothing else in the engine or the kits asks the
+// device directly.
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace bm {
 
+class AudioOutput;
 class Engine;
 class GlWindow;
 class RawInput;
+
+struct HttpAnswer {
+    int status = 0;     // the status code of the answer's first line; 0: no HTTP answer
+    std::string error;  // why there was no answer
+};
+
+class DeviceServices {
+public:
+    virtual ~DeviceServices() = default;
+    // The per-user data folder of the application called `appName`, created when missing,
+    // without a trailing separator.
+    virtual std::string userDataFolder(const std::string& appName) = 0;
+    // Where a font file called `file` may be, in the order to try.
+    virtual std::vector<std::string> fontFiles(const std::string& file) = 0;
+    // The sound card; null (and `error` says why) when none opens.
+    virtual std::unique_ptr<AudioOutput> openAudioOutput(std::string* error) = 0;
+    // GET http://host:port/path and read the answer's status line, giving up after the
+    // timeout. Blocks: the caller runs it on a thread of its own.
+    virtual HttpAnswer httpGet(const std::string& host, int port, const std::string& path,
+                               const std::string& userAgent, double timeoutSeconds) = 0;
+};
+
+// The installed services (the desktop's until another is installed). Safe on any thread.
+std::shared_ptr<DeviceServices> deviceServices();
+// Installs `services` (null: the desktop's again) and returns what was installed before.
+std::shared_ptr<DeviceServices> useDeviceServices(std::shared_ptr<DeviceServices> services);
 
 class Platform {
 public:

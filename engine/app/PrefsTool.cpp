@@ -3,36 +3,39 @@
 #include <iostream>
 #include <optional>
 
+#include "engine/app/AppIdentity.h"
 #include "engine/prefs/PrefText.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePrefStore.h"
 
 namespace bm {
 
-const char* const prefsToolUsage =
-    "usage: bruskman prefs list [--prefs PATH]\n"
-    "       bruskman prefs get KEY [--prefs PATH]\n"
-    "       bruskman prefs set KEY VALUE [--int|--float|--text] [--prefs PATH]\n"
-    "\n"
-    "Looks at and repairs saved progress. PATH defaults to $XDG_DATA_HOME/bruskman/prefs.db\n"
-    "(~/.local/share/bruskman/prefs.db without XDG_DATA_HOME). Close the game first: a running\n"
-    "game does not see changes made here and may write over them.\n"
-    "\n"
-    "  list  One line per key, sorted by key: KEY TYPE VALUE, single spaces between.\n"
-    "        TYPE is int, float or text. An int is decimal, a float the shortest decimal that\n"
-    "        reads back as the same value, a text a JSON string in double quotes. A KEY that\n"
-    "        is empty or holds spaces, quotes or control characters is quoted the same way.\n"
-    "  get   Prints the value alone (a text without quotes). Exit 1 when KEY is absent.\n"
-    "  set   Stores VALUE and prints the key's line as list does. Without a type flag a key\n"
-    "        keeps its type, and a new key is an int, a float or a text by the look of VALUE.\n"
-    "        --int, --float or --text sets the type, replacing the key's old type.\n"
-    "        Put -- before a KEY or VALUE that starts with --.\n"
-    "\n"
-    "list and get never create, change or move a file. set creates the store when it is\n"
-    "missing; a file that is not saved progress of this game is left as it is.\n"
-    "\n"
-    "Exit status: 0 done; 1 KEY absent, or saved progress that cannot be opened or written;\n"
-    "2 bad usage, or a VALUE that is not of the key's type.\n";
+std::string prefsToolUsage() {
+    const std::string& name = appIdentity().name;
+    return "usage: " + name + " prefs list [--prefs PATH]\n       " + name +
+           " prefs get KEY [--prefs PATH]\n       " + name +
+           " prefs set KEY VALUE [--int|--float|--text] [--prefs PATH]\n\nLooks at and repairs saved "
+           "progress. " +
+           "PATH defaults to $XDG_DATA_HOME/" + name + "/prefs.db\n(~/.local/share/" + name +
+           "/prefs.db without XDG_DATA_HOME). Close the game first: a running\n"
+           "game does not see changes made here and may write over them.\n"
+           "\n"
+           "  list  One line per key, sorted by key: KEY TYPE VALUE, single spaces between.\n"
+           "        TYPE is int, float or text. An int is decimal, a float the shortest decimal that\n"
+           "        reads back as the same value, a text a JSON string in double quotes. A KEY that\n"
+           "        is empty or holds spaces, quotes or control characters is quoted the same way.\n"
+           "  get   Prints the value alone (a text without quotes). Exit 1 when KEY is absent.\n"
+           "  set   Stores VALUE and prints the key's line as list does. Without a type flag a key\n"
+           "        keeps its type, and a new key is an int, a float or a text by the look of VALUE.\n"
+           "        --int, --float or --text sets the type, replacing the key's old type.\n"
+           "        Put -- before a KEY or VALUE that starts with --.\n"
+           "\n"
+           "list and get never create, change or move a file. set creates the store when it is\n"
+           "missing; a file that is not saved progress of this game is left as it is.\n"
+           "\n"
+           "Exit status: 0 done; 1 KEY absent, or saved progress that cannot be opened or written;\n"
+           "2 bad usage, or a VALUE that is not of the key's type.\n";
+}
 
 namespace {
 
@@ -116,7 +119,8 @@ int set(SqlitePrefStore& store, const Command& command, std::ostream& out, std::
     const PrefType type = command.type ? *command.type : existing ? *existing : inferType(value);
     const auto entry = parsePrefEntry(key, type, value);
     if (!entry) {
-        err << "bruskman prefs: " << quotePrefText(value) << " is not " << typeDescription(type);
+        err << appIdentity().name << " prefs: " << quotePrefText(value) << " is not "
+            << typeDescription(type);
         if (existing && !command.type)
             err << "; " << quotePrefText(key) << " holds " << (*existing == PrefType::Int ? "an " : "a ")
                 << prefTypeName(*existing) << ", and --int, --float or --text changes that";
@@ -125,7 +129,7 @@ int set(SqlitePrefStore& store, const Command& command, std::ostream& out, std::
     }
     store.put(*entry);
     if (!store.lastWriteSaved()) {
-        err << "bruskman prefs: cannot write " << store.path() << ": the change is not saved\n";
+        err << appIdentity().name << " prefs: cannot write " << store.path() << ": the change is not saved\n";
         return 1;
     }
     out << prefLine(*entry) << "\n";
@@ -141,11 +145,11 @@ int runPrefsTool(const std::vector<std::string>& args) {
 int runPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     Command command;
     if (const std::string error = parse(args, command); !error.empty()) {
-        err << "bruskman prefs: " << error << "\n" << prefsToolUsage;
+        err << appIdentity().name << " prefs: " << error << "\n" << prefsToolUsage();
         return 2;
     }
     if (command.help) {
-        out << prefsToolUsage;
+        out << prefsToolUsage();
         return 0;
     }
 
@@ -155,8 +159,8 @@ int runPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
         command.path.empty() ? defaultPrefsPath() : command.path,
         command.verb == "set" ? SqlitePrefStore::Access::Edit : SqlitePrefStore::Access::ReadOnly);
     if (!store.persistent()) {
-        err << "bruskman prefs: cannot open saved progress at " << store.path() << ": " << store.problem()
-            << "\n";
+        err << appIdentity().name << " prefs: cannot open saved progress at " << store.path() << ": "
+            << store.problem() << "\n";
         return 1;
     }
     if (command.verb == "list") {
@@ -166,8 +170,8 @@ int runPrefsTool(const std::vector<std::string>& args, std::ostream& out, std::o
     if (command.verb == "get") {
         const PrefEntry* entry = store.find(command.words[0]);
         if (!entry) {
-            err << "bruskman prefs: no key " << quotePrefText(command.words[0]) << " in " << store.path()
-                << "\n";
+            err << appIdentity().name << " prefs: no key " << quotePrefText(command.words[0]) << " in "
+                << store.path() << "\n";
             return 1;
         }
         out << prefValueText(*entry) << "\n";

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/app/Platform.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -32,7 +33,7 @@ const char* audioEventName(AudioEvent::Kind kind) {
 AudioSystem::AudioSystem(Engine& engine, bool useDevice) : engine_(engine) {
     if (useDevice) {
         std::string error;
-        output_ = SdlAudioOutput::open(&error);
+        output_ = deviceServices()->openAudioOutput(&error);
         if (!output_) Log::warning("audio: no sound device (" + error + "); playing silently");
     }
     mixer_ = output_ ? std::make_unique<AudioMixer>(output_->sampleRate(), output_->channels())

@@ -19,7 +19,7 @@
 namespace bm {
 
 class AudioSource;
-class SdlAudioOutput;
+class AudioOutput;
 
 struct AudioEvent {
     enum class Kind { Play, OneShot, Stop, Pause, Resume, End };
@@ -71,7 +71,7 @@ private:
 
     Engine& engine_;
     std::unique_ptr<AudioMixer> mixer_;
-    std::unique_ptr<SdlAudioOutput> output_;
+    std::unique_ptr<AudioOutput> output_;
     std::vector<Ref<AudioSource>> sources_;
     std::deque<AudioEvent> history_;
     std::vector<float> scratch_;

@@ -4,22 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioOutput.h"
+
 namespace bm {
 
-class AudioMixer;
-
-class SdlAudioOutput {
+class SdlAudioOutput final : public AudioOutput {
 public:
     // Null when no device opens (no driver, no card); `error` says why.
     static std::unique_ptr<SdlAudioOutput> open(std::string* error = nullptr);
-    ~SdlAudioOutput();
+    ~SdlAudioOutput() override;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
 
-    int sampleRate() const { return rate_; }
-    int channels() const { return channels_; }
-    const std::string& driver() const { return driver_; }
-    // Starts pulling `mixer` (which must outlive this output, or the next start()).
-    void start(AudioMixer& mixer);
+    int sampleRate() const override { return rate_; }
+    int channels() const override { return channels_; }
+    const std::string& driver() const override { return driver_; }
+    void start(AudioMixer& mixer) override;
 
 private:
     SdlAudioOutput() = default;

@@ -34,8 +34,19 @@ void Clock::endFixedStep() {
 }
 
 void Clock::setTimeScale(double scale) {
+    if (pauseHeld()) return;
     if (!std::isfinite(scale) || scale < 0) scale = 0;
     timeScale_ = std::min(scale, 100.0);
+}
+
+void Clock::holdPause(const void* holder) {
+    if (std::find(pauseHolders_.begin(), pauseHolders_.end(), holder) == pauseHolders_.end())
+        pauseHolders_.push_back(holder);
+    timeScale_ = 0;
+}
+
+void Clock::releasePause(const void* holder) {
+    if (std::erase(pauseHolders_, holder) > 0 && pauseHolders_.empty()) timeScale_ = 1;
 }
 
 namespace {
@@ -70,6 +81,9 @@ float Time::timeScale() {
 }
 void Time::setTimeScale(float scale) {
     Engine::current().clock().setTimeScale(scale);
+}
+bool Time::pauseHeld() {
+    return clock().pauseHeld();
 }
 bool Time::inFixedStep() {
     return clock().inFixedStep();

@@ -3,6 +3,7 @@
 // fixed --dt); this class turns it into scaled time and fixed physics steps. It has no
 // hidden state: the same sequence of frame times gives the same steps.
 #include <cstdint>
+#include <vector>
 
 namespace bm {
 
@@ -48,8 +49,16 @@ public:
     double realtimeSinceStartup() const { return realtime_.value(); }
     long long frameCount() const { return frameCount_; }
     double timeScale() const { return timeScale_; }
+    // Ignored while a pause is held: slow motion and its resets never lift a pause.
     void setTimeScale(double scale);
     bool inFixedStep() const { return inFixedStep_; }
+
+    // Pause held by panels (PauseHold.h): from the first hold the time scale is 0 and
+    // setTimeScale() leaves it there; when the last holder lets go the game runs at 1 again.
+    // A holder holds once however often it asks.
+    void holdPause(const void* holder);
+    void releasePause(const void* holder);
+    bool pauseHeld() const { return !pauseHolders_.empty(); }
 
 private:
     double deltaTime_ = 0;
@@ -61,6 +70,7 @@ private:
     double timeScale_ = 1;
     long long frameCount_ = 0;
     bool inFixedStep_ = false;
+    std::vector<const void*> pauseHolders_;
 };
 
 // Read-only view of the running engine's clock, for components.
@@ -75,6 +85,8 @@ struct Time {
     static long long frameCount();
     static float timeScale();
     static void setTimeScale(float scale);
+    // A panel holds the game paused (Clock::holdPause).
+    static bool pauseHeld();
     static bool inFixedStep();
 };
 

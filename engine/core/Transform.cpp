@@ -15,15 +15,42 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 Transform::~Transform() {
+    if (watcher_ && changeReported_) watcher_->transformGone(*this);
     if (parent_) std::erase(parent_->children_, this);
     for (Transform* c : children_) c->parent_ = nullptr;
 }
 
 void Transform::markDirty() {
-    // Invariant: a dirty transform has only dirty descendants, so we can stop early.
+    reportChange();
+    // Invariant: a dirty transform has only dirty descendants, so we can stop early. (A
+    // watched descendant has then been reported too: taking a change refreshes the transform
+    // and its ancestors, so after a take the next change walks down to it again.)
     if (dirty_) return;
     dirty_ = true;
     for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::reportChange() {
+    if (!watcher_ || changeReported_) return;
+    changeReported_ = true;
+    watcher_->transformChanged(*this);
+}
+
+void Transform::watch(TransformWatcher& watcher) {
+    watcher_ = &watcher;
+    ++watchCount_;
+}
+
+void Transform::unwatch() {
+    if (watchCount_ == 0 || --watchCount_ > 0) return;
+    if (watcher_ && changeReported_) watcher_->transformGone(*this);
+    watcher_ = nullptr;
+    changeReported_ = false;
+}
+
+void Transform::takeChange() {
+    changeReported_ = false;
+    refresh();
 }
 
 void Transform::refresh() const {

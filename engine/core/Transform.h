@@ -11,6 +11,22 @@ namespace bm {
 
 enum class Space { World, Self };
 
+class Transform;
+
+// Hears when a transform it watches may have moved or changed scale: the transform or one of
+// its ancestors was set, or it was re-parented. Each change is told once; the watcher calls
+// Transform::takeChange() when it reads the new pose, and hears of the next change after that.
+// So a system that mirrors many transforms (physics) visits only the changed ones.
+class TransformWatcher {
+public:
+    virtual void transformChanged(Transform& t) = 0;
+    // A transform told of and not yet taken is being destroyed.
+    virtual void transformGone(Transform& t) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform final : public Component {
 public:
     Transform() = default;
@@ -78,8 +94,15 @@ public:
     // "Root/Child/Grandchild"
     std::string path() const;
 
+    // --- watching (one watcher a transform; watch and unwatch pair up, counted) ---
+    void watch(TransformWatcher& watcher);
+    void unwatch();
+    // The watcher has read this change; the next one is told again.
+    void takeChange();
+
 private:
     void markDirty();
+    void reportChange();
     void refresh() const;
 
     Vec3 localPosition_{0.f};
@@ -88,6 +111,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 
+    TransformWatcher* watcher_ = nullptr;
+    int watchCount_ = 0;
+    bool changeReported_ = false;
     mutable bool dirty_ = true;
     mutable Mat4 world_{1.f};
     mutable Quat worldRotation_{1.f, 0.f, 0.f, 0.f};

@@ -1,7 +1,7 @@
 #pragma once
-// Where the application keeps its files: the platform's per-user data folder for the
-// application "bruskman" ($XDG_DATA_HOME/bruskman, else ~/.local/share/bruskman on Linux; the
-// app's internal storage on Android), as SDL reports it. The folder is created when missing.
+// Where the application keeps its files: the device's per-user data folder for the
+// application (named by AppIdentity): $XDG_DATA_HOME/<name>, else ~/.local/share/<name> on
+// Linux, the app's internal storage on Android (DeviceServices). Created when missing.
 #include <string>
 
 namespace bm {

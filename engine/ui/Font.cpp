@@ -1,35 +1,17 @@
 #include "engine/ui/Font.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "engine/app/Platform.h"
 #include "engine/core/Log.h"
 
 namespace bm {
 namespace {
 
 constexpr const char* kDefaultFile = "DejaVuSans.ttf";
-
-// Deep font trees exist; looking through this many entries is enough to find a distro's file
-// without stalling the first frame.
-constexpr int kMaxScannedEntries = 4000;
-
-std::string findUnder(const std::filesystem::path& root) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(root, ec)) return {};
-    int seen = 0;
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             root, std::filesystem::directory_options::skip_permission_denied, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (++seen > kMaxScannedEntries) break;
-        if (it->path().filename() == kDefaultFile) return it->path().string();
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -40,23 +22,7 @@ Font::Font(std::string name, std::unique_ptr<FontFace> face, bool builtin, int a
       atlas_(std::min(512, atlasMaxSize), atlasMaxSize) {}
 
 std::vector<std::string> Font::defaultFontPaths() {
-    std::vector<std::string> paths;
-    // Shipped beside the game first (the Android build and packaged releases), then the
-    // places Linux distributions install DejaVu.
-    if (char* base = SDL_GetBasePath()) {
-        paths.push_back(std::string(base) + "fonts/" + kDefaultFile);
-        SDL_free(base);
-    }
-    for (const char* dir :
-         {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/", "/usr/share/fonts/dejavu/",
-          "/usr/share/fonts/dejavu-sans-fonts/", "/usr/share/fonts/truetype/", "/usr/local/share/fonts/"})
-        paths.push_back(std::string(dir) + kDefaultFile);
-    std::error_code ec;
-    const bool anyThere = std::any_of(paths.begin(), paths.end(),
-                                      [&](const std::string& p) { return std::filesystem::exists(p, ec); });
-    if (!anyThere)
-        if (std::string found = findUnder("/usr/share/fonts"); !found.empty()) paths.push_back(found);
-    return paths;
+    return deviceServices()->fontFiles(kDefaultFile);
 }
 
 std::shared_ptr<Font> Font::fromFile(const std::string& path) {

@@ -10,7 +10,9 @@ void Ad_Loading::setFill(float amount) {
 }
 
 void Ad_Loading::onEnable() {
-    Time::setTimeScale(1.f);
+    // In play the overlay opens over a panel that holds the game paused; its bar counts
+    // frames, so it fills at time scale 0 too.
+    if (!gamneplaypanel) Time::setTimeScale(1.f);
     setFill(0.f);
     md = findObjectOfType<Ads_Manager>();
     if (!md) {

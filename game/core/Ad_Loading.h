@@ -1,8 +1,9 @@
 #pragma once
-// The ad-loading overlay. Each time it becomes active it sets the time scale to 1 and looks
-// for the ad manager; without one it closes at once. With one it shows the medium rectangle,
-// fills its bar by 0.005 a frame (about 3.3 s at 60 frames a second) with the percentage, then
-// shows an interstitial and closes; in play (`gamneplaypanel`) it leaves the game paused.
+// The ad-loading overlay. Each time it becomes active it sets the time scale to 1 (not in
+// play, where it opens over a panel that holds the game paused) and looks for the ad
+// manager; without one it closes at once. With one it shows the medium rectangle, fills its
+// bar by 0.005 a frame (200 frames, whatever the time scale) with the percentage, then shows
+// an interstitial and closes; in play (`gamneplaypanel`) it leaves the game paused.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -43,6 +43,12 @@ void ThirdPersonUserControl::update() {
     // Seated in a vehicle the hero neither jumps nor falls: the vehicle takes the controls and
     // only the on-screen buttons follow the driving state.
     if (seated()) {
+        // The way in ran the air handling (his animator reports no ground until he sits): its
+        // slow motion ends as he sits down.
+        if (groundnow1) {
+            groundnow1 = false;
+            bm::Time::setTimeScale(1.f);
+        }
         if (controlMode() == ControlMode::Touch) handleDriving();
         return;
     }

@@ -44,11 +44,10 @@ ControlManager::~ControlManager() {
 }
 
 ControlMode ControlManager::defaultControlMode() {
-#if defined(__ANDROID__)
+    // Touch on every device: every move of the hero (the swing, the slow motion in the air,
+    // the landing, the get-in button) is a touch-mode move, and a desktop's keys and pads
+    // drive the same named buttons. The simple mode is a player's choice.
     constexpr ControlMode device = ControlMode::Touch;
-#else
-    constexpr ControlMode device = ControlMode::Simple;
-#endif
     // 1 simple, 2 touch. A bad value is reported once, though the manager is made again in
     // every gameplay scene.
     return static_cast<ControlMode>(

@@ -6,7 +6,8 @@
 // The control mode is simple (1: keyboard-style, a key gets into a vehicle) or touch (2:
 // on-screen buttons, the get-in button sets the driving flag). Any other value a scene sets is
 // kept and read as "neither". When the manager is created the mode comes from the setting
-// "vehicles.controlMode" (1 or 2); without it touch devices get touch and desktops simple.
+// "vehicles.controlMode" (1 or 2); without it every device gets touch, whose named buttons the
+// keyboard and gamepads drive too.
 //
 // The driving flag is true exactly while the hero is seated: get in sets it when the get-in
 // sequence has sat him down, get out clears it when he stands beside the vehicle again. Get in
@@ -36,8 +37,8 @@ public:
     // The manager of the running scene, published when it is created; null when there is none.
     static ControlManager* instance() { return instance_; }
 
-    // The mode a new manager starts in: the setting, else the device's kind. A setting other
-    // than 1 or 2 is reported once and the device's default is used.
+    // The mode a new manager starts in: the setting, else touch. A setting other than 1 or 2
+    // is reported once and touch is used.
     static ControlMode defaultControlMode();
 
     ControlMode controlMode = defaultControlMode();

@@ -112,3 +112,23 @@ TEST_F(TrainingYard, AHeroWhoDiesInTheYardIsOfferedToStartOver) {
     EXPECT_EQ(fresh->getComponent<DamageManager>()->HP, 100);
     EXPECT_EQ(GameObject::find("failpanel"), nullptr);
 }
+
+TEST_F(TrainingYard, ACopiedDummyHasItsOwnRagdollJoinedToItsOwnBones) {
+    GameObject* original = GameObject::find("TrainingDummy");
+    ASSERT_NE(original, nullptr);
+    GameObject& copy = instantiate(*original, content::kHeroTestDummy + Vec3(-3.f, 0.f, 0.f),
+                                   original->transform().rotation());
+    frames(2);
+    const auto joints = copy.getComponentsInChildren<CharacterJoint>();
+    ASSERT_EQ(joints.size(), 10u);
+    for (CharacterJoint* joint : joints) {
+        EXPECT_TRUE(joint->isJoined());
+        EXPECT_TRUE(joint->connectedBody->transform().isChildOf(copy.transform()))
+            << joint->gameObject().name();
+    }
+    copy.getComponent<DamageManager>()->ApplyDamage(100);
+    frames(100);
+    EXPECT_GT(lowestBone(copy), -0.02f);
+    EXPECT_LT(lowestBone(copy), 0.3f) << "the copy falls too";
+    EXPECT_TRUE(original->getComponent<DamageManager>()->HP == 100) << "the original stands";
+}

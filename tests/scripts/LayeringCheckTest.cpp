@@ -11,6 +11,8 @@ namespace {
 const std::string kUpward = "includes a higher layer";
 const std::string kThirdParty = "game/ includes SDL, GL, Bullet, Recast/Detour or SQLite directly";
 const std::string kClock = "game/ reads the wall clock or the C library's random numbers";
+const std::string kDevice = "engine/ or kits/ ask the device outside the platform seam";
+const std::string kGameName = "engine/ or kits/ spell the game's name";
 
 struct Case {
     const char* fixture;
@@ -37,7 +39,7 @@ TEST_P(LayeringCheck, NamesTheRuleTheFixtureBreaks) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find(c.rule), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(c.offendingFile), std::string::npos) << run.output;
-    for (const std::string* other : {&kUpward, &kThirdParty, &kClock}) {
+    for (const std::string* other : {&kUpward, &kThirdParty, &kClock, &kDevice, &kGameName}) {
         if (*other != c.rule) {
             EXPECT_EQ(run.output.find(*other), std::string::npos) << run.output;
         }
@@ -46,14 +48,17 @@ TEST_P(LayeringCheck, NamesTheRuleTheFixtureBreaks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, LayeringCheck,
-    testing::Values(Case{"clean", "", ""},  // lower layers, the own layer, relative paths inside it, comments
+    testing::Values(Case{"clean", "",
+                         ""},  // lower layers, own layer, relative paths inside it, comments, the seam
                     Case{"quoted-upward", kUpward, "kits/touch/Leak.h:1:"},
                     Case{"angled-upward", kUpward, "engine/core/Leak.h:1:"},
                     Case{"relative-upward", kUpward, "engine/core/Leak.cpp:1:"},
                     Case{"content-includes-app", kUpward, "content/scenes/Leak.h:1:"},
                     Case{"game-third-party", kThirdParty, "game/player/Hero.h:1:"},
                     Case{"game-wall-clock", kClock, "game/player/Hero.cpp:1:"},
-                    Case{"game-c-random", kClock, "game/player/Hero.cpp:2:"}),
+                    Case{"game-c-random", kClock, "game/player/Hero.cpp:2:"},
+                    Case{"device-outside-seam", kDevice, "kits/sdk/Net.cpp:1:"},
+                    Case{"game-name-in-engine", kGameName, "engine/prefs/Folder.cpp:1:"}),
     [](const testing::TestParamInfo<Case>& info) {
         std::string name = info.param.fixture;
         for (char& ch : name) {

@@ -70,6 +70,7 @@ struct ColliderProxy {
     Pose inBody;  // BodyChild: shape frame relative to the body object's frame
     bool needsResolve = true;
     bool needsShape = true;
+    bool watched = false;  // its Transform tells the world when it changes (free roles)
     ListenerCache listeners;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/TransformSync.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/WorldImpl.h"
 
@@ -74,8 +75,17 @@ void readFree(WorldImpl& world, ColliderProxy& p) {
 
 void TransformSync::read(WorldImpl& world) {
     for (BodyProxy* b : world.bodiesInOrder()) readBody(world, *b);
-    for (auto& p : world.colliders())
-        if (p->object) readFree(world, *p);
+    // Free colliders (statics, triggers, characters) only when their Transforms changed: a
+    // city of static colliders costs nothing while it stands still.
+    static thread_local std::vector<Transform*> changed;
+    changed.clear();
+    changed.swap(world.changedTransforms());
+    for (Transform* t : changed) {
+        t->takeChange();
+        for (const auto& c : t->gameObject().components())
+            if (const auto* collider = dynamic_cast<const Collider*>(c.get()))
+                if (ColliderProxy* p = WorldImpl::proxyOf(*collider); p && p->object) readFree(world, *p);
+    }
 }
 
 void TransformSync::write(WorldImpl& world) {

@@ -66,6 +66,7 @@ WorldImpl::~WorldImpl() {
     }
     for (auto& c : colliders_) {
         if (c->object) world_->removeCollisionObject(c->object.get());
+        if (c->watched) c->collider->transform().unwatch();
         c->collider->proxy_ = nullptr;
     }
     for (auto& b : bodies_) {
@@ -191,6 +192,10 @@ void WorldImpl::detach(ColliderProxy& p) {
                 world_->removeCollisionObject(p.object.get());
                 p.object.reset();
             }
+            if (p.watched) {
+                p.collider->transform().unwatch();
+                p.watched = false;
+            }
             break;
         case Role::None:
             break;
@@ -240,6 +245,9 @@ void WorldImpl::attach(ColliderProxy& p) {
     p.object->setUserPointer(&p);
     p.object->setUserIndex(kColliderObject);
     p.object->setWorldTransform(shapeFrame(p, object).toBt());
+    // From here on the world reads this collider's pose only when its Transform changes.
+    p.collider->transform().watch(*this);
+    p.watched = true;
     if (p.role == Role::Static) {
         world_->addRigidBody(static_cast<btRigidBody*>(p.object.get()), p.group, maskOf(p.group));
     } else {

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/internal/CollisionFilter.h"
 #include "engine/physics/internal/ContactTracker.h"
@@ -23,7 +24,7 @@ class Transform;
 
 namespace bm::detail {
 
-class WorldImpl {
+class WorldImpl final : public TransformWatcher {
 public:
     WorldImpl();
     ~WorldImpl();
@@ -83,6 +84,10 @@ public:
     const std::vector<std::unique_ptr<BodyProxy>>& bodies() const { return bodies_; }
     const std::vector<std::unique_ptr<JointProxy>>& joints() const { return joints_; }
     ContactTracker& contacts() { return contacts_; }
+    // Transforms of free colliders changed since the last read (TransformSync empties it).
+    std::vector<Transform*>& changedTransforms() { return changedTransforms_; }
+    void transformChanged(Transform& t) override { changedTransforms_.push_back(&t); }
+    void transformGone(Transform& t) override { std::erase(changedTransforms_, &t); }
     // Trigger pairs found overlapping in this step's collision detection (TriggerOverlap).
     std::vector<TriggerPair>& triggerOverlaps() { return triggerOverlaps_; }
     // Bodies parents first.
@@ -125,6 +130,7 @@ private:
     CollisionFilter filter_;
     ContactTracker contacts_;
     std::vector<TriggerPair> triggerOverlaps_;
+    std::vector<Transform*> changedTransforms_;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;

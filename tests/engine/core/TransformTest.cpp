@@ -56,3 +56,43 @@ TEST_F(TransformTest, LookAtRotateAndFind) {
     a.setParent(a.find("B/Leaf"));
     EXPECT_EQ(a.parent(), nullptr);
 }
+
+namespace {
+
+struct Watcher : TransformWatcher {
+    std::vector<Transform*> changed, gone;
+    void transformChanged(Transform& t) override { changed.push_back(&t); }
+    void transformGone(Transform& t) override { gone.push_back(&t); }
+};
+
+}  // namespace
+
+TEST_F(TransformTest, AWatcherHearsEachChangeOnceUntilItTakesIt) {
+    Watcher watcher;
+    Transform& parent = make("P").transform();
+    Transform& child = make("C").transform();
+    child.setParent(&parent);
+    child.watch(watcher);
+    child.takeChange();
+
+    parent.setPosition({0, 5, 0});
+    parent.setPosition({0, 6, 0});
+    child.setLocalScale(Vec3(2.f));
+    EXPECT_EQ(watcher.changed, std::vector<Transform*>{&child}) << "told once until taken";
+    child.takeChange();
+    expectNear(child.position(), Vec3(0, 6, 0));
+
+    parent.setRotation(Quaternion::euler(0, 90, 0));  // an ancestor's change reaches it again
+    EXPECT_EQ(watcher.changed.size(), 2u);
+    child.takeChange();
+    Transform& other = make("O").transform();
+    child.setParent(&other);
+    EXPECT_EQ(watcher.changed.size(), 3u);
+    parent.setPosition({1, 1, 1});  // no longer its ancestor
+    EXPECT_EQ(watcher.changed.size(), 3u);
+
+    child.setLocalPosition({0, 2, 0});
+    destroy(child.gameObject());
+    engine.frame(1.0 / 60.0);
+    EXPECT_EQ(watcher.gone, std::vector<Transform*>{&child}) << "destroyed before the change was taken";
+}

@@ -133,7 +133,7 @@ TEST_F(PrefsToolTest, BadUsageAndBadValuesAreRefusedWithAMessage) {
 TEST_F(PrefsToolTest, HelpGoesToStandardOutput) {
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.exit, 0);
-    EXPECT_EQ(help.out, prefsToolUsage);
+    EXPECT_EQ(help.out, prefsToolUsage());
 }
 
 TEST_F(PrefsToolTest, AStoreThatCannotBeOpenedIsAnError) {

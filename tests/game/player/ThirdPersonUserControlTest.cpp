@@ -78,6 +78,19 @@ TEST_F(ThirdPersonUserControlTest, TheLandingWaitsForTheHeroToComeDownAgain) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.f);
 }
 
+TEST_F(ThirdPersonUserControlTest, SittingDownInAVehicleEndsTheAirsSlowMotion) {
+    SavedKeys::firstswing.set(1);
+    tap("Jump");
+    ASSERT_TRUE(runUntil([&] { return !animator->getBool("OnGround"); }, 30));
+    ASSERT_FLOAT_EQ(Time::timeScale(), 0.8f);
+    controls->driving = true;  // the vehicle kit sat him down; his animator reports no ground
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        ASSERT_FLOAT_EQ(Time::timeScale(), 1.f) << "frame " << i;
+    }
+    controls->driving = false;
+}
+
 TEST_F(ThirdPersonUserControlTest, InTheAirOnlyTheJumpAndAirKickButtonsShowAndTheLandingBringsTheRestBack) {
     auto active = [&](int i) { return buttons->firebuttons[i]->activeSelf(); };
     auto jumpPicture = [&] {

@@ -38,6 +38,14 @@ TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
           "carspawn",     "wleft",  "wright",   "Submit",  "Cancel",    "GetIn",   "GetOut",
           "Handbrake",    "Ascend", "Descend",  "LookBack"})
         EXPECT_FALSE(defaults.bindings.buttons.at(button).empty()) << button;
+    // The hero's moves and getting into a vehicle work from a gamepad as well as the keyboard.
+    for (const char* move : {"Jump", "Sprint", "Dock", "Roll", "GetIn"}) {
+        const auto& sources = defaults.bindings.buttons.at(move);
+        EXPECT_FALSE(keysOf(sources).empty()) << move;
+        EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const ButtonSource& s) {
+            return s.kind == ButtonSource::Kind::PadButton;
+        })) << move;
+    }
     // The keys the game reads by themselves stay free; F only gets in and out of vehicles.
     for (const auto& [name, sources] : defaults.bindings.buttons)
         for (Key k : keysOf(sources))

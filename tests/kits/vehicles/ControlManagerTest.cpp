@@ -32,7 +32,7 @@ TEST_F(ControlManagerTest, PublishesItselfOnFootAndLeavesWithItsScene) {
     loadScene(true);
     EXPECT_EQ(ControlManager::instance(), made);
     EXPECT_FALSE(made->driving);
-    EXPECT_EQ(made->controlMode, ControlMode::Simple);  // a desktop build
+    EXPECT_EQ(made->controlMode, ControlMode::Touch);  // on a desktop too
     ControlManager* first = made;
     loadScene();
     EXPECT_NE(made, first);
@@ -48,7 +48,7 @@ TEST_F(ControlManagerTest, TheSettingChoosesTheModeAndABadOneIsReportedOnce) {
         size_t warnings;
     };
     for (const Case& c : {Case{"2", ControlMode::Touch, 0}, Case{"1", ControlMode::Simple, 0},
-                          Case{"3", ControlMode::Simple, 1}, Case{"touchy", ControlMode::Simple, 1}}) {
+                          Case{"3", ControlMode::Touch, 1}, Case{"touchy", ControlMode::Touch, 1}}) {
         test::LoggedWarnings warnings;
         Settings::set("vehicles.controlMode", c.setting);
         loadScene();
