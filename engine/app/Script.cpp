@@ -25,7 +25,8 @@ std::string parseLine(const std::vector<std::string>& w, ScriptAction& a) {
     const std::string& when = w[1];
     if (when.size() > 1 && when[0] == 'f') {
         double f = 0;
-        if (!toDouble(when.substr(1), f) || f < 0 || f != std::floor(f))
+        // A frame past what a long long holds would not convert (and no run gets there).
+        if (!toDouble(when.substr(1), f) || f < 0 || f != std::floor(f) || f >= 0x1p63)
             return "bad frame number '" + when + "'";
         a.atFrame = true;
         a.frame = static_cast<long long>(f);
