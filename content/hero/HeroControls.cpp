@@ -58,16 +58,21 @@ Sprite jumpPicture(const char* name, int arrows, bool wall) {
     return Sprite{t, Vec4(0.f), name};
 }
 
+// The grid's next cell, from the bottom right corner leftwards and upwards.
+GameObject& gridButton(GameObject& pad, const FireButtonRole& role, int index) {
+    const float x = -40.f - static_cast<float>(index % kButtonColumns) * kButtonGap;
+    const float y = 40.f + static_cast<float>(index / kButtonColumns) * kButtonGap;
+    GameObject& b =
+        ui::image(pad, role.object, {{1.f, 0.f}, {x, y}, {kButtonSize, kButtonSize}}, kControl).gameObject();
+    b.addComponent<touch::TouchButton>().buttonName = role.button;
+    return b;
+}
+
 void fireButtons(GameObject& pad, weapons& buttons) {
     int index = 0;
+    const Place centre{{0.5f, 0.5f}, {0.f, 0.f}, {kButtonSize, kButtonSize}};
     for (const FireButtonRole& role : kFireButtonRoles) {
-        const float x = -40.f - static_cast<float>(index % kButtonColumns) * kButtonGap;
-        const float y = 40.f + static_cast<float>(index / kButtonColumns) * kButtonGap;
-        GameObject& b =
-            ui::image(pad, role.object, {{1.f, 0.f}, {x, y}, {kButtonSize, kButtonSize}}, kControl)
-                .gameObject();
-        b.addComponent<touch::TouchButton>().buttonName = role.button;
-        const Place centre{{0.5f, 0.5f}, {0.f, 0.f}, {kButtonSize, kButtonSize}};
+        GameObject& b = gridButton(pad, role, index);
         if (index == static_cast<int>(FireButton::Jump)) {
             // Its picture is its first child: the input and the crawl change it.
             Image& picture = ui::image(b, "JumpPicture", centre, Vec4(1.f));
@@ -78,6 +83,10 @@ void fireButtons(GameObject& pad, weapons& buttons) {
         }
         buttons.firebuttons.emplace_back(&b);
         ++index;
+    }
+    for (const FireButtonRole& role : kMoveButtons) {
+        GameObject& b = gridButton(pad, role, index++);
+        ui::label(b, "Label", role.object, 13, centre);
     }
     // On foot the rocket's fire pair waits for rocket mode.
     buttons.setButtonActive(FireButton::RocketFire, false);

@@ -38,10 +38,14 @@ inline constexpr FireButtonRole kFireButtonRoles[] = {
     {"carspawn", "carspawn"},
     {"rocketshoot", "gunshoot"},
     {"rocketshootLeft", "gunshoot"},
+};
+static_assert(std::size(kFireButtonRoles) == static_cast<size_t>(FireButton::Count));
+// The move buttons, laid out after the fire buttons but not among them: the air and the
+// weapons never hide them.
+inline constexpr FireButtonRole kMoveButtons[] = {
     {"Sprint", "Sprint"},
     {"Dock", "Dock"},
 };
-static_assert(std::size(kFireButtonRoles) == static_cast<size_t>(FireButton::Count));
 
 struct HeroControls {
     ThirdPersonUserControl* input = nullptr;

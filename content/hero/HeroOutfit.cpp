@@ -67,6 +67,12 @@ HeroOutfit dressHeroOutfit(Scene& scene, GameObject& hero) {
     if (Transform* torso = hero.transform().find("Hips/Spine/SpineMesh"))
         out.body = torso->gameObject().getComponent<Renderer>();
     out.textures = heroTextures();
+    // The torso shows its skin texture as painted: a white base colour, the first skin worn.
+    if (out.body)
+        if (auto material = out.body->instanceMaterial(0)) {
+            material->setColor(Vec4(1.f));
+            material->setTexture("_MainTex", out.textures[0]);
+        }
     auto mask = MeshShapes::sphere(0.145f, 16, 10);
     Transform& head = bone(hero, "Hips/Spine/Head");
     for (size_t i = 0; i < std::size(kMasks); ++i) {

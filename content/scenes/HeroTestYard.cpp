@@ -11,6 +11,7 @@
 #include "content/world/WorldPickups.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/PauseHold.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
@@ -64,6 +65,7 @@ GameObject& failurePanel(Scene& scene) {
               TextAnchor::MiddleCenter, ui::kAccent);
     ui::button(panel, "Restart", "RETRY", {{0.5f, 0.5f}, {0.f, -60.f}, {220.f, 70.f}},
                [] { SceneManager::load("HeroTest"); });
+    panel.addComponent<PauseHold>();  // the game stands still behind it
     panel.setActive(false);
     return panel;
 }

@@ -137,9 +137,10 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.warning = &hidden(
         ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.6f}, {0.f, 0.f}, {700.f, 60.f}})
             .gameObject());
-    // The rewarded-ad offer: its buttons come with the rewarded offers.
+    // The rewarded-ad offer: its buttons come with the rewarded offers. It shows under the
+    // timers, clear of the hero's buttons (a button it covered could not be pressed).
     GameObject& offer =
-        ui::image(canvas, "loopReward", {{1.f, 0.5f}, {-190.f, 0.f}, {340.f, 150.f}}, ui::kPanel)
+        ui::image(canvas, "loopReward", {{0.5f, 1.f}, {0.f, -230.f}, {340.f, 150.f}}, ui::kPanel)
             .gameObject();
     ui::label(offer, "Offer", "Watch an ad for a reward", 26, {{0.5f, 0.5f}, {0.f, 25.f}, {320.f, 50.f}});
     out.adWarnTime = &ui::label(offer, "ad_warntime", "", 30, {{0.5f, 0.5f}, {0.f, -30.f}, {320.f, 50.f}});

@@ -32,8 +32,6 @@ enum class FireButton : int {
     CarSpawn = 14,
     RocketFire = 15,  // 15 and 16: the rocket's fire pair (rocket mode only)
     RocketFireLeft = 16,
-    Sprint = 17,
-    Dock = 18,
     Count
 };
 

@@ -36,6 +36,14 @@ void ControlTable::feedAxis(int id, float value) {
     if (std::abs(value) > std::abs(e.rawAxis)) e.rawAxis = value;
 }
 
+void ControlTable::mute(int id) {
+    Entry& e = entries_[id];
+    if (e.rawHeld) e.waitRelease = true;
+    e.rawAxis = 0.f;
+    e.rawHeld = e.rawPressed = false;
+    e.muted = true;
+}
+
 void ControlTable::endFrame(int tapHoldFrames) {
     tapHoldFrames = std::max(tapHoldFrames, 1);
     for (Entry& e : entries_) {
@@ -47,6 +55,15 @@ void ControlTable::endFrame(int tapHoldFrames) {
 void ControlTable::settle(Entry& e, int tapHoldFrames) {
     ButtonState& s = e.state;
     s.pressed = s.released = false;
+    if (e.muted) {
+        e.muted = false;
+    } else if (e.waitRelease) {
+        // A fresh press means the source let go in between.
+        if (e.rawPressed || !e.rawHeld)
+            e.waitRelease = false;
+        else
+            e.rawHeld = false;
+    }
     // A press that started since last frame while no source was holding the button: a new
     // press, even if it is already over. A source joining another that holds is not one.
     const bool freshPress = e.rawPressed && !e.rawHeldBefore;

@@ -33,6 +33,10 @@ public:
     // `pressed`: the source went down since the previous frame (it may be up again already).
     void feedButton(int id, bool held, bool pressed);
     void feedAxis(int id, float value);
+    // Drops what every source gave this control this frame: it reads as not pressed (and an
+    // axis as 0). A source still holding it once it is no longer muted counts only after it
+    // has let go: a key held through a hidden button does not press it when it shows again.
+    void mute(int id);
     void endFrame(int tapHoldFrames);
 
     // --- this frame's merged state ---
@@ -49,6 +53,8 @@ private:
         bool rawHeld = false, rawPressed = false, rawHeldBefore = false;
         bool pendingPress = false;
         int holdFramesLeft = 0;
+        bool muted = false;        // this frame
+        bool waitRelease = false;  // held when it was muted: ignored until let go
     };
     struct NameHash {
         using is_transparent = void;

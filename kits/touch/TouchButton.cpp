@@ -2,7 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiTree.h"
+#include "kits/touch/TouchInputSystem.h"
+
 namespace bm::touch {
+
+TouchButton::TouchButton() {
+    if (TouchInputSystem* system = TouchInputSystem::current()) system->addButton(*this);
+}
+
+TouchButton::TouchButton(const TouchButton& other) : OnScreenControl(other), buttonName(other.buttonName) {
+    if (TouchInputSystem* system = TouchInputSystem::current()) system->addButton(*this);
+}
+
+TouchButton::~TouchButton() {
+    if (registry_) registry_->removeButton(*this);
+}
+
+bool TouchButton::reachable(const UiTree& tree) const {
+    if (!isInteractable() || !gameObject().activeInHierarchy()) return false;
+    return tree.controlAt(screenRect().center()) == static_cast<const Selectable*>(this);
+}
 
 bool TouchButton::held() const {
     return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.over; });

@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/app/EngineSetup.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/PauseHold.h"
 #include "engine/core/Settings.h"
 #include "engine/prefs/PrefsPath.h"
+#include "engine/ui/UiSystem.h"
 #include "kits/touch/BindingsFile.h"
 #include "kits/touch/DefaultBindings.h"
+#include "kits/touch/TouchButton.h"
 #include "kits/touch/VirtualSource.h"
 
 namespace bm::touch {
@@ -33,6 +38,7 @@ TouchInputSystem::TouchInputSystem(Engine& engine, const Bindings& bindings) : e
 
 TouchInputSystem::~TouchInputSystem() {
     for (VirtualSource* source : virtualSources_) source->system_ = nullptr;
+    for (TouchButton* button : buttons_) button->registry_ = nullptr;
 }
 
 TouchInputSystem* TouchInputSystem::current() {
@@ -63,7 +69,32 @@ void TouchInputSystem::beginFrame() {
         controls_.feedButton(controls_.intern(name), s.held, s.pressed);
     for (const auto& [name, value] : input.namedAxes()) controls_.feedAxis(controls_.intern(name), value);
     for (VirtualSource* source : virtualSources_) source->feed(input, controls_);
+    gateByOnScreenButtons();
     controls_.endFrame(tapHoldFrames_);
+}
+
+void TouchInputSystem::gateByOnScreenButtons() {
+    const bool paused = engine_.clock().pauseHeld();
+    if (buttons_.empty() && !paused) return;
+    UiSystem* ui = engine_.system<UiSystem>();
+    const UiTree* tree = ui ? &ui->tree() : nullptr;
+    hasButton_.assign(static_cast<size_t>(controls_.size()), 0);
+    reachable_.assign(static_cast<size_t>(controls_.size()), 0);
+    for (TouchButton* button : buttons_) {
+        // A template's button is no button of the running game.
+        if (button->buttonName.empty() || button->gameObject().isTemplate()) continue;
+        const size_t id = static_cast<size_t>(controls_.intern(button->buttonName));
+        if (id >= hasButton_.size()) {
+            hasButton_.resize(id + 1, 0);
+            reachable_.resize(id + 1, 0);
+        }
+        hasButton_[id] = 1;
+        // Under a held pause only the pausing panel's own buttons count.
+        const bool onThePanel = !paused || button->getComponentInParent<PauseHold>() != nullptr;
+        if (onThePanel && tree && button->reachable(*tree)) reachable_[id] = 1;
+    }
+    for (size_t id = 0; id < hasButton_.size(); ++id)
+        if ((paused || hasButton_[id]) && !reachable_[id]) controls_.mute(static_cast<int>(id));
 }
 
 void TouchInputSystem::attach(VirtualSource& source) {
@@ -75,6 +106,16 @@ void TouchInputSystem::attach(VirtualSource& source) {
 void TouchInputSystem::detach(VirtualSource& source) {
     std::erase(virtualSources_, &source);
     source.system_ = nullptr;
+}
+
+void TouchInputSystem::addButton(TouchButton& button) {
+    buttons_.push_back(&button);
+    button.registry_ = this;
+}
+
+void TouchInputSystem::removeButton(TouchButton& button) {
+    std::erase(buttons_, &button);
+    button.registry_ = nullptr;
 }
 
 // --- VirtualSource ---

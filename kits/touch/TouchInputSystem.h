@@ -6,6 +6,12 @@
 //   - the attached virtual sources (on-screen controls, VirtualControls.h).
 // The game reads the result through bm::touch::Input.
 //
+// Then the on-screen buttons gate what was merged: a named button that has on-screen buttons
+// (TouchButton.h) of which none can be reached by a finger (all hidden, inactive, switched off
+// or covered) reads as not pressed, whatever key, pad button or script holds it. While a panel
+// holds the game paused (engine/core/PauseHold.h) only the controls on that panel act: every
+// other name reads as not pressed and every axis as 0.
+//
 // Settings: "touch.tapHoldFrames" (frames a press shows as held at least, default 1),
 // "touch.fadeSeconds" (on-screen controls fading out, default 0.5), "touch.bindingsFile" (the
 // bindings file; default <user data folder>/bindings.json in a window, none headless, so a
@@ -26,6 +32,7 @@ namespace bm::touch {
 void useTouchInput();
 
 class VirtualSource;
+class TouchButton;
 
 class TouchInputSystem : public EngineSystem {
 public:
@@ -46,14 +53,21 @@ public:
 
 private:
     friend class VirtualSource;
+    friend class TouchButton;
     void attach(VirtualSource& source);
     void detach(VirtualSource& source);
+    void addButton(TouchButton& button);
+    void removeButton(TouchButton& button);
+    // Mutes what the on-screen buttons and a held pause switch off (above).
+    void gateByOnScreenButtons();
 
     Engine& engine_;
     ControlTable controls_;
     std::vector<std::pair<int, ButtonSource>> buttonSources_;
     std::vector<std::pair<int, AxisSource>> axisSources_;
     std::vector<VirtualSource*> virtualSources_;
+    std::vector<TouchButton*> buttons_;
+    std::vector<char> hasButton_, reachable_;  // per control id, rebuilt every frame
     OnScreenFade fade_;
     int tapHoldFrames_ = 1;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/HeroTestYard.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/ui/Slider.h"
@@ -103,6 +104,8 @@ TEST_F(TrainingYard, AHeroWhoDiesInTheYardIsOfferedToStartOver) {
     EXPECT_TRUE(animator->isName("dead"));
     GameObject* panel = GameObject::find("failpanel");
     ASSERT_NE(panel, nullptr) << "the failure panel shows";
+    frames(5);
+    EXPECT_EQ(Time::timeScale(), 0.f);
     const Ref<GameObject> oldHero = hero;
     ASSERT_TRUE(engine.system<UiSystem>()->press("Restart"));
     frames(2);
@@ -111,6 +114,7 @@ TEST_F(TrainingYard, AHeroWhoDiesInTheYardIsOfferedToStartOver) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->getComponent<DamageManager>()->HP, 100);
     EXPECT_EQ(GameObject::find("failpanel"), nullptr);
+    EXPECT_EQ(Time::timeScale(), 1.f);
 }
 
 TEST_F(TrainingYard, ACopiedDummyHasItsOwnRagdollJoinedToItsOwnBones) {

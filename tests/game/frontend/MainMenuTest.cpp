@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/world/Korvath_MyGameManager.h"
 #include "kits/uiextras/ScalePulse.h"
 #include "tests/game/frontend/MenuFixture.h"
 
@@ -174,4 +175,26 @@ TEST_F(MainMenu, AMissionWithoutItsSceneIsSavedLoggedAndTheMenuStays) {
     EXPECT_EQ(engine->scenes().activeScene().name(), SceneNames::MainMenu);
     press("modeselected");  // continue: the highest open mission
     EXPECT_EQ(SavedKeys::selectedlevel.get(), 4);
+}
+
+TEST_F(MainMenu, WhatWasBoughtAndWornInTheShopIsWhatTheHeroWearsInPlay) {
+    open();
+    press("Play");
+    SavedKeys::Cash.set(10000);
+    press("SkinItem3");
+    press("buygun");
+    press("change_Spce1");
+    press("MaskItem2");
+    press("buyHead");
+    press("Next");
+    press("Next1");
+    press("OpenWorld");
+    seconds(10.5);
+    ASSERT_EQ(engine->scenes().activeScene().name(), SceneNames::OpenWorld);
+    frames(2);
+    Korvath_MyGameManager& gm = *Korvath_MyGameManager::instance;
+    ASSERT_TRUE(gm.playerbody);
+    EXPECT_EQ(gm.playerbody->instanceMaterial(0)->getTexture("_MainTex"), gm.herotextures[3]);
+    EXPECT_TRUE(gm.heromasks[2]->activeSelf());
+    EXPECT_FALSE(gm.heromasks[0]->activeSelf());
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "game/core/SavedKeys.h"
+#include "kits/touch/Input.h"
 #include "tests/game/player/HeroPlayFixture.h"
 #include "tests/support/LoggedWarnings.h"
 
@@ -121,6 +122,26 @@ TEST_F(ThirdPersonUserControlTest, InTheAirOnlyTheJumpAndAirKickButtonsShowAndTh
             << "button " << i;
     EXPECT_EQ(jumpPicture(), buttons->jumper[weapons::kJumperGround]);
     EXPECT_EQ(hero->transform().rotation(), Quaternion::identity);
+}
+
+TEST_F(ThirdPersonUserControlTest, InTheAirTheHiddenButtonsKeysDoNothingAndTheMoveButtonsStay) {
+    SavedKeys::firstswing.set(1);
+    tap("Jump");
+    ASSERT_TRUE(runUntil(
+        [&] { return !buttons->firebuttons[static_cast<int>(FireButton::Punch)]->activeSelf(); }, 30));
+    // The punch button is hidden in the air: its key (and a script's press) punches nothing.
+    hold("Punch");
+    frames(1);
+    EXPECT_FALSE(touch::Input::getButton("Punch"));
+    letGo("Punch");
+    // The sprint and the zip are no fire buttons: they stay to hand in the air.
+    for (const char* move : {"Sprint", "Dock"})
+        EXPECT_TRUE(GameObject::find(move)->activeInHierarchy()) << move;
+    ASSERT_TRUE(runUntil([&] { return character->m_IsGrounded && Time::timeScale() == 1.f; }, 300));
+    hold("Punch");
+    frames(1);
+    EXPECT_TRUE(touch::Input::getButton("Punch"));
+    letGo("Punch");
 }
 
 TEST_F(ThirdPersonUserControlTest, ASwingLeansTowardsTheSideTheRopeAnchorIsOn) {

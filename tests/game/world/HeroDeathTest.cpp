@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/DamageManager.h"
 #include "game/player/ThirdPersonUserControl.h"
@@ -9,7 +10,7 @@
 using namespace bm;
 using OpenWorld = bm::test::OpenWorldFixture;
 
-TEST_F(OpenWorld, TheHerosHealthShowsOnTheHudAndHisDeathShowsTheFailurePanel) {
+TEST_F(OpenWorld, TheHerosHealthShowsOnTheHudAndHisDeathStopsTimeBehindTheFailurePanel) {
     enter();
     seconds(0.5);
     GameObject& hero = *gm().Hero_Player;
@@ -27,9 +28,9 @@ TEST_F(OpenWorld, TheHerosHealthShowsOnTheHudAndHisDeathShowsTheFailurePanel) {
     EXPECT_TRUE(hero.getComponent<Animator>()->isName("dead"));
     EXPECT_FALSE(hero.getComponent<ThirdPersonUserControl>()->enabled());
     EXPECT_TRUE(gm().failpanel->activeSelf());
-    // The death asks for time scale 0; that the game stays at 0 behind the panel is the
-    // panels' own hold on the time scale, tested with the panels.
+    // Time stands still behind the failure panel, the ad-loading overlay it opens included.
     seconds(2.0);
+    EXPECT_EQ(Time::timeScale(), 0.f);
     EXPECT_TRUE(gm().failpanel->activeSelf());
     EXPECT_FLOAT_EQ(slider->value(), 0.f);
 }
