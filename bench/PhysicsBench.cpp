@@ -92,18 +92,24 @@ double since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Times each call of `step` and reports its percentiles.
+template <class Step>
+void timeSteps(benchmark::State& state, Step step) {
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        micros.push_back(since(start));
+    }
+    report(state, micros, 1.0);
+}
+
 // One fixed step of the physics system, 0.02 s: the world steps once and dispatches its
 // events. The rest of each engine frame (the other systems) is left out of the figure.
 void BM_PhysicsStep(benchmark::State& state) {
     City city;
     PhysicsSystem& physics = *city.engine.system<PhysicsSystem>();
-    std::vector<double> micros;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        physics.fixedStep(0.02);
-        micros.push_back(since(start));
-    }
-    report(state, micros, 1.0);
+    timeSteps(state, [&] { physics.fixedStep(0.02); });
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
@@ -140,13 +146,7 @@ void BM_OpenWorldPhysicsStep(benchmark::State& state) {
     OpenWorldFixture world;
     world.play();
     PhysicsSystem& physics = *world.engine->system<PhysicsSystem>();
-    std::vector<double> micros;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        physics.fixedStep(0.02);
-        micros.push_back(since(start));
-    }
-    report(state, micros, 1.0);
+    timeSteps(state, [&] { physics.fixedStep(0.02); });
     state.counters["colliders"] = static_cast<double>(physics.world().colliderCount());
 }
 BENCHMARK(BM_OpenWorldPhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
@@ -155,13 +155,7 @@ void BM_OpenWorldBareBulletStep(benchmark::State& state) {
     OpenWorldFixture world;
     world.play();
     BareBulletWorld bare(world.engine->system<PhysicsSystem>()->world());
-    std::vector<double> micros;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        bare.step(0.02f);
-        micros.push_back(since(start));
-    }
-    report(state, micros, 1.0);
+    timeSteps(state, [&] { bare.step(0.02f); });
     state.counters["objects"] = bare.objectCount();
 }
 BENCHMARK(BM_OpenWorldBareBulletStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);

@@ -237,7 +237,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         {"play", 30, nullptr,
          [](RawInput& in, double) {
              // The break ends with an interstitial: close it, then choose the open world.
-             if (active("HouseAdFullscreen"))
+             if (GameObject::find("HouseAdFullscreen"))
                  in.queueTap("AdCloseButton");
              else if (!active("loadingpanel"))
                  in.queueTap("OpenWorld");
@@ -359,6 +359,10 @@ void AttractDemo::begin(Step& s) {
 
 void AttractDemo::feedInput(RawInput& input) {
     if (finished()) return;
+    // A full-screen ad covers the hero's buttons, so nothing of the tour's input acts under it:
+    // close it as a player would (the tap waits until its close button takes it). The ads'
+    // canvas outlives scene loads, so it is not among the active scene's objects.
+    if (GameObject::find("HouseAdFullscreen")) input.queueTap("AdCloseButton");
     const double now = Engine::current().clock().realtimeSinceStartup();
     // A step's condition is checked in the frame after it began, so its first input has
     // reached the game.
