@@ -28,6 +28,7 @@ constexpr int kSchemaVersion = 2;
 // must not stall its start. The tool waits longer, so that several started at once take turns.
 constexpr int kGameBusyTimeoutMs = 1000;
 constexpr int kToolBusyTimeoutMs = 10000;
+constexpr int kJournalRetryMs = 5;
 
 // The table as SQLite keeps its text. A store whose table reads otherwise - a constraint, a
 // column, a trigger or an index added by hand - may refuse the game's writes, and is not used.
@@ -323,7 +324,8 @@ Attempt tryOpen(const std::string& path, Access access) {
     Db db(raw);
     if (rc != SQLITE_OK) return failedWith(rc, raw);
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, access == Access::Game ? kGameBusyTimeoutMs : kToolBusyTimeoutMs);
+    const int busyTimeoutMs = access == Access::Game ? kGameBusyTimeoutMs : kToolBusyTimeoutMs;
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
     // Until the file has passed the checks, closing it must not fold its WAL into it: a file
     // that is set aside or left alone stays as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -337,7 +339,15 @@ Attempt tryOpen(const std::string& path, Access access) {
 
     if (!readOnly) {
         std::string mode;
-        if ((rc = queryText(raw, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return failedWith(rc, raw);
+        // Two processes switching a fresh file to WAL at once both hold a read lock and want the
+        // exclusive one: SQLite answers one of them "busy" at once instead of waiting (its busy
+        // handler would deadlock). The other finishes soon, so that one tries again.
+        for (int waitedMs = 0;; waitedMs += kJournalRetryMs) {
+            rc = queryText(raw, "PRAGMA journal_mode=WAL", mode);
+            if ((rc & 0xff) != SQLITE_BUSY || waitedMs >= busyTimeoutMs) break;
+            sqlite3_sleep(kJournalRetryMs);
+        }
+        if (rc != SQLITE_OK) return failedWith(rc, raw);
         if (mode != "wal") return failed(Verdict::Unavailable, "write-ahead logging is not available");
         if ((rc = exec(raw, kSettings)) != SQLITE_OK) return failedWith(rc, raw);
         // Made or brought up to date under the write lock; another process may have done it
