@@ -12,6 +12,18 @@
 #include "engine/app/PrefsTool.h"
 #include "kits/offline/OfflineSdks.h"
 
+namespace {
+
+// The usage text and the scenes one can start in.
+void printUsage(std::FILE* out) {
+    std::fputs(bm::appUsage().c_str(), out);
+    std::fputs("scenes (--scene NAME or build position):\n", out);
+    const std::vector<std::string> names = content::sceneNames();
+    for (size_t i = 0; i < names.size(); ++i) std::fprintf(out, "  %zu %s\n", i, names[i].c_str());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bm::setAppIdentity(app::gameIdentity());
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,16 +31,18 @@ int main(int argc, char** argv) {
 
     bm::ParseResult parsed = bm::parseAppOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "bruskman: %s\n%s", parsed.error.c_str(), bm::appUsage().c_str());
+        std::fprintf(stderr, "bruskman: %s\n", parsed.error.c_str());
+        printUsage(stderr);
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(bm::appUsage().c_str(), stdout);
+        printUsage(stdout);
         return 0;
     }
     // Headless with nothing to do: the attract demo tours the game.
     bm::AppOptions& options = parsed.options;
-    const bool demo = options.headless && options.scene.empty() && options.scriptPath.empty();
+    const bool demo =
+        options.headless && options.scene.empty() && options.scriptPath.empty() && !options.listControls;
     if (demo && !options.frames) options.frames = 60LL * 60 * 3;  // a guard; the tour quits by itself
 
     content::registerGameSystems();

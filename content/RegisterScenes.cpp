@@ -10,13 +10,30 @@
 
 namespace content {
 
+namespace {
+
+struct BuildEntry {
+    std::string_view name;
+    void (*build)(bm::Scene&);
+};
+
+// The build list, in build order: position 0 is the scene the game starts in.
+const BuildEntry kBuild[] = {
+    {SceneNames::ConsentSplash, buildConsentScene}, {SceneNames::MainMenu, buildMainMenuScene},
+    {SceneNames::OpenWorld, buildOpenWorldScene},   {"Sandbox", buildSandboxScene},
+    {"GuidanceTest", buildGuidanceTestScene},       {"HeroTest", buildHeroTestScene},
+};
+
+}  // namespace
+
 void registerScenes(bm::SceneManager& scenes) {
-    scenes.addToBuild(std::string(SceneNames::ConsentSplash), buildConsentScene);
-    scenes.addToBuild(std::string(SceneNames::MainMenu), buildMainMenuScene);
-    scenes.addToBuild(std::string(SceneNames::OpenWorld), buildOpenWorldScene);
-    scenes.addToBuild("Sandbox", buildSandboxScene);
-    scenes.addToBuild("GuidanceTest", buildGuidanceTestScene);
-    scenes.addToBuild("HeroTest", buildHeroTestScene);
+    for (const BuildEntry& e : kBuild) scenes.addToBuild(std::string(e.name), e.build);
+}
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (const BuildEntry& e : kBuild) names.emplace_back(e.name);
+    return names;
 }
 
 }  // namespace content

@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/player/ThirdPersonCharacter.h"
@@ -341,7 +342,15 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         landed,
         {"pause", 3, [](RawInput& in) { in.queueTap("Paused"); }, nullptr,
          [] { return active("pausedpanel"); }},
-        {"resume", 3, [](RawInput& in) { in.queueTap("Resume"); }, nullptr,
+        {"resume", 10, nullptr,
+         [](RawInput& in, double) {
+             // The pause panel lies under the ad-loading overlay (and, online, an interstitial)
+             // for a few seconds: tap what a player could.
+             if (ui::tapRefusal("Resume").empty())
+                 in.queueTap("Resume");
+             else if (ui::tapRefusal("AdCloseButton").empty())
+                 in.queueTap("AdCloseButton");
+         },
          [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
         {"quit", 1, nullptr, nullptr, [] { return true; }},  // endFrame() ends the run
     };

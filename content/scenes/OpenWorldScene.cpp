@@ -16,6 +16,7 @@
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
+#include "game/ads/FirebaseHandler.h"
 #include "game/combat/DamageManager.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/DemoGuide.h"
@@ -68,6 +69,10 @@ void buildOpenWorldScene(Scene& scene) {
     auto& navigation = scene.createGameObject("Navigation").addComponent<NavMeshSource>();
     navigation.input = std::make_shared<const NavMeshInput>(cityNavInput(city));
     navigation.settings = cityNavSettings();
+
+    // The analytics front of this scene: the menu and the game manager send their events
+    // through it (each scene that sends events has its own).
+    scene.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>();
 
     GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
     managerObject.addComponent<AudioSource>().playOnAwake = false;

@@ -31,17 +31,21 @@ std::function<void()> call(Ref<GM> manager, void (GM::*action)()) {
     };
 }
 
-// A centred panel with a title and a row of buttons named after the manager's actions.
+// A panel with a title and a row of buttons named after the manager's actions. Its box sits
+// on the right half: the medium-rectangle ad that comes with the pause and failure panels
+// takes the bottom left of the screen, and the buttons must stay where a finger reaches them.
 GameObject& panel(GameObject& canvas, const std::string& name, const std::string& title, Ref<GM> manager,
                   std::initializer_list<std::pair<const char*, void (GM::*)()>> buttons) {
     GameObject& p = ui::fillImage(canvas, name, kDim).gameObject();
-    ui::image(p, "Frame", {{0.5f, 0.5f}, {0.f, 0.f}, {720.f, 380.f}}, ui::kPanel);
-    ui::label(p, "Title", title, 54, {{0.5f, 0.5f}, {0.f, 110.f}, {680.f, 80.f}}, TextAnchor::MiddleCenter,
+    const Vec2 right{1.f, 0.5f};
+    const float centre = -330.f;  // the box's centre from the right edge
+    ui::image(p, "Frame", {right, {centre, 0.f}, {600.f, 380.f}}, ui::kPanel);
+    ui::label(p, "Title", title, 54, {right, {centre, 110.f}, {560.f, 80.f}}, TextAnchor::MiddleCenter,
               ui::kAccent);
-    const float width = 200.f, gap = 20.f;
-    float x = -0.5f * (static_cast<float>(buttons.size()) * (width + gap) - gap) + width * 0.5f;
+    const float width = 170.f, gap = 15.f;
+    float x = centre - 0.5f * (static_cast<float>(buttons.size()) * (width + gap) - gap) + width * 0.5f;
     for (auto& [action, method] : buttons) {
-        ui::button(p, action, action, {{0.5f, 0.5f}, {x, -90.f}, {width, 70.f}}, call(manager, method));
+        ui::button(p, action, action, {right, {x, -90.f}, {width, 70.f}}, call(manager, method));
         x += width + gap;
     }
     p.setActive(false);

@@ -1,32 +1,24 @@
 #include "engine/app/AppOptions.h"
 
-#include "engine/app/AppIdentity.h"
-
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 
+#include "engine/app/AppIdentity.h"
+
 namespace bm {
 namespace {
 
+// Plain decimal numbers only: no blanks, no hex, nothing after the number; out of range fails.
 bool parseDouble(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
 bool parseInteger(const std::string& text, long long& out) {
-    try {
-        size_t used = 0;
-        out = std::stoll(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -42,7 +34,7 @@ std::string appUsage() {
            "  --dt SECONDS         fixed frame time (headless default 1/60)\n"
            "  --seed N             seed of the shared random stream (default 0)\n"
            "  --prefs PATH         saved progress file (default: the user data folder)\n"
-           "  --script FILE        timed input script\n"
+           "  --script FILE        timed input script (README: Scripts)\n"
            "  --trace FILE         write the JSON-lines trace\n"
            "  --trace-frames       add a frame-cost record per frame to the trace\n"
            "  --online, --offline  what the game is told about internet reachability\n"
@@ -53,6 +45,8 @@ std::string appUsage() {
            "  --set KEY=VALUE      override one setting (repeatable), e.g. --set vehicles.controlMode=2\n"
            "  --shots DIR          the attract demo's pictures at its milestones (needs GL; offscreen is "
            "fine)\n"
+           "  --list-controls      print the scene's named controls and the objects a script can\n"
+           "                       tap, then exit (--headless --scene NAME --list-controls)\n"
            "  --help               this text\n";
 }
 
@@ -135,9 +129,13 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
          }},
     };
     const std::map<std::string, std::function<void()>> flags = {
-        {"--headless", [&] { o.headless = true; }}, {"--trace-frames", [&] { o.traceFrames = true; }},
-        {"--online", [&] { o.online = true; }},     {"--offline", [&] { o.online = false; }},
-        {"--help", [&] { o.help = true; }},         {"-h", [&] { o.help = true; }},
+        {"--headless", [&] { o.headless = true; }},
+        {"--trace-frames", [&] { o.traceFrames = true; }},
+        {"--online", [&] { o.online = true; }},
+        {"--offline", [&] { o.online = false; }},
+        {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--list-controls", [&] { o.listControls = true; }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

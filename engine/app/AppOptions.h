@@ -23,6 +23,7 @@ struct AppOptions {
     std::string screenshotPath;                // write a PNG of one frame
     std::optional<long long> screenshotFrame;  // counted from 0; empty: the last frame
     std::string shotsDir;                      // pictures at the attract demo's milestones
+    bool listControls = false;                 // print the scene's controls and tappable objects, then exit
     bool help = false;
 };
 

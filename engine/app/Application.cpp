@@ -1,13 +1,16 @@
 #include "engine/app/Application.h"
 
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/app/AppIdentity.h"
+#include "engine/app/ControlList.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/app/GlWindow.h"
 #include "engine/app/HeadlessPlatform.h"
@@ -20,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsPath.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -38,6 +42,14 @@ const bool reachableReset = resetAtEngineStart([] { reachableCheckedFrame = -1; 
 // A headless run with neither --frames nor a quit in its script stops after this many frames.
 constexpr long long kDefaultHeadlessFrames = 600;
 
+// A build position written in decimal, or -1 when the text is not one of the build's.
+int buildPosition(const std::string& text, int count) {
+    int index = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (ec != std::errc() || end != text.data() + text.size() || index < 0 || index >= count) return -1;
+    return index;
+}
+
 double wallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -50,8 +62,13 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     reachableOverride = options_.online;
     if (!options_.tracePath.empty() && !Trace::open(options_.tracePath, &error_)) return;
 
-    Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
-                                                                            : options_.prefsPath));
+    // Listing a scene's controls runs a frame of it: on a store of its own, so looking
+    // changes no saved progress.
+    if (options_.listControls)
+        Prefs::use(std::make_shared<MemoryPrefStore>());
+    else
+        Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
+                                                                                : options_.prefsPath));
     Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json"
                                                  : options_.settingsPath);
     for (const auto& [key, value] : options_.settingOverrides) Settings::set(key, value);
@@ -69,14 +86,18 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     }
 
     if (!options_.scriptPath.empty()) {
+        std::error_code ec;
         std::ifstream in(options_.scriptPath);
-        if (!in) {
+        if (!in || std::filesystem::is_directory(options_.scriptPath, ec)) {
             error_ = "cannot read the script " + options_.scriptPath;
             return;
         }
         std::stringstream text;
         text << in.rdbuf();
         ScriptParse parsed = parseScript(text.str());
+        // The input kit has declared the names the game reads by now.
+        if (parsed.error.empty())
+            parsed.error = checkControlNames(parsed.actions, engine_->input().controlNames());
         if (!parsed.error.empty()) {
             error_ = options_.scriptPath + ": " + parsed.error;
             return;
@@ -221,10 +242,13 @@ bool Application::loadStartScene() {
     }
     if (options_.scene.empty()) return scenes.loadScene(0);
     const std::string& s = options_.scene;
-    const bool numeric = !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-    const bool ok = numeric ? scenes.loadScene(std::stoi(s)) : scenes.loadScene(s);
-    if (!ok) error_ = "unknown scene '" + s + "'";
-    return ok;
+    const int index =
+        scenes.indexOf(s) >= 0 ? scenes.indexOf(s) : buildPosition(s, scenes.sceneCountInBuild());
+    if (index < 0) {
+        error_ = "unknown scene '" + s + "' (" + appIdentity().name + " --help lists the scenes)";
+        return false;
+    }
+    return scenes.loadScene(index);
 }
 
 void Application::frameLoop() {
@@ -263,9 +287,20 @@ int Application::run() {
         std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 2;
     }
+    if (options_.listControls) {
+        // One frame, so the scene has started and its UI is laid out as a player first sees it.
+        engine_->frame(1.0 / 60.0);
+        printControls(stdout, engine_->input().controlNames());
+        return 0;
+    }
     frameLoop();
     engine_->notifyQuit();
     writeSnapshot(script_ ? script_->snapshotNames() : std::vector<std::string>{});
+    if (script_ && !script_->failure().empty()) {
+        std::fprintf(stderr, "%s: %s: %s\n", appIdentity().name.c_str(), options_.scriptPath.c_str(),
+                     script_->failure().c_str());
+        return 2;
+    }
     if (!finishScreenshot()) {
         std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 1;

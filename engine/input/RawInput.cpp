@@ -172,6 +172,7 @@ void RawInput::latch() {
     unclaimed_ = std::move(taps_);
     taps_ = std::move(pendingTaps_);
     pendingTaps_.clear();
+    tapRefusals_.clear();
     keyboardOrPadActivity_ = pendingKeyboardOrPad_;
     touchActivity_ = pendingTouch_;
     pendingKeyboardOrPad_ = pendingTouch_ = false;
@@ -204,6 +205,15 @@ float RawInput::namedAxisValue(const std::string& name) const {
 void RawInput::consumeTap(const std::string& name) {
     auto it = std::find(taps_.begin(), taps_.end(), name);
     if (it != taps_.end()) taps_.erase(it);
+}
+
+void RawInput::refuseTap(const std::string& name, std::string why) {
+    tapRefusals_[name] = std::move(why);
+}
+
+std::string RawInput::tapRefusal(const std::string& name) const {
+    auto it = tapRefusals_.find(name);
+    return it == tapRefusals_.end() ? std::string() : it->second;
 }
 
 }  // namespace bm

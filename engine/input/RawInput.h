@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/ControlNames.h"
 
 namespace bm {
 
@@ -143,6 +144,9 @@ public:
     void namedButtonEvent(const std::string& name, bool down);
     void namedAxis(const std::string& name, float value);
     void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+    // The names the game reads (the input kit declares them; scripts are checked against them).
+    ControlNames& controlNames() { return controlNames_; }
+    const ControlNames& controlNames() const { return controlNames_; }
 
     // Start of a frame: fold the events since the last latch into this frame's state.
     void latch();
@@ -175,6 +179,10 @@ public:
     void consumeTap(const std::string& name);
     // Taps of the previous frame that no control took (cleared by the next latch).
     const std::vector<std::string>& unclaimedTaps() const { return unclaimed_; }
+    // The UI refusing a tap of this frame: why no finger could press it (covered, hidden, ...).
+    void refuseTap(const std::string& name, std::string why);
+    // Why this frame's tap on `name` was refused; empty when it was not (yet).
+    std::string tapRefusal(const std::string& name) const;
 
 private:
     struct Edge {
@@ -212,9 +220,11 @@ private:
     std::unordered_map<std::string, ButtonState> named_;
     std::unordered_map<std::string, float> namedAxes_;
     Vec2 screen_{1280.f, 720.f};
+    ControlNames controlNames_;
     bool pendingKeyboardOrPad_ = false, keyboardOrPadActivity_ = false;
     bool pendingTouch_ = false, touchActivity_ = false;
     std::vector<std::string> pendingTaps_, taps_, unclaimed_;
+    std::unordered_map<std::string, std::string> tapRefusals_;
 };
 
 }  // namespace bm

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 
 namespace bm {
 namespace {
@@ -107,8 +109,25 @@ void UiSystem::click(Selectable& s) {
     call(s, "onSubmit", [&] { s.onSubmit(); });
 }
 
+UiTree::Tap UiSystem::tapTarget(const std::string& name) {
+    UiTree::Tap tap = tree().tapNamed(name);
+    if (tap.control || !tap.refusal.empty()) return tap;
+    // Nothing of that name is on screen: say whether it exists at all.
+    bool exists = false;
+    for (GameObject* o : detail::allObjects(true)) {
+        if (o->name() != name) continue;
+        exists = true;
+        for (Selectable* s : o->getComponents<Selectable>())
+            if (dynamic_cast<Button*>(s) || dynamic_cast<Toggle*>(s)) return {nullptr, name + " is hidden"};
+    }
+    tap.refusal = exists
+                      ? name + " is not a button or toggle"
+                      : "there is no object named " + name + " in " + engine_.scenes().activeScene().name();
+    return tap;
+}
+
 bool UiSystem::press(const std::string& name) {
-    Selectable* s = tree().pressableNamed(name);
+    Selectable* s = tapTarget(name).control;
     if (!s) return false;
     click(*s);
     return true;
@@ -195,8 +214,15 @@ void UiSystem::routeTouches(RawInput& input) {
 
 void UiSystem::routeTaps(RawInput& input) {
     const std::vector<std::string> taps = input.taps();
-    for (const std::string& name : taps)
-        if (press(name)) input.consumeTap(name);
+    for (const std::string& name : taps) {
+        const UiTree::Tap tap = tapTarget(name);
+        if (tap.control) {
+            click(*tap.control);
+            input.consumeTap(name);
+        } else {
+            input.refuseTap(name, tap.refusal);
+        }
+    }
 }
 
 // --- keyboard and gamepad ---
@@ -312,6 +338,11 @@ namespace ui {
 bool press(const std::string& name) {
     UiSystem* ui = UiSystem::find();
     return ui && ui->press(name);
+}
+
+std::string tapRefusal(const std::string& name) {
+    UiSystem* ui = UiSystem::find();
+    return ui ? ui->tapTarget(name).refusal : "there is no UI";
 }
 }  // namespace ui
 

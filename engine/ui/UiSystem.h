@@ -8,8 +8,10 @@
 //     (see UiTree::controlAt); letting go over the same control clicks it. The mouse and
 //     every touch are separate pointers; a control clicked by several pointers in one frame
 //     (a touch and the mouse press the platform makes from it) is clicked once.
-//   - taps by name queued in RawInput press the top-most active, interactable button or
-//     toggle on an object of that name and are consumed; a tap nobody takes stays unclaimed.
+//   - taps by name queued in RawInput land like a finger at the centre of the top-most
+//     active, interactable button or toggle on an object of that name, and are consumed; a tap
+//     on a control that is hidden, locked or covered there is refused (RawInput::tapRefusal
+//     says why) and stays unclaimed.
 //   - arrows / d-pad move the focus between controls by screen position, Enter / pad A
 //     presses the focused control, Escape / pad B is "back" (onBack, backRequested()).
 // In render() the draw list is rebuilt from scratch; the renderer draws it afterwards.
@@ -44,8 +46,12 @@ public:
     // The UI as laid out now.
     const UiTree& tree();
 
-    // Presses the top-most active, interactable button or toggle on an object of this name,
-    // as a tap would. False when there is none.
+    // Where a tap on this name lands now (UiTree::tapNamed), and when it cannot, why: the
+    // object is covered, locked, hidden (inactive, or under a disabled canvas), not a button,
+    // or there is no object of that name at all.
+    UiTree::Tap tapTarget(const std::string& name);
+    // Presses the control a tap on this name reaches, as a finger would. False when the tap
+    // is refused (tapTarget says why).
     bool press(const std::string& name);
 
     // --- keyboard and gamepad focus ---
@@ -101,8 +107,11 @@ private:
 };
 
 namespace ui {
-// Presses the control on the object of this name in the running engine's UI (tests, tools).
+// Presses the control on the object of this name in the running engine's UI (tests, tools),
+// through the same hit test as a finger. False when a finger could not press it.
 bool press(const std::string& name);
+// Why a tap on this name is refused now (empty: it would land).
+std::string tapRefusal(const std::string& name);
 }  // namespace ui
 
 }  // namespace bm

@@ -119,14 +119,14 @@ const UiNode* UiTree::nodeOf(const GameObject& object) const {
     return nullptr;
 }
 
-Selectable* UiTree::controlAt(Vec2 p) const {
+UiTree::Hit UiTree::hitAt(Vec2 p) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (!it->placement.screen.contains(p) || !catchesPointer(*it)) continue;
         Selectable* control = Selectable::owning(*it->object);
-        if (!control) return nullptr;
-        if (control->isInteractable()) return control;
+        if (!control) return {&*it, nullptr};
+        if (control->isInteractable()) return {&*it, control};
     }
-    return nullptr;
+    return {};
 }
 
 bool UiTree::catchesPointer(Vec2 p) const {
@@ -134,13 +134,30 @@ bool UiTree::catchesPointer(Vec2 p) const {
                        [&](const UiNode& n) { return n.placement.screen.contains(p) && catchesPointer(n); });
 }
 
-Selectable* UiTree::pressableNamed(const std::string& name) const {
+UiTree::Tap UiTree::tapNamed(const std::string& name) const {
+    Tap tap;
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (it->object->name() != name) continue;
-        for (Selectable* s : it->object->getComponents<Selectable>())
-            if ((dynamic_cast<Button*>(s) || dynamic_cast<Toggle*>(s)) && s->isInteractable()) return s;
+        for (Selectable* s : it->object->getComponents<Selectable>()) {
+            if (!dynamic_cast<Button*>(s) && !dynamic_cast<Toggle*>(s)) continue;
+            std::string refusal;
+            const Vec2 centre = it->placement.screen.center();
+            const Vec2 screen = screenSize();
+            if (!s->isInteractable()) {
+                refusal = name + " is not interactable";
+            } else if (centre.x < 0.f || centre.y < 0.f || centre.x > screen.x || centre.y > screen.y) {
+                refusal = name + " is off the screen";
+            } else {
+                const Hit hit = hitAt(centre);
+                if (hit.control == s) return {s, {}};
+                refusal = !hit.node ? name + " does not catch the pointer"
+                                    : name + " is covered by " + hit.node->object->name();
+            }
+            // The top-most one of the name says why, when none can be pressed.
+            if (tap.refusal.empty()) tap.refusal = refusal;
+        }
     }
-    return nullptr;
+    return tap;
 }
 
 }  // namespace bm

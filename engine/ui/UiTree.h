@@ -3,6 +3,7 @@
 // active, with its placement, in draw order (canvases by sort order, then each tree depth
 // first, later siblings on top). Drawing, pointer routing, focus and taps by name all read the
 // same list, so what is hit is exactly what is drawn.
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,11 +36,27 @@ public:
     // pointer decides. Its nearest control (itself or an ancestor) gets the pointer when
     // interactable; a non-interactable control lets it through to what lies below; a graphic
     // that belongs to no control (a panel's background) stops it.
-    Selectable* controlAt(Vec2 p) const;
+    Selectable* controlAt(Vec2 p) const { return hitAt(p).control; }
+    // The same walk, also naming where it ended: the node whose graphic decided (null: nothing
+    // under `p` catches the pointer) and the control that gets the pointer (null: none).
+    struct Hit {
+        const UiNode* node = nullptr;
+        Selectable* control = nullptr;
+    };
+    Hit hitAt(Vec2 p) const;
     // Some graphic catches the pointer at `p` (the pointer is over the UI).
     bool catchesPointer(Vec2 p) const;
-    // The top-most interactable button or toggle on an object of this name.
-    Selectable* pressableNamed(const std::string& name) const;
+
+    // A tap on a control by its object's name goes where a finger at the control's centre
+    // would: to the top-most interactable button or toggle of that name that the hit test
+    // reaches there. Otherwise `control` is null and `refusal` says why ("Resume is covered by
+    // AdBackdrop", "Resume is not interactable", ...). A name with no visible object is not
+    // decided here (UiSystem::tapTarget looks at the hidden objects too).
+    struct Tap {
+        Selectable* control = nullptr;
+        std::string refusal;
+    };
+    Tap tapNamed(const std::string& name) const;
 
     // The placement of one object, worked out on its own (for RectTransform::screenRect()).
     static UiPlacement placementOf(const GameObject& object);

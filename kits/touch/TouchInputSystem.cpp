@@ -49,10 +49,17 @@ TouchInputSystem* TouchInputSystem::current() {
 void TouchInputSystem::setBindings(const Bindings& bindings) {
     buttonSources_.clear();
     axisSources_.clear();
-    for (const auto& [name, sources] : bindings.buttons)
+    // Every bound name is one the game reads: what scripts may press and move.
+    ControlNames& names = engine_.input().controlNames();
+    names = {};
+    for (const auto& [name, sources] : bindings.buttons) {
+        names.buttons.insert(name);
         for (const ButtonSource& s : sources) buttonSources_.emplace_back(controls_.intern(name), s);
-    for (const auto& [name, sources] : bindings.axes)
+    }
+    for (const auto& [name, sources] : bindings.axes) {
+        names.axes.insert(name);
         for (const AxisSource& s : sources) axisSources_.emplace_back(controls_.intern(name), s);
+    }
 }
 
 void TouchInputSystem::beginFrame() {

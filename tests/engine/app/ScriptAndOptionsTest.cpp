@@ -34,7 +34,8 @@ TEST(AppOptions, ValuesAndRefusals) {
     const std::vector<std::vector<std::string>> bad = {
         {"--dt", "nan"},    {"--dt", "-0.1"},     {"--dt", "0"},     {"--dt", "inf"},
         {"--frames", "-1"}, {"--frames", "ten"},  {"--seed", "1.5"}, {"--scene"},
-        {"--wat"},          {"--set", "novalue"}, {"--set", "=2"},
+        {"--wat"},          {"--set", "novalue"}, {"--set", "=2"},   {"--frames", "99999999999999999999"},
+        {"--frames", " 5"}, {"--seed", "0x10"},   {"--at", "1e3"},
     };
     for (const auto& args : bad)
         EXPECT_NE(parseAppOptions(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
@@ -71,12 +72,68 @@ TEST(Script, MalformedLinesNameTheirLine) {
         {"at f1e30 press Jump\n", "script line 1:"},  // no frame count holds it
         {"at 1 dance\n", "script line 1:"},
         {"at 1 quit now\n", "script line 1:"},
+        // Numbers out of range are refused, not wrapped or cut.
+        {"at f1e30 quit\n", "script line 1: bad frame number"},
+        {"at f99999999999999999999 quit\n",
+         "script line 1: frame number 'f99999999999999999999' is out of range"},
+        {"at f2000000000000000 quit\n", "script line 1: frame number"},
+        {"at 1e30 quit\n", "script line 1: time '1e30' is out of range"},
+        {"at 1e999 quit\n", "script line 1: bad time"},
+        {"at 0x10 quit\n", "script line 1: bad time"},
+        {"at 1 hold Sprint for 1e300\n", "script line 1: duration '1e300' is out of range"},
+        {"at 1 axis Horizontal nan\n", "script line 1: axis needs"},
+        // Names: one word, or one quoted name.
+        {"at 1 axis Mouse X 1\n", "script line 1: axis needs a name"},
+        {"at 1 axis \"Mouse X 1\n", "script line 1: a quote is not closed"},
+        {"at 1 press \"\"\n", "script line 1: an empty name in quotes"},
+        {"at 1 press \"Jump\"x\n", "script line 1: a closing quote must end its word"},
+        {"at 1 press Ju\"mp\"\n", "script line 1: a quote inside a word"},
     };
     for (auto [text, prefix] : cases) {
         const ScriptParse p = parseScript(text);
         EXPECT_EQ(p.error.rfind(prefix, 0), 0u) << text << " -> " << p.error;
         EXPECT_TRUE(p.actions.empty());
     }
+}
+
+TEST(Script, QuotedNamesCommentsAfterActionsAndAByteOrderMark) {
+    const ScriptParse p = parseScript(
+        "\xEF\xBB\xBF# a tour\r\n"
+        "at 1 axis \"Mouse X\" 1 for 0.5   # turn right for half a second\r\n"
+        "at 2 tap \"Ad Close\" #a comment right after a name\n"
+        "at 3 press Jump#1 # the '#' that starts a word starts the comment\n"
+        "   # an indented comment\n"
+        "at f1125899906842624 quit\n");
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.actions.size(), 4u);
+    EXPECT_EQ(p.actions[0].name, "Mouse X");
+    EXPECT_FLOAT_EQ(p.actions[0].value, 1.f);
+    EXPECT_EQ(p.actions[0].duration, 0.5);
+    EXPECT_EQ(p.actions[1].name, "Ad Close");
+    EXPECT_EQ(p.actions[2].name, "Jump#1");
+    EXPECT_EQ(p.actions[3].frame, kMaxScriptFrame);
+}
+
+TEST(Script, ControlNamesAreCheckedAgainstTheOnesTheGameReads) {
+    const ControlNames known{{"Jump", "Sprint"}, {"Horizontal", "Mouse X"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"at 1 press Jump\nat 2 axis \"Mouse X\" 1\n", ""},
+        {"at 1 press Jump\nat 0.5 hold Jmup\n", "script line 2: unknown control 'Jmup'"},
+        {"at 3 axis Horizontal 1\nat 1 axis Mouse 1\nat 2 press Nope\n",
+         "script line 2: unknown control 'Mouse'"},
+        {"at 1 press Horizontal\n", "script line 1: 'Horizontal' is an axis"},
+        {"at 1 axis Jump 1\n", "script line 1: 'Jump' is a button"},
+        {"at 1 tap Anything\nat 2 snapshot Whatever\n", ""},  // object names are checked as they play
+    };
+    for (auto [text, error] : cases) {
+        const ScriptParse p = parseScript(text);
+        ASSERT_EQ(p.error, "") << text;
+        const std::string got = checkControlNames(p.actions, known);
+        EXPECT_EQ(got.substr(0, std::string(error).size()), error) << text << " -> " << got;
+        EXPECT_EQ(got.empty(), std::string(error).empty()) << text << " -> " << got;
+    }
+    EXPECT_EQ(checkControlNames(parseScript("at 1 press Anything\n").actions, {}), "")
+        << "nothing declared: nothing to check against";
 }
 
 TEST(Script, PlaysIntoTheNamedControls) {

@@ -41,7 +41,8 @@ inline nlohmann::json quickSdkSettings() {
               {"appOpenCloseDelay", 0.0},
               {"rewardedLength", 3.0},
               {"revenue", {{"interstitial", 0.004}, {"rewarded", 0.009}}}}},
-            {"analyticsSdk", {{"dependencyCheckDelay", 0.1}}}};
+            {"analyticsSdk", {{"dependencyCheckDelay", 0.1}}},
+            {"analytics", {{"probeAddress", ""}}}};  // no traffic from a test
 }
 
 class AdsTestRig : public testing::Test {

@@ -312,3 +312,22 @@ TEST_F(OpenWorld, ParkedRewardVehicleIsFreedAndItsPickupHidden) {
             gm().Allitems->getComponent<SpawnItems>()->Vehickes[static_cast<size_t>(number)]->activeSelf());
     }
 }
+
+// The look area of the on-screen controls covers the right half of the screen; a finger or a
+// click on the pause button (top right) must still reach the button.
+TEST_F(OpenWorld, APointerOnThePauseButtonReachesItAndNotTheLookArea) {
+    enter();
+    seconds(0.5);
+    GameObject* paused = GameObject::find("Paused");
+    ASSERT_NE(paused, nullptr);
+    const Vec2 centre = UiTree::placementOf(*paused).screen.center();
+    GameObject* look = GameObject::find("LookArea");
+    ASSERT_NE(look, nullptr);
+    ASSERT_TRUE(look->activeInHierarchy());
+    const UiRect area = UiTree::placementOf(*look).screen;
+    ASSERT_GE(centre.x, area.x);
+    ASSERT_LE(centre.y, area.y + area.height);
+    Selectable* top = UiSystem::find()->controlAt(centre);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->gameObject().name(), "Paused");
+}

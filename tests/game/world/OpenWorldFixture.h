@@ -31,6 +31,7 @@ struct OpenWorldFixture : testing::Test {
     void SetUp() override {
         Prefs::use(std::make_shared<MemoryPrefStore>());
         Settings::set("city.blocks", "3");
+        Settings::set("analytics.probeAddress", "");  // the scene's analytics front sends no probe
         Log::setEcho(false);
         listener = Log::addListener([this](LogLevel, const std::string& text) { logged.push_back(text); });
         Application::overrideInternetReachable(true);

@@ -150,6 +150,12 @@ TEST_F(HouseAdsScreenTest, AFullScreenAdKeepsThePointerFromTheGameBelow) {
     showLoaded(AdFormat::Interstitial);
     click(onGameButton);
     EXPECT_EQ(gameClicks, 1);
+    // A tap by name (a script, a test) meets the ad as a finger would.
+    EXPECT_FALSE(ui::press("GameButton"));
+    EXPECT_EQ(ui::tapRefusal("GameButton"), "GameButton is covered by HouseAdFullscreen");
+    engine.input().queueTap("GameButton");
+    seconds(kDt);
+    EXPECT_EQ(gameClicks, 1);
     seconds(3.0);
     click(closeButtonCentre());
     EXPECT_FALSE(sdk->fullscreen());
