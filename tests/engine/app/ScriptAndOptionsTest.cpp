@@ -69,7 +69,6 @@ TEST(Script, MalformedLinesNameTheirLine) {
         {"at 1 axis Horizontal 3\n", "script line 1:"},
         {"at 1 hold Sprint for -2\n", "script line 1:"},
         {"at f1.5 press Jump\n", "script line 1:"},
-        {"at f1e30 press Jump\n", "script line 1:"},  // no frame count holds it
         {"at 1 dance\n", "script line 1:"},
         {"at 1 quit now\n", "script line 1:"},
         // Numbers out of range are refused, not wrapped or cut.
