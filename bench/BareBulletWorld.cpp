@@ -35,7 +35,14 @@ BareBulletWorld::BareBulletWorld(PhysicsWorld& source)
         world_->addRigidBody(copy.get(), handle->m_collisionFilterGroup, handle->m_collisionFilterMask);
         copy->forceActivationState(o.getActivationState());
         bodies_.push_back(std::move(copy));
+        sources_.push_back(&o);
     }
+}
+
+btRigidBody* BareBulletWorld::copyOf(const btCollisionObject* source) const {
+    for (size_t i = 0; i < sources_.size(); ++i)
+        if (sources_[i] == source) return bodies_[i].get();
+    return nullptr;
 }
 
 BareBulletWorld::~BareBulletWorld() {

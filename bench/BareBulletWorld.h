@@ -18,6 +18,9 @@ public:
 
     void step(float dt) { world_->stepSimulation(dt, 0, dt); }
     int objectCount() const { return world_->getNumCollisionObjects(); }
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    // The copy of one of the source world's objects; null for a trigger (not copied).
+    btRigidBody* copyOf(const btCollisionObject* source) const;
 
 private:
     btDefaultCollisionConfiguration config_;
@@ -26,6 +29,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    std::vector<const btCollisionObject*> sources_;  // by index in bodies_
 };
 
 }  // namespace bm

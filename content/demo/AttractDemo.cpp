@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "content/demo/AttractDemoStep.h"
+#include "content/demo/DemoDrivingLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -23,14 +25,6 @@
 namespace content {
 
 using namespace bm;
-
-struct AttractDemo::Step {
-    std::string milestone;  // empty: a step of the tour that is not reported
-    double timeout = 5;     // unscaled seconds
-    std::function<void(RawInput&)> start;
-    std::function<void(RawInput&, double elapsed)> drive;
-    std::function<bool()> done;
-};
 
 namespace {
 
@@ -246,6 +240,13 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [] { return inScene(SceneNames::OpenWorld); }},
         {"", 12, nullptr, nullptr,
          [] { return hero() != nullptr && hero()->m_IsGrounded; }},  // the intro flight
+        {"", 8, nullptr,
+         [](RawInput& in, double) {
+             // Play may open on an interstitial (the ads' screen outlives scene loads, so it is
+             // looked for in every scene): close it before the tour goes on under it.
+             if (GameObject::find("HouseAdFullscreen")) in.queueTap("AdCloseButton");
+         },
+         [] { return GameObject::find("HouseAdFullscreen") == nullptr; }},
         {"walk", 6, markOrigin, [](RawInput& in, double) { in.namedAxis("Vertical", 1.f); },
          [movedFromOrigin] { return movedFromOrigin(3.f); }},
         {"sprint", 4, markOrigin,
@@ -354,6 +355,11 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
         {"quit", 1, nullptr, nullptr, [] { return true; }},  // endFrame() ends the run
     };
+    // Still by the start, the hero takes a parked car round the block before he jumps.
+    const auto jump =
+        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
+    std::vector<Step> leg = drivingLeg();
+    steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 
 AttractDemo::~AttractDemo() {

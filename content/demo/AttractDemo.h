@@ -1,8 +1,9 @@
 #pragma once
 // The attract demo: a tour through the real game without a player, for machines without a
 // display and as a smoke test of the whole flow. It answers the consent question, waits out the
-// splash, presses PLAY, watches the intro, then walks, sprints, jumps and swings, attaches to a
-// building, crawls, zips, pauses and resumes, and quits. It presses the same named controls and
+// splash, presses PLAY, watches the intro, then walks, sprints, gets into a parked car, drives
+// it along a block and gets out, jumps and swings, attaches to a building, crawls, zips, pauses
+// and resumes, and quits. It presses the same named controls and
 // taps the same buttons a script would; every milestone is checked on the game's own state.
 //
 // With a GL surface it writes a picture at each milestone into the shots folder. At the end it

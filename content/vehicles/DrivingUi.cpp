@@ -37,16 +37,17 @@ Place bottom(float x, float y = 70.f) {
 
 void buildDrivingUi(Scene& scene, ControlManager& manager, GameObject& controls, GameObject* getOut,
                     GameObject& playerCamera) {
-    // Get in: above the fire buttons, where the thumb rests.
+    // Get in (and, seated, get out): above the fire buttons, where the thumb rests. The pedals and
+    // the steering sit in the gap between the walk stick and the fire buttons.
     const Place getInPlace{{1.f, 0.5f}, {-90.f, 40.f}, {130.f, 80.f}};
     manager.getInButton = &pad(controls, "GetInButton", controls::kGetIn, "GET IN", getInPlace, kGetIn);
     manager.getInButton1 = &pad(controls, "GetInButton1", controls::kGetIn, "GET IN", getInPlace, kGetIn);
 
     GameObject& seated = ui::fill(controls, "SeatedControls");
-    pad(seated, "SteerLeft", controls::kSteerLeft, "<", bottom(-260.f));
-    pad(seated, "SteerRight", controls::kSteerRight, ">", bottom(-150.f));
-    pad(seated, "Reverse", controls::kReverse, "BRAKE", bottom(40.f));
-    pad(seated, "Accelerate", controls::kAccelerate, "GAS", bottom(150.f));
+    pad(seated, "SteerLeft", controls::kSteerLeft, "<", bottom(-330.f));
+    pad(seated, "SteerRight", controls::kSteerRight, ">", bottom(-230.f));
+    pad(seated, "Reverse", controls::kReverse, "BRAKE", bottom(0.f));
+    pad(seated, "Accelerate", controls::kAccelerate, "GAS", bottom(105.f));
     pad(seated, "LookBack", controls::kLookBack, "BACK", {{1.f, 1.f}, {-170.f, -50.f}, {110.f, 60.f}});
     if (getOut) {
         getOut->transform().setParent(&seated.transform(), false);
@@ -55,11 +56,11 @@ void buildDrivingUi(Scene& scene, ControlManager& manager, GameObject& controls,
     manager.seatedControls = &seated;
 
     GameObject& car = ui::fill(controls, "vehicleControl");
-    pad(car, "Handbrake", controls::kHandbrake, "DRIFT", bottom(-55.f, 40.f));
+    pad(car, "Handbrake", controls::kHandbrake, "DRIFT", bottom(-115.f));
     manager.drivingControls = &car;
     GameObject& heli = ui::fill(controls, "HeliCOntrols");
-    pad(heli, "Ascend", controls::kAscend, "UP", bottom(-55.f, 150.f));
-    pad(heli, "Descend", controls::kDescend, "DOWN", bottom(-55.f, 40.f));
+    pad(heli, "Ascend", controls::kAscend, "UP", bottom(-115.f, 170.f));
+    pad(heli, "Descend", controls::kDescend, "DOWN", bottom(-115.f));
     manager.helicopterControls = &heli;
     seated.setActive(false);
     car.setActive(false);

@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleEntry.h"
 
 namespace bm::vehicles {
 
@@ -20,7 +22,20 @@ void VehicleComponents::logOnce(const std::string& what) {
     Log::warning(gameObject().name() + ": " + what);
 }
 
+void VehicleComponents::volumesFollowHero() {
+    const ControlManager* m = ControlManager::instance();
+    const VehicleEntry* hero = m ? m->entry() : nullptr;
+    // Without a hero to stand in them (a scene without one) the volumes stay on.
+    const bool near = !hero || Vector3::sqrMagnitude(hero->transform().position() - transform().position()) <
+                                   volumeRange * volumeRange;
+    for (GameObject* volume : {handleTrigger.get(), handleTrigger1.get()})
+        if (volume)
+            for (Collider* c : volume->getComponents<Collider>())
+                if (c->enabled() != near) c->setEnabled(near);
+}
+
 void VehicleComponents::fixedUpdate() {
+    volumesFollowHero();
     ++steps_;
     if (steps_ % std::max(interval, 1) != 0) return;
     Transform* seated = driver.get();

@@ -43,6 +43,10 @@ public:
     bool flipdoor = false;
     std::vector<ClipRef> deathSoundClips;
     int interval = 3;
+    // The get-in volumes' colliders are on only while the hero is this close (metres): a
+    // trigger that moves with a car costs every step, and a street full of traffic has many.
+    // Whether a volume is open at all stays its object's active flag.
+    float volumeRange = 20.f;
 
     // Bikes have no doors and are told apart from cars by their component.
     virtual bool isBike() const { return false; }
@@ -58,6 +62,7 @@ protected:
 
 private:
     void throwDriverOut(Transform& driver);
+    void volumesFollowHero();
     void logOnce(const std::string& what);
 
     long long steps_ = 0;

@@ -186,7 +186,11 @@ void VehicleEntry::finishOnFoot() {
     ControlManager* m = manager();
     if (!m || !wasSeated) return;
     if (VehicleCamera* cam = m->vehicleCamera.get()) cam->gameObject().setActive(false);
-    if (m->playerCamera) m->playerCamera->setActive(true);
+    if (m->playerCamera) {
+        // The rig follows the hero with a lag: it starts where he stands, not where he got in.
+        m->playerCamera->transform().setPosition(transform().position());
+        m->playerCamera->setActive(true);
+    }
     m->seatedChanged(false, false);
 }
 
