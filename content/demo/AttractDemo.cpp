@@ -198,7 +198,9 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
                  *pressed = 2;
              }
          },
-         [] { return SavedKeys::ConsentAd.get() == 1 && active("UserSplash"); }},
+         [] { return SavedKeys::ConsentAd.get() == 1 && active("UserSplash"); },
+         // The picture shows the question (a returning player's shows the splash).
+         [] { return active("consentad_untickpanel") || active("consenttad_tickpanel"); }},
         {"splash", 2, nullptr, nullptr, [] { return active("UserSplash"); }},
         {"menu", 20, nullptr, nullptr, [] { return inScene(SceneNames::MainMenu); }},
         {"", 2,
@@ -389,6 +391,12 @@ void AttractDemo::feedInput(RawInput& input) {
             return;
         }
         const double elapsed = now - stepStarted_;
+        if (s.pictureWhen && !stepPictured_ && s.pictureWhen()) {
+            // Nothing is pressed this frame, so the picture shows what the player sees.
+            stepPictured_ = true;
+            takePicture(s.milestone, reached_.size() + 1);
+            return;
+        }
         const bool ok = s.done && s.done();
         if (!ok && elapsed < s.timeout) {
             if (s.drive) s.drive(input, elapsed);
@@ -404,6 +412,7 @@ void AttractDemo::feedInput(RawInput& input) {
         }
         ++step_;
         begun_ = false;
+        stepPictured_ = false;
         // The picture shows the milestone, not the next step's first press.
         if (!pendingShot_.empty()) return;
     }
@@ -412,9 +421,13 @@ void AttractDemo::feedInput(RawInput& input) {
 void AttractDemo::reach(const std::string& milestone) {
     reached_.push_back(milestone);
     Log::info("attract demo: " + milestone);
+    if (!stepPictured_) takePicture(milestone, reached_.size());
+}
+
+void AttractDemo::takePicture(const std::string& milestone, size_t number) {
     if (shotsDir_.empty()) return;
     char name[64];
-    std::snprintf(name, sizeof name, "%02d-%s.png", static_cast<int>(reached_.size()), milestone.c_str());
+    std::snprintf(name, sizeof name, "%02d-%s.png", static_cast<int>(number), milestone.c_str());
     pendingShot_ = (std::filesystem::path(shotsDir_) / name).string();
 }
 

@@ -36,6 +36,8 @@ public:
 private:
     void begin(Step& s);
     void reach(const std::string& milestone);
+    // The picture numbered `number` for this milestone is written at the end of the frame.
+    void takePicture(const std::string& milestone, size_t number);
 
     std::string shotsDir_;
     std::vector<Step> steps_;
@@ -48,6 +50,7 @@ private:
     std::vector<std::string> keysWritten_;
     int traceListener_ = 0;
     std::string pendingShot_;
+    bool stepPictured_ = false;  // the current step took its picture before its milestone
     int shots_ = 0;
 };
 

@@ -15,6 +15,9 @@ struct AttractDemo::Step {
     std::function<void(bm::RawInput&)> start;
     std::function<void(bm::RawInput&, double elapsed)> drive;
     std::function<bool()> done;
+    // When set, the step's picture is taken in the first frame this holds (the moment worth
+    // showing may pass before the milestone, like the consent question); else at the milestone.
+    std::function<bool()> pictureWhen = nullptr;
 };
 
 }  // namespace content

@@ -1,5 +1,9 @@
 #include "game/core/SavedKeys.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 using bm::Prefs;
@@ -9,6 +13,17 @@ int IntKey::get() const {
 }
 void IntKey::set(int value) const {
     Prefs::setInt(name, value);
+}
+
+int IntKey::add(int delta) const {
+    const long long sum = static_cast<long long>(get()) + delta;
+    const long long kept =
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (kept != sum)
+        bm::Log::warning("saved key " + std::string(name) + " is at the end of its range; it stays at " +
+                         std::to_string(kept));
+    set(static_cast<int>(kept));
+    return static_cast<int>(kept);
 }
 
 float FloatKey::get() const {

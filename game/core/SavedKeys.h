@@ -12,6 +12,9 @@ struct IntKey {
     int fallback = 0;
     int get() const;
     void set(int value) const;
+    // Raises (or lowers) the saved value by `delta` and returns the new value. A counter or a
+    // balance at the end of the int range stays there (logged) instead of wrapping.
+    int add(int delta) const;
 };
 
 struct FloatKey {

@@ -154,7 +154,7 @@ void Korvath_MyGameManager::update() {
     if (startTime <= 0.f && !show_ad) {
         show_ad = true;
         if (adsOnline()) {
-            SavedKeys::OpenCount.set(SavedKeys::OpenCount.get() + 1);
+            SavedKeys::OpenCount.add(1);
             logLevelCompleted("Ad_Showed", SavedKeys::Category_.get(), SavedKeys::OpenCount.get());
             setActive(loopReward, true);
         }
@@ -269,7 +269,7 @@ void Korvath_MyGameManager::Vehicle_Reward() {
 void Korvath_MyGameManager::GiftReward() {
     SavedKeys::GiftValue.set(GiftGet);
     if (SavedKeys::GiftValue.get() != 0) return;
-    SavedKeys::Cash.set(SavedKeys::Cash.get() + kGiftCash);
+    SavedKeys::Cash.add(kGiftCash);
     setActive(MyGift, false);
 }
 
@@ -445,7 +445,7 @@ void Korvath_MyGameManager::Success() {
     const int unlocked = SavedKeys::unlockedlevels.get();
     if (unlocked < kLastLevel && SavedKeys::selectedlevel.get() == unlocked)
         SavedKeys::unlockedlevels.set(unlocked + 1);
-    SavedKeys::Cash.set(SavedKeys::Cash.get() + kSuccessCash);
+    SavedKeys::Cash.add(kSuccessCash);
     setActive(successpanel, true);
     hideBanner();
 }
@@ -482,7 +482,7 @@ void Korvath_MyGameManager::coinscount(int coinsreceived) {
         return;
     }
     if (coinsearned < targetcoins[level]) return;
-    SavedKeys::Cash.set(SavedKeys::Cash.get() + coinsearned);
+    SavedKeys::Cash.add(coinsearned);
     setActive(gameplaycontrols, false);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "engine/prefs/MemoryPrefStore.h"
@@ -44,4 +45,18 @@ TEST_F(SavedKeysTest, KeysAreDistinctAndWriteWithTheirType) {
     // Keys are case-sensitive: "cash" is not "Cash".
     SavedKeys::Cash.set(10);
     EXPECT_EQ(Prefs::getInt("cash", -1), -1);
+}
+
+// A counter or a balance at the end of the int range stays there instead of wrapping (the open
+// world raises "OpenCount" every ad cycle; rewards raise "Cash").
+TEST_F(SavedKeysTest, AddingStopsAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int saved, delta, kept;
+    } cases[] = {{4, 1, 5}, {kMax, 1, kMax}, {kMax - 5, 100, kMax}, {kMin, -1, kMin}, {-3, -4, -7}};
+    for (const Case& c : cases) {
+        SavedKeys::OpenCount.set(c.saved);
+        EXPECT_EQ(SavedKeys::OpenCount.add(c.delta), c.kept) << c.saved << " + " << c.delta;
+        EXPECT_EQ(SavedKeys::OpenCount.get(), c.kept);
+    }
 }
