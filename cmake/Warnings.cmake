@@ -9,6 +9,13 @@ if(BM_SANITIZE)
                                               -fno-sanitize-recover=undefined)
   target_link_options(bm_options INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz build: every library carries libFuzzer's coverage hooks; only the fuzz programs
+# link libFuzzer's main (tests/fuzz/CMakeLists.txt).
+if(BM_FUZZ)
+  target_compile_options(bm_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+  target_link_options(bm_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # bm_include_root(target folder visibility): lets the target include "folder/..." and nothing
 # else of the repository. Headers are included by their path from the repository root, but no

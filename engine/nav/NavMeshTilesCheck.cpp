@@ -130,6 +130,9 @@ std::string checkBody(const dtMeshHeader& h, const TileReader& tile) {
         if (int64_t{detail.vertBase} + detail.vertCount > h.detailVertCount ||
             int64_t{detail.triBase} + detail.triCount > h.detailTriCount)
             return "a detail mesh lies outside the tile";
+        // Detour finds the closest point on a polygon over its detail triangles and reads
+        // through a null pointer when there are none.
+        if (detail.triCount < 1) return "a polygon has no detail triangles";
         for (int t = 0; t < detail.triCount; ++t)
             for (int k = 0; k < 3; ++k) {
                 const int index =

@@ -139,6 +139,9 @@ TEST_F(NavCacheCrafted, EveryTileFieldDetourTrustsIsCheckedAgainstTheFileAndTheS
         {"a detail mesh past the detail vertices", tile0([](TileEdit& e) {
              e.edit<dtPolyDetail>(e.detailMeshesAt(), 0, [](dtPolyDetail& d) { d.vertBase = 1u << 30; });
          })},
+        {"a polygon without detail triangles", tile0([](TileEdit& e) {
+             e.edit<dtPolyDetail>(e.detailMeshesAt(), 0, [](dtPolyDetail& d) { d.triCount = 0; });
+         })},
         {"a detail triangle naming a vertex the polygon lacks", tile0([](TileEdit& e) {
              e.edit<unsigned char>(e.detailTrisAt(), 0, [](unsigned char& i) { i = 200; });
          })},

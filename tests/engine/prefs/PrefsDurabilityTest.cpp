@@ -1,6 +1,9 @@
 // Every write the store has acknowledged survives the process being killed at any moment.
 // tests/tools/prefs_writer writes in a loop and reports each write before and after it; the
 // test kills it with SIGKILL after a varying number of acknowledgements, then opens the file.
+// The kill moment comes from the writer's own output, never from a sleep, so the trials cost
+// only the writes. BM_KILL_TRIALS sets the number of trials (300 by default; the long form is
+// BM_KILL_TRIALS=1000, see the README's Reliability section).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -9,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
@@ -105,16 +110,29 @@ WriterReport runWriterAndKill(const std::string& path, int seed, int killAfter) 
     return report;
 }
 
+int killTrials() {
+    const char* text = std::getenv("BM_KILL_TRIALS");
+    const int trials = text ? std::atoi(text) : 0;
+    return trials > 0 ? trials : 300;
+}
+
 TEST(PrefsDurabilityTest, EveryAcknowledgedWriteSurvivesAKilledProcess) {
     test::TempFolder folder;
     const std::string path = folder.file("prefs.db");
     std::mt19937 random(20261223);
     std::map<std::string, PrefEntry> onDisk;  // what the file held before each run of the writer
+    const int trials = killTrials();
+    long long acknowledgedWrites = 0;
 
-    for (int trial = 0; trial < 20; ++trial) {
-        const int killAfter = std::uniform_int_distribution<int>(1, 700)(random);
+    for (int trial = 0; trial < trials; ++trial) {
+        // Mostly short runs, so many kills fit in a modest time; the file lives on across the
+        // trials, so its log still fills and checkpoints while writers die. Every tenth run is
+        // long enough to kill a writer inside a checkpoint of its own.
+        const int longest = trial % 10 == 9 ? 700 : 80;
+        const int killAfter = std::uniform_int_distribution<int>(0, longest)(random);
         const WriterReport report = runWriterAndKill(path, trial, killAfter);
         ASSERT_GE(static_cast<int>(report.acknowledged.size()), killAfter) << "trial " << trial;
+        acknowledgedWrites += static_cast<long long>(report.acknowledged.size());
 
         std::map<std::string, PrefEntry> expected = onDisk;
         for (const PrefEntry& entry : report.acknowledged) expected[entry.key] = entry;
@@ -141,6 +159,8 @@ TEST(PrefsDurabilityTest, EveryAcknowledgedWriteSurvivesAKilledProcess) {
         onDisk.clear();
         for (const PrefEntry& entry : entries) onDisk[entry.key] = entry;
     }
+    // Any lost write has failed an expectation above; the figures are for the README.
+    std::printf("%d kill trials, %lld acknowledged writes checked\n", trials, acknowledgedWrites);
 }
 
 }  // namespace
