@@ -1,6 +1,7 @@
 #include "game/player/IKHandler.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 using namespace bm;

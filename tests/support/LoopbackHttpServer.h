@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -48,6 +50,12 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    // Waits up to `timeout` for a request to arrive (the game's HTTP runs on threads of its own,
+    // so a run of fast frames alone can finish before the request is out). True when one has.
+    bool waitForRequest(std::chrono::milliseconds timeout) const {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, timeout, [&] { return !requests_.empty(); });
+    }
 
 private:
     void serve() {
@@ -69,6 +77,7 @@ private:
                 std::lock_guard lock(mutex_);
                 requests_.push_back(request.substr(0, request.find("\r\n")));
             }
+            arrived_.notify_all();
             if (status_ == 0) {
                 open_.push_back(fd);  // held open, unanswered, until the server goes
                 continue;
@@ -85,6 +94,7 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
+    mutable std::condition_variable arrived_;
     std::vector<std::string> requests_;
     std::vector<int> open_;
     std::thread thread_;

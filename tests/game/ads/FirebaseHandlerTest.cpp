@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "game/ads/FirebaseHandler.h"
 #include "tests/game/ads/AdsTestRig.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -155,11 +158,15 @@ TEST_F(FirebaseHandlerTest, TheInternetProbeStoresWhetherTheAddressAnswered200) 
         if (sdks) sdks.reset();
         start(test::quickSdkSettings(), server.address("/generate"));
         FirebaseHandler& handler = analytics();
-        for (int i = 0; i < 600 && server.requests().empty(); ++i) frames(1);
+        // The probe goes out from a thread of the analytics SDK: each frame gives it a moment.
+        for (int i = 0; i < 600 && !server.waitForRequest(std::chrono::milliseconds(5)); ++i) frames(1);
         ASSERT_EQ(server.requests().size(), 1u);
         EXPECT_EQ(server.requests()[0], "GET /generate HTTP/1.1");
         // The answer is polled once a frame; give the probe thread a bounded while to deliver.
-        for (int i = 0; i < 600 && handler.NetworkService != (status == 200); ++i) frames(1);
+        for (int i = 0; i < 600 && handler.NetworkService != (status == 200); ++i) {
+            frames(1);
+            std::this_thread::yield();
+        }
         EXPECT_EQ(handler.NetworkService, status == 200);
     }
 }
