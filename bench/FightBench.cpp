@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "bench/OpenWorldFixture.h"
 #include "content/combat/StreetEnemy.h"
 #include "engine/core/GameObject.h"
@@ -31,16 +32,7 @@ void BM_OpenWorldFight(benchmark::State& state) {
                                                        content::ringAround(at, 5.f, enemies));
         for (int i = 0; i < 60; ++i) world.engine->frame(1.0 / 60.0);
     }
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        world.engine->frame(1.0 / 60.0);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    timeFrames(state, *world.engine);
 }
 BENCHMARK(BM_OpenWorldFight)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "bench/OpenWorldFixture.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/SceneNames.h"
@@ -33,16 +34,7 @@ void BM_MainMenuShopFrame(benchmark::State& state) {
     world.engine->run(2, 1.0 / 60.0);
     if (UiSystem* ui = UiSystem::find()) ui->press("Play");
     world.engine->run(60, 1.0 / 60.0);
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        world.engine->frame(1.0 / 60.0);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    timeFrames(state, *world.engine);
 }
 BENCHMARK(BM_MainMenuShopFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 

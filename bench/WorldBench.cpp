@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/FrameTimes.h"
 #include "bench/OpenWorldFixture.h"
 #include "engine/nav/NavigationSystem.h"
 #include "game/core/SceneNames.h"
@@ -34,16 +35,7 @@ BENCHMARK(BM_OpenWorldBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_OpenWorldFrame(benchmark::State& state) {
     OpenWorldFixture world(static_cast<int>(state.range(0)));
     world.play();
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        world.engine->frame(1.0 / 60.0);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    timeFrames(state, *world.engine);
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_OpenWorldFrame)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(1200);
