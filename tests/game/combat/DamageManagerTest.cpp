@@ -17,6 +17,7 @@
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/police_Activated.h"
 #include "game/weapons/WeaponController.h"
+#include "kits/weapons/ProjectileLauncher.h"
 #include "tests/game/combat/HealthFixture.h"
 
 using namespace bm;
@@ -71,7 +72,7 @@ std::vector<weaponkit::Launcher*> lockedLaunchers(GameObject& target) {
     std::vector<weaponkit::Launcher*> out;
     for (int i = 0; i < 4; ++i) {
         auto& launcher =
-            GameObject::create("Launcher" + std::to_string(i)).addComponent<weaponkit::Launcher>();
+            GameObject::create("Launcher" + std::to_string(i)).addComponent<weaponkit::ProjectileLauncher>();
         launcher.lockOn(target);
         controller.WeaponLists.emplace_back(&launcher);
         out.push_back(&launcher);
