@@ -21,6 +21,7 @@ struct SoundSynth {
     static ClipRef whoosh();  // the rope swing
     static ClipRef coinChime();
     static ClipRef uiBeep();
+    static ClipRef horn();  // a car's twin horn
 };
 
 }  // namespace bm
