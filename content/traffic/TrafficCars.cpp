@@ -92,8 +92,9 @@ void TrafficCars::buildTemplates(Scene& scene) {
         templates_.emplace_back(&carTemplate(scene, kLooks[i], static_cast<int>(i)));
 }
 
-bool TrafficCars::pickPlace(Vec3 around, Rng& rng, SpawnPlace& place) {
-    if (ringValid_ && Vector3::distance(around, ringCentre_) < kRingRefresh) {
+bool TrafficCars::pickPlace(Vec3 around, float nearest, float farthest, Rng& rng, SpawnPlace& place) {
+    if (ringValid_ && Vector3::distance(around, ringCentre_) < kRingRefresh && nearest == ringMin_ &&
+        farthest == ringMax_) {
         // The same ring as the last pick.
     } else {
         ring_.clear();
@@ -101,9 +102,11 @@ bool TrafficCars::pickPlace(Vec3 around, Rng& rng, SpawnPlace& place) {
             Vec3 to = lanes_[i].position - around;
             to.y = 0.f;
             const float d = Vector3::magnitude(to);
-            if (d >= minDistance && d <= maxDistance) ring_.push_back(static_cast<int>(i));
+            if (d >= nearest && d <= farthest) ring_.push_back(static_cast<int>(i));
         }
         ringCentre_ = around;
+        ringMin_ = nearest;
+        ringMax_ = farthest;
         ringValid_ = true;
     }
     if (ring_.empty()) return false;

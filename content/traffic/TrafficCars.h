@@ -18,7 +18,8 @@ public:
     // The car templates, made while the scene is built (copies are made in play).
     void buildTemplates(bm::Scene& scene);
 
-    bool pickPlace(bm::Vec3 around, bm::Rng& rng, bm::traffic::SpawnPlace& place) override;
+    bool pickPlace(bm::Vec3 around, float minDistance, float maxDistance, bm::Rng& rng,
+                   bm::traffic::SpawnPlace& place) override;
     bm::GameObject& create() override;
     void prepare(bm::GameObject& root, const bm::traffic::SpawnPlace& place) override;
     bool reusable(const bm::GameObject& root) const override;
@@ -30,6 +31,7 @@ private:
     std::vector<bm::Ref<bm::GameObject>> templates_;
     std::vector<int> ring_;  // the lanes in the ring round ringCentre_
     bm::Vec3 ringCentre_{0.f};
+    float ringMin_ = 0.f, ringMax_ = 0.f;
     bool ringValid_ = false;
     int made_ = 0;
 };

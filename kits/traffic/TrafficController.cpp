@@ -140,14 +140,15 @@ bool TrafficController::inSight(Vec3 point) const {
     return cosine > std::cos(kViewHalfAngleDegrees * kDeg2Rad);
 }
 
-bool TrafficController::spawnOne(Pool& pool, Vec3 around) {
+bool TrafficController::spawnOne(Pool& pool, Vec3 around, bool opening) {
     TrafficKind& kind = *pool.kind;
     Rng& rng = Random::shared();
     SpawnPlace place;
     bool found = false;
     for (int attempt = 0; attempt < placeAttempts && !found; ++attempt) {
-        if (!kind.pickPlace(around, rng, place)) continue;
-        if (inSight(place.position)) continue;
+        const float nearest = opening ? std::min(kind.startMinDistance, kind.minDistance) : kind.minDistance;
+        if (!kind.pickPlace(around, nearest, kind.maxDistance, rng, place)) continue;
+        if (!opening && inSight(place.position)) continue;
         const Vec3 centre = place.position + Vec3(0.f, kind.clearanceHeight, 0.f);
         found = Physics::overlapSphere(centre, kind.clearance, kind.blockers, QueryTriggerInteraction::Ignore)
                     .empty();
@@ -168,17 +169,17 @@ bool TrafficController::spawnOne(Pool& pool, Vec3 around) {
 }
 
 void TrafficController::start() {
-    // The streets are busy from the first frame of play.
-    for (const Pool& pool : pools_) spawnRound(pool.kind->density);
+    // The streets are busy from the first frame of play (the loading screen hides the fill).
+    for (const Pool& pool : pools_) spawnRound(pool.kind->density, true);
 }
 
-void TrafficController::spawnRound(int perKind) {
+void TrafficController::spawnRound(int perKind, bool opening) {
     const Transform* p = player.get();
     if (!p) return;
     for (Pool& pool : pools_) {
         prune(pool);
         for (int n = 0; n < perKind && counter(pool.kind->count) < pool.kind->density; ++n)
-            if (!spawnOne(pool, p->position())) break;
+            if (!spawnOne(pool, p->position(), opening)) break;
     }
 }
 

@@ -57,7 +57,8 @@ public:
 
     // One spawn round now: up to `perKind` new objects of each kind short of its density (the
     // update runs one of spawnsPerRound every spawnInterval; the start fills every kind).
-    void spawnRound(int perKind);
+    // `opening`: the scene's first fill (nearer streets, in view too).
+    void spawnRound(int perKind, bool opening = false);
 
     void awake() override;
     void start() override;
@@ -76,7 +77,7 @@ private:
     };
 
     void prune(Pool& pool);
-    bool spawnOne(Pool& pool, Vec3 around);
+    bool spawnOne(Pool& pool, Vec3 around, bool opening);
     bool inSight(Vec3 point) const;
     Pool* poolOf(TrafficCount count);
     const Pool* poolOf(TrafficCount count) const;

@@ -33,18 +33,22 @@ public:
 
     TrafficCount count = TrafficCount::Vehicles;
     // How many the controller keeps alive, and the ring round the player where new ones appear.
+    // The scene's first fill, behind its loading screen, may also use the nearer streets from
+    // `startMinDistance` on, so play opens on busy streets.
     int density = 0;
     float minDistance = 60.f;
     float maxDistance = 140.f;
+    float startMinDistance = 15.f;
     // The sphere at the place (centre `clearanceHeight` above it) that must be free of any
     // collider on `blockers`: no object appears inside another body.
     float clearance = 3.f;
     float clearanceHeight = 1.f;
     LayerMask blockers{~0};
 
-    // A place for a new one at `minDistance`..`maxDistance` from `around`, or false when this
-    // attempt found none.
-    virtual bool pickPlace(Vec3 around, Rng& rng, SpawnPlace& place) = 0;
+    // A place for a new one `minDistance`..`maxDistance` from `around` (the controller passes
+    // the kind's ring, or the first fill's), or false when this attempt found none.
+    virtual bool pickPlace(Vec3 around, float minDistance, float maxDistance, Rng& rng,
+                           SpawnPlace& place) = 0;
     virtual GameObject& create() = 0;
     virtual void prepare(GameObject& root, const SpawnPlace& place) = 0;
     virtual void retire(GameObject& /*root*/) {}

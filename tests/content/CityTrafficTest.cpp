@@ -10,6 +10,10 @@
 
 #include "game/vehicles/AIVehicle.h"
 #include "kits/traffic/TrafficController.h"
+#include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/VehicleComponents.h"
+#include "kits/vehicles/VehicleController.h"
+#include "kits/vehicles/VehicleEntry.h"
 #include "tests/game/world/OpenWorldFixture.h"
 
 using namespace bm;
@@ -76,6 +80,47 @@ struct CityTraffic : test::OpenWorldFixture {
 
 TEST_F(CityTraffic, RushHourKeepsTheDensityAndNoCarIsStuck) {
     rushHour(90.0, 8);
+}
+
+TEST_F(CityTraffic, ACarTheHeroTakesIsHisAndStaysParkedWhenHeLeavesIt) {
+    enter();
+    seconds(1.0);
+    AIVehicle* car = nullptr;
+    for (AIVehicle* v : findObjectsOfType<AIVehicle>())
+        if (v->vehicleStatus == VehicleStatus::AI) car = v;
+    ASSERT_NE(car, nullptr);
+    auto& controls = *vehicles::ControlManager::instance();
+    controls.getInto(*car->getComponent<vehicles::VehicleComponents>());
+    seconds(3.0);
+    ASSERT_TRUE(controls.entry()->seated());
+    EXPECT_EQ(car->vehicleStatus, VehicleStatus::Player);
+    car->AIAccel = 0.123f;
+    seconds(1.0);
+    EXPECT_FLOAT_EQ(car->AIAccel, 0.123f) << "the traffic driver leaves the hero's car alone";
+    controls.getOut();
+    seconds(3.0);
+    ASSERT_EQ(controls.entry()->state(), vehicles::VehicleEntry::State::OnFoot);
+    EXPECT_EQ(car->vehicleStatus, VehicleStatus::EmptyOn);
+    const Vec3 parked = car->transform().position();
+    seconds(5.0);
+    EXPECT_LT(Vector3::distance(parked, car->transform().position()), 0.5f) << "it stays where he left it";
+    EXPECT_FLOAT_EQ(car->AIAccel, 0.123f);
+}
+
+TEST_F(CityTraffic, HeadlightsFollowTheScenesSwitch) {
+    enter();
+    seconds(0.5);
+    vehicles::VehicleController* car = nullptr;
+    for (AIVehicle* v : findObjectsOfType<AIVehicle>())
+        if (v->vehicleStatus == VehicleStatus::AI) car = v->getComponent<vehicles::VehicleController>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_FALSE(car->headLights.empty());
+    auto& controls = *vehicles::ControlManager::instance();
+    for (const bool on : {false, true, false}) {
+        controls.headlights = on;
+        seconds(0.05);
+        for (const auto& lamp : car->headLights) EXPECT_EQ(lamp->activeSelf(), on);
+    }
 }
 
 TEST_F(CityTraffic, DISABLED_RushHourTenMinutes) {

@@ -18,7 +18,7 @@ struct Boxes : TrafficKind {
     int created = 0;
     int retired = 0;
     float radius = 80.f;
-    bool pickPlace(Vec3 around, Rng& rng, SpawnPlace& place) override {
+    bool pickPlace(Vec3 around, float, float, Rng& rng, SpawnPlace& place) override {
         const int i = rng.range(0, 36);
         const float a = static_cast<float>(i) * 10.f * kDeg2Rad;
         place.position = around + Vec3(std::sin(a), 0.f, std::cos(a)) * radius;
@@ -71,8 +71,14 @@ TEST_F(TrafficControllerTest, KeepsTheDensityOutOfSightAndClearOfOtherBodies) {
     box("Blocker", Vec3(80.f, 0.5f, 0.f), Vec3(2.f));
     make(12);
     frames(1);
-    EXPECT_EQ(controller->currentVehicles, 12);
+    EXPECT_EQ(controller->currentVehicles, 12) << "the first fill, behind the loading screen";
     EXPECT_EQ(boxes->created, 12);
+    for (GameObject* o : live()) controller->release(*o);
+    EXPECT_EQ(controller->currentVehicles, 0);
+    // A round gives up on a kind after its attempts find no free place; a few rounds fill it.
+    for (int round = 0; round < 10; ++round) controller->spawnRound(12);
+    EXPECT_EQ(controller->currentVehicles, 12);
+    EXPECT_EQ(boxes->created, 12) << "all from the pool";
     for (GameObject* o : live()) {
         const Vec3 p = o->transform().position();
         EXPECT_LT(p.z, 80.f * std::cos(75.f * kDeg2Rad) + 0.01f) << "out of the camera's view";
