@@ -1,5 +1,6 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include "content/chase/PoliceChase.h"
 #include "content/combat/FightTrigger.h"
 #include "content/combat/StreetEnemy.h"
 #include "content/vehicles/DrivingUi.h"
@@ -23,6 +24,7 @@
 #include "game/combat/DamageManager.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/DemoGuide.h"
+#include "game/vehicles/police_Activated.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Trigger_Functions.h"
 
@@ -83,6 +85,7 @@ void buildOpenWorldScene(Scene& scene) {
 
     const WorldPickups world = buildWorldPickups(scene, city);
     const CityHero hero = buildCityHero(scene, city.heroSpawn);
+    addPoliceChase(scene, *hero.hero->getComponent<police_Activated>(), city);
     // A street gang of four waits in the square's far corner, across from where the hero
     // starts, and takes him on when he walks up to it.
     const Vec3 gang{city.square.center.x - 9.f, city.heroSpawn.y, city.square.center.z + 9.f};

@@ -307,7 +307,10 @@ TEST_F(Health, DestroyingAPoliceCarKillsItsCrewAndTakesItOffTheWave) {
     EXPECT_TRUE(police.SpawnCar.empty());
     for (const Ref<GameObject>& officer : crew)
         if (officer) {
-            EXPECT_FALSE(officer->getComponent<Animator>()->enabled());
+            // He stops fighting but his animator runs on, so that his fall plays.
+            EXPECT_TRUE(officer->getComponent<Animator>()->enabled());
+            EXPECT_FALSE(officer->getComponent<EnemyScript>()->enabled());
+            EXPECT_TRUE(officer->getComponent<EnemyScript>()->shooterdead);
         }
     int cries = 0;
     for (const AudioEvent& e : engine->system<AudioSystem>()->history())
