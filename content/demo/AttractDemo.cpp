@@ -7,6 +7,7 @@
 
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -361,6 +362,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     const auto jump =
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
     std::vector<Step> leg = drivingLeg();
+    std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons where he got out
+    leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 

@@ -107,11 +107,15 @@ struct Gauge {
 };
 
 Gauge gauge(GameObject& canvas, const char* name, const char* caption, int row, Vec4 colour) {
-    const float y = -140.f - static_cast<float>(row) * 26.f;
-    ui::label(canvas, std::string(name) + "Label", caption, 12, {{0.f, 1.f}, {64.f, y}, {70.f, 20.f}},
-              TextAnchor::MiddleLeft);
-    ui::image(canvas, std::string(name) + "Frame", {{0.f, 1.f}, {180.f, y}, {160.f, 14.f}}, ui::kPanel);
-    Image& fill = ui::image(canvas, name, {{0.f, 1.f}, {180.f, y}, {154.f, 8.f}}, colour);
+    // Top right, under the pause button (a place's position is its corner on the anchor: here
+    // the top right one); the bars and labels take no touches.
+    const float y = -142.f - static_cast<float>(row) * 24.f;
+    ui::label(canvas, std::string(name) + "Label", caption, 12, {{1.f, 1.f}, {-168.f, y + 3.f}, {70.f, 20.f}},
+              TextAnchor::MiddleRight)
+        .raycastTarget = false;
+    ui::image(canvas, std::string(name) + "Frame", {{1.f, 1.f}, {-20.f, y}, {140.f, 14.f}}, ui::kPanel)
+        .raycastTarget = false;
+    Image& fill = ui::image(canvas, name, {{1.f, 1.f}, {-23.f, y - 3.f}, {134.f, 8.f}}, colour);
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.raycastTarget = false;
     Gauge out;
@@ -121,10 +125,10 @@ Gauge gauge(GameObject& canvas, const char* name, const char* caption, int row, 
     Ref<RewardedRefill> offer = &refill;
     const char* suffixes[] = {"_adbtn", "_adbtn1"};
     for (int i = 0; i < 2; ++i) {
-        const float x = 290.f + static_cast<float>(i) * 66.f;
+        const float x = -244.f - static_cast<float>(i) * 62.f;
         GameObject& b = ui::button(
                             canvas, std::string(name) + suffixes[i], i == 0 ? "REFILL" : "AD",
-                            {{0.f, 1.f}, {x, y}, {60.f, 22.f}},
+                            {{1.f, 1.f}, {x, y}, {58.f, 22.f}},
                             [offer] {
                                 if (RewardedRefill* r = offer.get()) r->request();
                             },
@@ -159,7 +163,7 @@ GameObject& laserLauncher(Scene& scene, GameObject& hero, FreeLookCam& rig, cons
     line.setWidth(0.12f);
     line.setColor(kLaserRed);
     line.textureMode = LineTextureMode::Tile;
-    auto material = parts::unlit(Vec4(1.f));
+    auto material = parts::unlit(kLaserRed);
     material->blend = BlendMode::Additive;
     material->setMainTexture(beamNoise());
     line.setMaterial(material);
@@ -188,8 +192,12 @@ GameObject& blackHole(Scene& scene, GameObject& hero) {
     GameObject& o = parts::object(scene, "blackhole", {});
     parts::meshObject(scene, "Core", MeshShapes::sphere(0.9f, 16, 12), parts::unlit(kVoid),
                       {{0.f, 1.5f, 0.f}}, false, &o.transform());
+    auto rim = parts::unlit(kVoidGlow * 0.35f);
+    rim->blend = BlendMode::Additive;
+    parts::meshObject(scene, "Rim", MeshShapes::cylinder(2.f, 0.04f, 32), rim,
+                      {{0.f, 1.5f, 0.f}, {80.f, 0.f, 0.f}}, false, &o.transform());
     GameObject& swirl = parts::object(scene, "Swirl", {{0.f, 1.5f, 0.f}}, &o.transform());
-    ParticleSystem& p = sparks(swirl, kVoidGlow, 120.f, 0.35f);
+    ParticleSystem& p = sparks(swirl, kVoidGlow, 260.f, 0.3f);
     p.playOnAwake = true;
     p.shapeRadius = 3.f;
     p.startSpeed = -2.5f;  // inwards
