@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/demo/AttractDemoStep.h"
+#include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
@@ -364,6 +365,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> leg = drivingLeg();
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons where he got out
     leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
+    std::vector<Step> police = chaseLeg();  // and brings the police on himself
+    leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 
