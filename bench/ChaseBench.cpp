@@ -1,14 +1,17 @@
-// A police chase in the open world as the game runs it: the hero's spawner sends its waves
-// (argument: police cars on the hero, each with its two officers out and shooting), against the
-// same frame with no chase (argument 0). Frame cost p50 and p99 of headless play (no drawing).
-// The city has no traffic of its own yet: rush hour joins this scenario when it comes.
+// Police chases as the game runs them, frame cost p50 and p99 of headless play (no drawing):
+// - in the open world, the hero's spawner sends its waves (argument: police cars on the hero,
+//   each with its two officers out and shooting) against the same frame with no chase (0);
+// - the endless car chase with twenty chase cars on the player's car.
 #include <benchmark/benchmark.h>
 
 #include "bench/FrameTimes.h"
 #include "bench/OpenWorldFixture.h"
 #include "engine/core/GameObject.h"
+#include "game/chase/ChaseCopSpawner.h"
 #include "game/chase/ECCCar_Miami.h"
+#include "game/chase/ECCGameController_Miami.h"
 #include "game/combat/DamageManager.h"
+#include "game/core/SceneNames.h"
 #include "game/vehicles/police_Activated.h"
 #include "game/world/Korvath_MyGameManager.h"
 
@@ -43,6 +46,20 @@ void BM_OpenWorldPoliceChase(benchmark::State& state) {
     timeFrames(state, *world.engine);
 }
 BENCHMARK(BM_OpenWorldPoliceChase)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+void BM_EndlessChase(benchmark::State& state) {
+    OpenWorldFixture world;
+    world.engine->scenes().loadScene(std::string(SceneNames::EndlessChase));
+    const int cars = static_cast<int>(state.range(0));
+    auto* spawner = findObjectOfType<ChaseCopSpawner>(true);
+    spawner->firstCops = spawner->maxCops = cars;
+    // The run must outlast the measurement: nothing catches the player's car here.
+    findObjectOfType<ECCGameController_Miami>(true)->caughtDistance = 0.f;
+    world.engine->run(300, 1.0 / 60.0);  // the police close in
+    state.counters["chase_cars"] = static_cast<double>(findObjectsOfType<ECCCar_Miami>().size()) - 1.0;
+    timeFrames(state, *world.engine);
+}
+BENCHMARK(BM_EndlessChase)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace
 }  // namespace bm
