@@ -21,5 +21,8 @@ void throwVehicleOutOfTraffic(GameObject& vehicle, Vec3 push) {
     // The bike's controller derives from the car's, so this serves both.
     if (auto* car = vehicle.getComponent<vehicles::CarController>())
         car->settings.centerOfMass = kThrownVehicleCentreOfMass;
-    if (body) body->addForce(push);
+    if (!body) return;
+    // A car driven along by code (a chase car) is thrown as a loose body too.
+    body->setIsKinematic(false);
+    body->addForce(push);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A vehicle taken out of traffic for good and thrown, the same way by a kick, a run into it
 // and its own wreck: heavier (1000 kg), its traffic driver stopped and switched off, no longer
-// driven, its centre of mass raised so that it tips over, and `push` added to its body as a
-// force for one physics step.
+// driven, its centre of mass raised so that it tips over, and its body loose (a car moved by
+// code too) with `push` added as a force for one physics step.
 #include "engine/core/Math.h"
 
 namespace bm {
