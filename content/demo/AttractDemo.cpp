@@ -8,7 +8,6 @@
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
-#include "content/demo/DemoFightLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -366,12 +365,6 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
-    // He starts in the square, by its gang: he takes it on before he walks off (later in the
-    // tour it lies a long way off behind the buildings).
-    const auto walk =
-        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "walk"; });
-    std::vector<Step> fight = fightLeg();
-    steps_.insert(walk, std::make_move_iterator(fight.begin()), std::make_move_iterator(fight.end()));
 }
 
 AttractDemo::~AttractDemo() {
