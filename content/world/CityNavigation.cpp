@@ -1,12 +1,33 @@
 #include "content/world/CityNavigation.h"
 
+#include <cmath>
+
 namespace content {
 
 using namespace bm;
 
+namespace {
+
+constexpr float kCrossingDepth = 3.f;  // along the road, as painted
+// A crossing reaches this far under the slabs on either side, so the two always join.
+constexpr float kCrossingOverlap = 0.5f;
+
+}  // namespace
+
 NavMeshInput cityNavInput(const CityLayout& city) {
     NavMeshInput input;
-    input.addQuad(Vec3(0.f), Vec2(city.halfExtent * 2.f));
+    // Each road from junction centre to junction centre, widened over the junction boxes.
+    for (const RoadSegment& r : city.roads) {
+        const Vec3 span = r.to - r.from;
+        const Vec2 size = std::fabs(span.x) > std::fabs(span.z) ? Vec2(std::fabs(span.x) + r.width, r.width)
+                                                                : Vec2(r.width, std::fabs(span.z) + r.width);
+        input.addQuad((r.from + r.to) * 0.5f, size, kNavRoadArea);
+    }
+    for (const Crossing& x : city.crossings) {
+        const float across = x.length + 2.f * kCrossingOverlap;
+        const Vec2 size = x.alongX ? Vec2(kCrossingDepth, across) : Vec2(across, kCrossingDepth);
+        input.addQuad(Vec3(x.position.x, 0.f, x.position.z), size, kNavCrossingArea);
+    }
     for (const Box& slab : city.sidewalks)
         input.addQuad(slab.center + Vec3(0.f, slab.size.y * 0.5f, 0.f), Vec2(slab.size.x, slab.size.z));
     for (const Building& b : city.buildings)

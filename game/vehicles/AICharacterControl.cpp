@@ -1,0 +1,135 @@
+#include "game/vehicles/AICharacterControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/vehicles/ThirdPersonCharacter1.h"
+
+using namespace bm;
+
+void AICharacterControl::start() {
+    if (!agent) agent = getComponent<NavMeshAgent>();
+    if (!character) character = getComponent<ThirdPersonCharacter1>();
+    if (agent) {
+        agent->updateRotation = false;
+        agent->updatePosition = true;
+    }
+}
+
+void AICharacterControl::fixedUpdate() {
+    ++steps_;
+    if (steps_ % std::max(interval, 1) != 0) return;
+    NavMeshAgent* a = agent.get();
+    if (!a || !a->isActiveAndEnabled() || !a->isOnNavMesh()) return;
+    Transform* h = hero();
+    const bool near = h && Vector3::distance(transform().position(), h->position()) < kFaceHeroDistance;
+    if (near) faceHero(*h);
+    a->isStopped = near;
+    if (a->pathPending()) return;
+    // A pedestrian held by the hero keeps his target: drawing a new one on every act would
+    // plan a path for nothing each time, and he walks on to it once the hero has gone.
+    if (!near) MuckAbout();
+    ThirdPersonCharacter1* body = character.get();
+    if (!body) return;
+    if (a->remainingDistance() > a->stoppingDistance)
+        body->Move(a->desiredVelocity() * 0.5f, false, false);
+    else
+        body->Move(Vec3(0.f), false, false);
+}
+
+void AICharacterControl::MuckAbout() {
+    NavMeshAgent* a = agent.get();
+    if (!a || !a->isOnNavMesh()) return;
+    if (Vector3::magnitude(a->desiredVelocity()) < kRestSpeed) a->setDestination(GetRandomTargetPoint());
+}
+
+void AICharacterControl::computeBounds() {
+    minBoundsPoint = Vec3(std::numeric_limits<float>::infinity());
+    maxBoundsPoint = Vec3(-std::numeric_limits<float>::infinity());
+    const NavMeshTriangulation mesh = NavMesh::calculateTriangulation();
+    for (const Vec3& v : mesh.vertices) {
+        minBoundsPoint = glm::min(minBoundsPoint, v);
+        maxBoundsPoint = glm::max(maxBoundsPoint, v);
+    }
+    // An empty mesh leaves the corners at infinity: the distance would be NaN.
+    boundsSize = mesh.vertices.empty() ? 0.f : Vector3::distance(minBoundsPoint, maxBoundsPoint);
+}
+
+Vec3 AICharacterControl::GetRandomTargetPoint() {
+    if (boundsSize < 0.f) computeBounds();
+    const Vec3 here = transform().position();
+    if (!(boundsSize > 0.f)) {
+        if (!noMeshLogged_) Log::warning(gameObject().name() + ": no navigation mesh to wander on; he stays");
+        noMeshLogged_ = true;
+        return here;
+    }
+    const Vec3 pick(Random::range(minBoundsPoint.x, maxBoundsPoint.x),
+                    Random::range(minBoundsPoint.y, maxBoundsPoint.y),
+                    Random::range(minBoundsPoint.z, maxBoundsPoint.z));
+    NavMeshHit hit;
+    if (!NavMesh::samplePosition(pick, hit, boundsSize / 100.f, kTargetAreaMask) || !hit.hit) return here;
+    return hit.position;
+}
+
+Transform* AICharacterControl::hero() const {
+    GameObject* player = GameObject::findWithTag("Player");
+    return player ? &player->transform() : nullptr;
+}
+
+void AICharacterControl::faceHero(const Transform& h) {
+    // About the vertical axis only: a hero on a roof or in the air does not tip him over.
+    Vec3 towards = h.position() - transform().position();
+    towards.y = 0.f;
+    if (Vector3::sqrMagnitude(towards) < 1e-6f) return;
+    transform().setRotation(Quaternion::lookRotation(Vector3::normalized(towards)));
+}
+
+void AICharacterControl::onCollisionEnter(const Collision& collision) {
+    if (knockedDown_ || !collision.gameObject || !collision.rigidbody) return;
+    // A vehicle's collider may sit on a part of it; the vehicle is the body the part belongs to.
+    if (!collision.gameObject->compareTag("Vehicle") &&
+        !collision.rigidbody->gameObject().compareTag("Vehicle"))
+        return;
+    // The speed at which the two met, before the contact slowed the vehicle: the body's speed
+    // after the step would depend on how heavy the pedestrian is against it.
+    if (!(Vector3::magnitude(collision.relativeVelocity) > kKnockDownSpeed)) return;
+    knockDown();
+}
+
+void AICharacterControl::knockDown() {
+    // Several colliders of one car can touch him in the same step: he falls once.
+    knockedDown_ = true;
+    GameObject& self = gameObject();
+    if (auto* body = getComponent<Rigidbody>()) body->setIsKinematic(true);
+    if (auto* capsule = getComponent<Collider>()) capsule->setIsTrigger(true);
+    if (auto* animator = getComponent<Animator>()) animator->setEnabled(false);
+    if (NavMeshAgent* a = agent.get()) destroy(*a);
+    DisableRagdoll(true);
+    if (!deathSoundClips.empty()) {
+        if (auto* source = getComponent<AudioSource>()) {
+            const int count = static_cast<int>(deathSoundClips.size());
+            source->clip = deathSoundClips[static_cast<size_t>(Random::range(0, count))];
+            source->play();
+        }
+    }
+    destroy(self, kRemoveDelay);
+    destroy(*this);
+}
+
+void AICharacterControl::DisableRagdoll(bool on) {
+    Transform* root = playerRoot.get();
+    if (!root) return;
+    for (Rigidbody* body : root->gameObject().getComponentsInChildren<Rigidbody>(true))
+        body->setIsKinematic(!on);
+    for (Collider* collider : root->gameObject().getComponentsInChildren<Collider>(true))
+        collider->setEnabled(on);
+}
