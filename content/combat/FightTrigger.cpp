@@ -10,8 +10,13 @@ namespace content {
 
 using namespace bm;
 
+CombatScript* FightTrigger::hero() {
+    if (!combat_) combat_ = findObjectOfType<CombatScript>();
+    return combat_.get();
+}
+
 void FightTrigger::update() {
-    auto* combat = findObjectOfType<CombatScript>();
+    CombatScript* combat = hero();
     if (!group || !combat) return;
     if (glm::length(combat->transform().position() - transform().position()) < radius) startFight();
 }
@@ -22,7 +27,7 @@ void FightTrigger::startFight() {
     for (const EnemyStruct& e : group->allEnemies)
         if (e.enemyScript) e.enemyScript->setEnabled(true);
     group->gameObject().setActive(true);
-    if (auto* combat = findObjectOfType<CombatScript>()) combat->enemyManager = group;
+    if (CombatScript* combat = hero()) combat->enemyManager = group;
 }
 
 FightTrigger& holdUntilHeroNear(EnemyManager& group, float radius) {

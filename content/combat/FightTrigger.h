@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 class EnemyManager;
+class CombatScript;
 
 namespace content {
 
@@ -16,6 +17,11 @@ public:
 
     void update() override;
     void startFight();
+
+private:
+    // Found once: a search of the scene every frame grows with everything in it (a crowd).
+    CombatScript* hero();
+    bm::Ref<CombatScript> combat_;
 };
 
 // Makes `group` wait for the hero: enemies still, the group's object off, a trigger on it.

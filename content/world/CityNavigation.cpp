@@ -1,5 +1,6 @@
 #include "content/world/CityNavigation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -24,9 +25,14 @@ NavMeshInput cityNavInput(const CityLayout& city) {
         input.addQuad((r.from + r.to) * 0.5f, size, kNavRoadArea);
     }
     for (const Crossing& x : city.crossings) {
-        const float across = x.length + 2.f * kCrossingOverlap;
+        // Into the slabs on either side, but never past the city's edge.
+        const float along = x.alongX ? x.position.z : x.position.x;
+        const float low = std::max(along - x.length * 0.5f - kCrossingOverlap, -city.halfExtent);
+        const float high = std::min(along + x.length * 0.5f + kCrossingOverlap, city.halfExtent);
+        const float middle = (low + high) * 0.5f, across = high - low;
+        const Vec3 centre = x.alongX ? Vec3(x.position.x, 0.f, middle) : Vec3(middle, 0.f, x.position.z);
         const Vec2 size = x.alongX ? Vec2(kCrossingDepth, across) : Vec2(across, kCrossingDepth);
-        input.addQuad(Vec3(x.position.x, 0.f, x.position.z), size, kNavCrossingArea);
+        input.addQuad(centre, size, kNavCrossingArea);
     }
     for (const Box& slab : city.sidewalks)
         input.addQuad(slab.center + Vec3(0.f, slab.size.y * 0.5f, 0.f), Vec2(slab.size.x, slab.size.z));
@@ -38,7 +44,7 @@ NavMeshInput cityNavInput(const CityLayout& city) {
 NavMeshBuildSettings cityNavSettings() {
     NavMeshBuildSettings s;
     s.cellSize = 0.5f;
-    s.partition = NavPartition::Layers;
+    s.partition = NavPartition::Watershed;
     return s;
 }
 

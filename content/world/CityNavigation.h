@@ -25,8 +25,10 @@ inline constexpr int kNavCrossingArea = 2;
 inline constexpr int kPedestrianAreaMask = 1 | (1 << kNavCrossingArea);
 
 bm::NavMeshInput cityNavInput(const CityLayout& city);
-// The city's streets and sidewalks are metres wide and flat: half-metre cells and layer regions
-// serve them as well as the finer defaults, at a fraction of the build time.
+// The city's streets and sidewalks are metres wide and flat: half-metre cells serve them as
+// well as the finer defaults, at a fraction of the build time. Watershed regions, because the
+// layer partition joins neighbouring cells of different areas into one region (the slabs
+// would take the roads' area).
 bm::NavMeshBuildSettings cityNavSettings();
 
 }  // namespace content

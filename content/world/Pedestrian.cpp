@@ -9,6 +9,7 @@
 #include "content/hero/Ragdoll.h"
 #include "content/world/CityNavigation.h"
 #include "content/world/CrowdSounds.h"
+#include "content/world/GameLayers.h"
 #include "content/world/PedestrianAnimator.h"
 #include "content/world/SceneParts.h"
 #include "engine/anim/Animator.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/DamageManager.h"
@@ -40,6 +42,7 @@ const std::array<Vec4, 5> kTrousers = {
 const std::array<Vec4, 4> kSkins = {
     Vec4(0.95f, 0.78f, 0.65f, 1.f), Vec4(0.80f, 0.60f, 0.45f, 1.f), Vec4(0.56f, 0.40f, 0.28f, 1.f),
     Vec4(0.36f, 0.25f, 0.18f, 1.f)};
+constexpr float kFootClearance = 0.05f;  // m between the capsule and the ground
 const std::array<float, 5> kHeights = {0.9f, 0.95f, 1.f, 1.04f, 1.08f};
 // clang-format on
 
@@ -88,22 +91,28 @@ void dress(GameObject& person, int variant) {
 
 GameObject& assemble(GameObject& person, int variant) {
     person.setTag("Human");
+    layers::defineGameLayers();
+    Physics::ignoreLayerCollision(layers::Pedestrian, layers::Ground);
+    Physics::ignoreLayerCollision(layers::Pedestrian, layers::Crawlable);
+    person.setLayer(layers::Pedestrian);
     const float height = kHeights[(mix(variant, 4) >> 8) % kHeights.size()];
     person.transform().setLocalScale(Vec3(height));
 
+    // The agent holds him on the mesh: without gravity and with the capsule's foot a little
+    // off the ground the body rests there, touching nothing and never moving the agent.
     auto& body = person.addComponent<Rigidbody>();
     body.setMass(70.f);
+    body.setUseGravity(false);
     auto& capsule = person.addComponent<CapsuleCollider>();
-    capsule.setHeight(kHeroHeight);
+    capsule.setHeight(kHeroHeight - kFootClearance);
     capsule.setRadius(kHeroRadius);
-    capsule.setCenter({0.f, kHeroHeight * 0.5f, 0.f});
+    capsule.setCenter({0.f, (kHeroHeight + kFootClearance) * 0.5f, 0.f});
     auto& source = person.addComponent<AudioSource>();
     source.playOnAwake = false;
 
     buildHeroMannequin(person);
     dress(person, variant);
     skinMannequin(person);
-    addMannequinRagdoll(person);
     auto& animator = person.addComponent<Animator>();
     animator.setController(pedestrianAnimator());
 
@@ -114,14 +123,18 @@ GameObject& assemble(GameObject& person, int variant) {
     agent.radius = kHeroRadius + 0.05f;
     agent.height = kHeroHeight;
     agent.stoppingDistance = 0.8f;
+    agent.obstacleAvoidance = ObstacleAvoidance::Low;
     agent.areaMask = kPedestrianAreaMask;
 
     auto& walkerBody = person.addComponent<ThirdPersonCharacter1>();
     walkerBody.m_StepInterval = 5.f;
+    // The agent holds him on the mesh's detail surface, which may lie a little above the slab.
+    walkerBody.m_GroundCheckDistance = 0.3f;
     auto& walker = person.addComponent<AICharacterControl>();
     walker.agent = &agent;
     walker.character = &walkerBody;
     walker.playerRoot = findHeroBone(person, B::Hips);
+    walker.makeRagdoll = [](GameObject& self) { addMannequinRagdoll(self); };
     // Two voices each: the knock-down picks either, a death by a blow the second.
     walker.deathSoundClips = {pedestrianCry(variant), pedestrianCry(variant + 1)};
 

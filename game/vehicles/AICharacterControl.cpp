@@ -31,7 +31,9 @@ void AICharacterControl::fixedUpdate() {
     NavMeshAgent* a = agent.get();
     if (!a || !a->isActiveAndEnabled() || !a->isOnNavMesh()) return;
     Transform* h = hero();
-    const bool near = h && Vector3::distance(transform().position(), h->position()) < kFaceHeroDistance;
+    const float distance = h ? Vector3::distance(transform().position(), h->position()) : 0.f;
+    simplify(simplifyBeyond > 0.f && distance > simplifyBeyond);
+    const bool near = h && distance < kFaceHeroDistance;
     if (near) faceHero(*h);
     a->isStopped = near;
     if (a->pathPending()) return;
@@ -44,6 +46,12 @@ void AICharacterControl::fixedUpdate() {
         body->Move(a->desiredVelocity() * 0.5f, false, false);
     else
         body->Move(Vec3(0.f), false, false);
+}
+
+void AICharacterControl::simplify(bool far) {
+    if (far == simplified_) return;
+    simplified_ = far;
+    if (auto* animator = getComponent<Animator>()) animator->setEnabled(!far);
 }
 
 void AICharacterControl::MuckAbout() {
@@ -72,17 +80,24 @@ Vec3 AICharacterControl::GetRandomTargetPoint() {
         noMeshLogged_ = true;
         return here;
     }
-    const Vec3 pick(Random::range(minBoundsPoint.x, maxBoundsPoint.x),
-                    Random::range(minBoundsPoint.y, maxBoundsPoint.y),
-                    Random::range(minBoundsPoint.z, maxBoundsPoint.z));
+    const Vec3 reach(kWanderRange, 0.f, kWanderRange);
+    const Vec3 low = glm::clamp(here - reach, minBoundsPoint, maxBoundsPoint);
+    const Vec3 high = glm::clamp(here + reach, minBoundsPoint, maxBoundsPoint);
+    const Vec3 pick(Random::range(low.x, high.x), Random::range(minBoundsPoint.y, maxBoundsPoint.y),
+                    Random::range(low.z, high.z));
     NavMeshHit hit;
     if (!NavMesh::samplePosition(pick, hit, boundsSize / 100.f, kTargetAreaMask) || !hit.hit) return here;
     return hit.position;
 }
 
-Transform* AICharacterControl::hero() const {
-    GameObject* player = GameObject::findWithTag("Player");
-    return player ? &player->transform() : nullptr;
+Transform* AICharacterControl::hero() {
+    // A search of the scene is dear with a crowd doing it: once, and again now and then while
+    // there is no hero.
+    if (!hero_ && steps_ >= nextHeroSearch_) {
+        nextHeroSearch_ = steps_ + kHeroSearchSteps;
+        if (GameObject* player = GameObject::findWithTag("Player")) hero_ = &player->transform();
+    }
+    return hero_.get();
 }
 
 void AICharacterControl::faceHero(const Transform& h) {
@@ -128,6 +143,8 @@ void AICharacterControl::knockDown() {
 void AICharacterControl::DisableRagdoll(bool on) {
     Transform* root = playerRoot.get();
     if (!root) return;
+    if (on && makeRagdoll && !root->gameObject().getComponentInChildren<Rigidbody>(true))
+        makeRagdoll(gameObject());
     for (Rigidbody* body : root->gameObject().getComponentsInChildren<Rigidbody>(true))
         body->setIsKinematic(!on);
     for (Collider* collider : root->gameObject().getComponentsInChildren<Collider>(true))

@@ -11,6 +11,7 @@
 //
 // The hero is the traffic controller's player. Without a mesh to pick a target on (an empty
 // triangulation, a sample that finds nothing) he keeps his place.
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 
 class ThirdPersonCharacter1;
@@ -32,6 +34,10 @@ public:
     static constexpr float kRemoveDelay = 10.f;       // s from the knock-down
     static constexpr float kRestSpeed = 0.1f;         // m/s: below it he picks a new target
     static constexpr int kTargetAreaMask = 1;
+    // Targets are drawn within this many metres of him (inside the mesh's bounds): a city is
+    // too big to stroll across, and paths to its far side would keep the crowd waiting for
+    // their planning.
+    static constexpr float kWanderRange = 30.f;
 
     bm::Ref<bm::NavMeshAgent> agent;
     bm::Ref<ThirdPersonCharacter1> character;
@@ -43,6 +49,13 @@ public:
     float boundsSize = -std::numeric_limits<float>::infinity();
     bool findTarget = false;
     int interval = 3;  // below 1 counts as 1
+    // Farther than this from the hero he is only a figure in the distance: his animator rests
+    // and his agent stops looking for ways round the others. 0: never.
+    float simplifyBeyond = 45.f;
+    // Makes the ragdoll's bodies under the given pedestrian the first time the ragdoll is
+    // switched on. A crowd whose every bone carried a body following the animation would pay
+    // for a thousand bodies on every physics step; empty: the bodies are there from the start.
+    std::function<void(bm::GameObject&)> makeRagdoll;
 
     // Picks a new wander target once the agent has come to rest.
     virtual void MuckAbout();
@@ -61,10 +74,15 @@ public:
 private:
     void computeBounds();
     void knockDown();
-    bm::Transform* hero() const;
+    bm::Transform* hero();
     void faceHero(const bm::Transform& hero);
+    void simplify(bool far);
 
+    static constexpr int kHeroSearchSteps = 50;
     int steps_ = 0;
+    int nextHeroSearch_ = 0;
+    bm::Ref<bm::Transform> hero_;
     bool knockedDown_ = false;
+    bool simplified_ = false;
     bool noMeshLogged_ = false;
 };

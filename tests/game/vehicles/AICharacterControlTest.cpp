@@ -105,9 +105,11 @@ TEST_F(AICharacterControlTest, StandsFacingTheHeroCloserThanTenUnitsAndWalksOnAt
 TEST_F(AICharacterControlTest, TurnsToTheHeroAboutTheVerticalAxisOnly) {
     AICharacterControl& walker = pedestrian({0.f, 0.f, 0.f});
     frames(10);
-    hero(walker.transform().position() + Vec3(4.f, 6.f, 0.f));  // up on a balcony, 7.2 away
-    frames(10);
-    EXPECT_GT(walker.transform().forward().x, 0.99f);
+    GameObject& h = hero(walker.transform().position() + Vec3(4.f, 6.f, 0.f));  // up on a balcony
+    frames(60);
+    Vec3 towards = h.transform().position() - walker.transform().position();
+    towards.y = 0.f;
+    EXPECT_GT(Vector3::dot(walker.transform().forward(), Vector3::normalized(towards)), 0.99f);
     EXPECT_GT(walker.transform().up().y, 0.999f) << "upright";
 }
 
@@ -137,9 +139,10 @@ TEST_F(AICharacterControlTest, AVehicleFasterThanTenKnocksHimDownOnce) {
         EXPECT_EQ(person.getComponent<Rigidbody>()->isKinematic(), falls);
         EXPECT_EQ(person.getComponent<AudioSource>()->isPlaying(), falls);
         EXPECT_EQ(Random::value(), oneCry.value()) << "one cry, once";
-        const auto bones = person.getComponentsInChildren<Rigidbody>(true);
-        ASSERT_GT(bones.size(), 10u);
-        EXPECT_EQ(bones[1]->isKinematic(), !falls) << "the ragdoll";
+        // The ragdoll is made when he falls, every bone simulated.
+        const auto bodies = person.getComponentsInChildren<Rigidbody>(true);
+        EXPECT_EQ(bodies.size(), falls ? 12u : 1u);
+        for (size_t i = 1; i < bodies.size(); ++i) EXPECT_FALSE(bodies[i]->isKinematic());
         EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
         if (falls) {
             const Ref<GameObject> body(&person);
@@ -169,17 +172,15 @@ TEST_F(NoMeshTest, WithoutAMeshToPickOnHeKeepsHisPlace) {
 }
 
 TEST_F(AICharacterControlTest, ASampleThatFindsNothingKeepsHisPlace) {
-    // Bounds far larger than the square and a sample radius of 1 cm: most picks find nothing.
+    // Bounds away from the square and a sample radius of 1 cm: no pick finds anything.
     AICharacterControl& walker = pedestrian({0.f, 0.f, 0.f});
     frames(5);
-    walker.minBoundsPoint = {-30.f, 0.f, -30.f};
-    walker.maxBoundsPoint = {370.f, 0.f, 370.f};
+    walker.minBoundsPoint = {300.f, 0.f, 300.f};
+    walker.maxBoundsPoint = {400.f, 0.f, 400.f};
     walker.boundsSize = 1.f;
-    int kept = 0;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 20; ++i) {
         const Vec3 p = walker.GetRandomTargetPoint();
         ASSERT_TRUE(finite(p));
-        kept += p == walker.transform().position();
+        EXPECT_EQ(p, walker.transform().position());
     }
-    EXPECT_GT(kept, 40);
 }
