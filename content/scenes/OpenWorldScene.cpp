@@ -7,6 +7,7 @@
 #include "content/world/CityBuilder.h"
 #include "content/world/CityHero.h"
 #include "content/world/CityNavigation.h"
+#include "content/world/CityNight.h"
 #include "content/world/DemoFlight.h"
 #include "content/world/GameLayers.h"
 #include "content/world/OpenWorldUi.h"
@@ -65,7 +66,7 @@ CityConfig openWorldCityConfig() {
 void buildOpenWorldScene(Scene& scene) {
     layers::defineGameLayers();
     const CityLayout city = generateCity(openWorldCityConfig());
-    buildCity(scene, city);
+    buildDayNight(scene, buildCity(scene, city));
     // The navigation mesh is built when the scene goes live, from the walkable city alone (or
     // taken from the build started ahead at the splash).
     auto& navigation = scene.createGameObject("Navigation").addComponent<NavMeshSource>();
