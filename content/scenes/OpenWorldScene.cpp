@@ -11,6 +11,7 @@
 #include "content/world/CityHero.h"
 #include "content/world/CityNavigation.h"
 #include "content/world/CityNight.h"
+#include "content/world/CityPedestrians.h"
 #include "content/world/DemoFlight.h"
 #include "content/world/GameLayers.h"
 #include "content/world/OpenWorldUi.h"
@@ -117,7 +118,8 @@ void buildOpenWorldScene(Scene& scene) {
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
     buildParkedVehicles(scene, city);
-    buildCityTraffic(scene, city, hero.hero->transform());
+    const CityTraffic traffic = buildCityTraffic(scene, city, hero.hero->transform());
+    addCityPedestrians(scene, *traffic.controller);
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;

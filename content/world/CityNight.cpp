@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/RenderSettings.h"
 #include "game/world/daynight.h"
+#include "kits/vehicles/ControlManager.h"
 
 namespace content {
 
@@ -116,6 +117,9 @@ daynight& buildDayNight(Scene& scene, const CityLights& lights) {
     auto& look = o.addComponent<CityNightLook>();
     look.sky = cycle.sky1;
     look.lights = lights;
+    look.headlights = [](bool on) {
+        if (auto* vehicles = vehicles::ControlManager::instance()) vehicles->headlights = on;
+    };
     return cycle;
 }
 

@@ -23,6 +23,7 @@
 #include "game/combat/DamageManager.h"
 #include "game/vehicles/AICharacterControl.h"
 #include "game/vehicles/ThirdPersonCharacter1.h"
+#include "game/world/DestroyGameObject.h"
 
 namespace content {
 
@@ -140,6 +141,9 @@ GameObject& assemble(GameObject& person, int variant) {
 
     auto& health = person.addComponent<DamageManager>();
     health.HP = kPedestrianHealth;
+    auto& cleanUp = person.addComponent<DestroyGameObject>();
+    cleanUp.human = true;
+    cleanUp.myRoot = &person;
     return person;
 }
 

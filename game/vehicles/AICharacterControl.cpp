@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicles/ThirdPersonCharacter1.h"
+#include "kits/traffic/TrafficController.h"
 
 using namespace bm;
 
@@ -91,13 +92,8 @@ Vec3 AICharacterControl::GetRandomTargetPoint() {
 }
 
 Transform* AICharacterControl::hero() {
-    // A search of the scene is dear with a crowd doing it: once, and again now and then while
-    // there is no hero.
-    if (!hero_ && steps_ >= nextHeroSearch_) {
-        nextHeroSearch_ = steps_ + kHeroSearchSteps;
-        if (GameObject* player = GameObject::findWithTag("Player")) hero_ = &player->transform();
-    }
-    return hero_.get();
+    traffic::TrafficController* controller = traffic::TrafficController::instance.get();
+    return controller ? controller->player.get() : nullptr;
 }
 
 void AICharacterControl::faceHero(const Transform& h) {

@@ -19,7 +19,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 
 class ThirdPersonCharacter1;
@@ -74,14 +73,12 @@ public:
 private:
     void computeBounds();
     void knockDown();
-    bm::Transform* hero();
+    // The traffic controller's player; none without a controller.
+    static bm::Transform* hero();
     void faceHero(const bm::Transform& hero);
     void simplify(bool far);
 
-    static constexpr int kHeroSearchSteps = 50;
     int steps_ = 0;
-    int nextHeroSearch_ = 0;
-    bm::Ref<bm::Transform> hero_;
     bool knockedDown_ = false;
     bool simplified_ = false;
     bool noMeshLogged_ = false;

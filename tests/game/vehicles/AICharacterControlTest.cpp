@@ -106,7 +106,7 @@ TEST_F(AICharacterControlTest, TurnsToTheHeroAboutTheVerticalAxisOnly) {
     AICharacterControl& walker = pedestrian({0.f, 0.f, 0.f});
     frames(10);
     GameObject& h = hero(walker.transform().position() + Vec3(4.f, 6.f, 0.f));  // up on a balcony
-    frames(60);
+    frames(10);
     Vec3 towards = h.transform().position() - walker.transform().position();
     towards.y = 0.f;
     EXPECT_GT(Vector3::dot(walker.transform().forward(), Vector3::normalized(towards)), 0.99f);

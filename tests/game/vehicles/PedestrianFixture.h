@@ -1,8 +1,8 @@
 #pragma once
 // A headless engine (physics, navigation, animation) on an in-memory store, with a flat 60 m
 // square of sidewalk (collider and navigation mesh) and, apart from it, nothing. The hero is
-// a bare object tagged "Player"; pedestrians are the open world's own. Frames are 0.02 s: one
-// physics step each.
+// a bare object tagged "Player" held by a traffic controller; pedestrians are the open world's own. Frames
+// are 0.02 s: one physics step each.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/vehicles/AICharacterControl.h"
+#include "kits/traffic/TrafficController.h"
 
 namespace bm::test {
 
@@ -57,10 +58,15 @@ struct PedestrianFixture : testing::Test {
         GameObject& o = content::buildPedestrian(scene(), at, variant);
         return *o.getComponent<AICharacterControl>();
     }
+    // The hero, as the traffic controller holds him for the pedestrians.
     static GameObject& hero(Vec3 at) {
         GameObject& o = GameObject::create("Hero");
         o.setTag("Player");
         o.transform().setPosition(at);
+        auto* controller = traffic::TrafficController::instance.get();
+        if (!controller)
+            controller = &GameObject::create("TrafficController").addComponent<traffic::TrafficController>();
+        controller->player = &o.transform();
         return o;
     }
 };
