@@ -332,13 +332,21 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              if (*pressed == 0) {
                  const float off = turnToward(*wall);
                  in.namedAxis("Mouse X", std::clamp(off / 20.f, -1.f, 1.f));
-                 if (std::fabs(off) < 4.f) {
+                 // The rope goes where the view looks: level it first, or a view tilted down at
+                 // the street shoots the rope into the pavement.
+                 const Camera* cam = Camera::main();
+                 const float down = cam ? -cam->transform().forward().y : 0.f;
+                 in.namedAxis("Mouse Y", std::clamp(down * 4.f, -1.f, 1.f));
+                 if (std::fabs(off) < 4.f && down < 0.15f) {
                      in.namedAxis("Mouse X", 0.f);
+                     in.namedAxis("Mouse Y", 0.f);
                      in.namedButtonEvent("Dock", true);
                      *pressed = 1;
                  }
              } else {
                  in.namedButtonEvent("Dock", false);
+                 // A rope that found no wall: aim again.
+                 if (++*pressed > 10) *pressed = 0;
              }
          },
          [] { return hero() && (hero()->jumping || heroState("DockFly")); }},

@@ -39,7 +39,11 @@ void CityPedestrians::buildTemplates(Scene& scene) {
     for (int i = 0; i < kOutfits; ++i) templates_.emplace_back(&pedestrianTemplate(scene, i));
 }
 
-bool CityPedestrians::pickPlace(Vec3 around, float nearest, float farthest, Rng& rng, SpawnPlace& place) {
+bool CityPedestrians::pickPlace(Vec3 around, float nearest, float farthest, Rng& /*shared*/,
+                                SpawnPlace& place) {
+    // The crowd draws from a stream of its own, so the people leave what the rest of the game
+    // draws (the cars' places among it) as it would be without them.
+    Rng& rng = rng_;
     const float angle = rng.range(0.f, 2.f * kPi);
     const float distance = rng.range(nearest, farthest);
     const Vec3 point = around + Vec3(std::sin(angle), 0.f, std::cos(angle)) * distance;

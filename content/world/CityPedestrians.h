@@ -29,6 +29,7 @@ public:
 private:
     std::vector<bm::Ref<bm::GameObject>> templates_;
     int made_ = 0;
+    bm::Rng rng_{0x9e3779b97f4a7c15ull};
 };
 
 // The city's people join the controller at the density "traffic.pedestrians" asks for.

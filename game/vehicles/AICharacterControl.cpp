@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -24,6 +26,18 @@ void AICharacterControl::start() {
         agent->updateRotation = false;
         agent->updatePosition = true;
     }
+}
+
+void AICharacterControl::onEnable() {
+    // Seeded by where he appears: the same street gives the same stroll every run.
+    const Vec3 p = transform().position();
+    uint64_t seed = 1469598103934665603ull;
+    for (float f : {p.x, p.y, p.z}) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &f, sizeof bits);
+        seed = (seed ^ bits) * 1099511628211ull;
+    }
+    rng_.reseed(seed);
 }
 
 void AICharacterControl::fixedUpdate() {
@@ -84,8 +98,8 @@ Vec3 AICharacterControl::GetRandomTargetPoint() {
     const Vec3 reach(kWanderRange, 0.f, kWanderRange);
     const Vec3 low = glm::clamp(here - reach, minBoundsPoint, maxBoundsPoint);
     const Vec3 high = glm::clamp(here + reach, minBoundsPoint, maxBoundsPoint);
-    const Vec3 pick(Random::range(low.x, high.x), Random::range(minBoundsPoint.y, maxBoundsPoint.y),
-                    Random::range(low.z, high.z));
+    const Vec3 pick(rng_.range(low.x, high.x), rng_.range(minBoundsPoint.y, maxBoundsPoint.y),
+                    rng_.range(low.z, high.z));
     NavMeshHit hit;
     if (!NavMesh::samplePosition(pick, hit, boundsSize / 100.f, kTargetAreaMask) || !hit.hit) return here;
     return hit.position;
@@ -128,7 +142,7 @@ void AICharacterControl::knockDown() {
     if (!deathSoundClips.empty()) {
         if (auto* source = getComponent<AudioSource>()) {
             const int count = static_cast<int>(deathSoundClips.size());
-            source->clip = deathSoundClips[static_cast<size_t>(Random::range(0, count))];
+            source->clip = deathSoundClips[static_cast<size_t>(rng_.range(0, count))];
             source->play();
         }
     }

@@ -18,6 +18,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/nav/NavMeshAgent.h"
 
@@ -67,6 +68,7 @@ public:
     bool knockedDown() const { return knockedDown_; }
 
     void start() override;
+    void onEnable() override;
     void fixedUpdate() override;
     void onCollisionEnter(const bm::Collision& collision) override;
 
@@ -79,6 +81,9 @@ private:
     void simplify(bool far);
 
     int steps_ = 0;
+    // A stream of his own: a crowd drawing targets from the shared one would change what
+    // everything else in the game draws.
+    bm::Rng rng_;
     bool knockedDown_ = false;
     bool simplified_ = false;
     bool noMeshLogged_ = false;

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Random.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicles/ThirdPersonCharacter1.h"
@@ -124,10 +124,6 @@ TEST_F(AICharacterControlTest, AVehicleFasterThanTenKnocksHimDownOnce) {
         auto& contacts = person.addComponent<VehicleContacts>();
         frames(10);
         LoggedWarnings warnings;
-        // The cry is the only draw from the shared stream while he stands: one per knock-down.
-        Random::initState(7);
-        Rng oneCry(7);
-        if (falls) oneCry.range(0, 2);
         // Two front halves: both touch him in the same step.
         Rigidbody& car = vehicle(person.transform().position() + Vec3(-2.6f, 0.f, 0.f), speed, 2);
         frames(12);
@@ -138,7 +134,10 @@ TEST_F(AICharacterControlTest, AVehicleFasterThanTenKnocksHimDownOnce) {
         EXPECT_EQ(person.getComponent<Collider>()->isTrigger(), falls);
         EXPECT_EQ(person.getComponent<Rigidbody>()->isKinematic(), falls);
         EXPECT_EQ(person.getComponent<AudioSource>()->isPlaying(), falls);
-        EXPECT_EQ(Random::value(), oneCry.value()) << "one cry, once";
+        int cries = 0;
+        for (const AudioEvent& e : engine->system<AudioSystem>()->history())
+            cries += e.kind == AudioEvent::Kind::Play && e.object == person.name();
+        EXPECT_EQ(cries, falls ? 1 : 0) << "one cry, once";
         // The ragdoll is made when he falls, every bone simulated.
         const auto bodies = person.getComponentsInChildren<Rigidbody>(true);
         EXPECT_EQ(bodies.size(), falls ? 12u : 1u);
