@@ -8,6 +8,7 @@
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/demo/DemoEndlessChaseLeg.h"
 #include "content/demo/DemoNightLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
@@ -381,6 +382,10 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     steps_.insert(
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "pause"; }),
         std::make_move_iterator(night.begin()), std::make_move_iterator(night.end()));
+    std::vector<Step> endless = endlessChaseLeg();  // after the open world, the car chase
+    steps_.insert(
+        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "quit"; }),
+        std::make_move_iterator(endless.begin()), std::make_move_iterator(endless.end()));
 }
 
 AttractDemo::~AttractDemo() {
