@@ -9,6 +9,7 @@
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoEndlessChaseLeg.h"
+#include "content/demo/DemoNightLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
@@ -332,13 +333,21 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              if (*pressed == 0) {
                  const float off = turnToward(*wall);
                  in.namedAxis("Mouse X", std::clamp(off / 20.f, -1.f, 1.f));
-                 if (std::fabs(off) < 4.f) {
+                 // The rope goes where the view looks: level it first, or a view tilted down at
+                 // the street shoots the rope into the pavement.
+                 const Camera* cam = Camera::main();
+                 const float down = cam ? -cam->transform().forward().y : 0.f;
+                 in.namedAxis("Mouse Y", std::clamp(down * 4.f, -1.f, 1.f));
+                 if (std::fabs(off) < 4.f && down < 0.15f) {
                      in.namedAxis("Mouse X", 0.f);
+                     in.namedAxis("Mouse Y", 0.f);
                      in.namedButtonEvent("Dock", true);
                      *pressed = 1;
                  }
              } else {
                  in.namedButtonEvent("Dock", false);
+                 // A rope that found no wall: aim again.
+                 if (++*pressed > 10) *pressed = 0;
              }
          },
          [] { return hero() && (hero()->jumping || heroState("DockFly")); }},
@@ -369,6 +378,10 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
     leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    std::vector<Step> night = nightLeg();  // the last of the city, before the pause, is at night
+    steps_.insert(
+        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "pause"; }),
+        std::make_move_iterator(night.begin()), std::make_move_iterator(night.end()));
     std::vector<Step> endless = endlessChaseLeg();  // after the open world, the car chase
     steps_.insert(
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "quit"; }),

@@ -10,6 +10,8 @@
 #include "content/world/CityBuilder.h"
 #include "content/world/CityHero.h"
 #include "content/world/CityNavigation.h"
+#include "content/world/CityNight.h"
+#include "content/world/CityPedestrians.h"
 #include "content/world/DemoFlight.h"
 #include "content/world/GameLayers.h"
 #include "content/world/OpenWorldUi.h"
@@ -69,7 +71,7 @@ CityConfig openWorldCityConfig() {
 void buildOpenWorldScene(Scene& scene) {
     layers::defineGameLayers();
     const CityLayout city = generateCity(openWorldCityConfig());
-    buildCity(scene, city);
+    buildDayNight(scene, buildCity(scene, city));
     // The navigation mesh is built when the scene goes live, from the walkable city alone (or
     // taken from the build started ahead at the splash).
     auto& navigation = scene.createGameObject("Navigation").addComponent<NavMeshSource>();
@@ -117,7 +119,8 @@ void buildOpenWorldScene(Scene& scene) {
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
     buildParkedVehicles(scene, city);
-    buildCityTraffic(scene, city, hero.hero->transform());
+    const CityTraffic traffic = buildCityTraffic(scene, city, hero.hero->transform());
+    addCityPedestrians(scene, *traffic.controller);
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;

@@ -1,6 +1,8 @@
 #include "content/world/CityBuilder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "content/world/GameLayers.h"
 #include "content/world/RoadMarkings.h"
@@ -23,20 +25,53 @@ namespace {
 constexpr float kGroundMargin = 400.f;  // open land around the city, lost in the fog
 
 // A facade of lit and dark windows on a wall colour; it stretches over each face, so tall
-// buildings show tall windows.
+// buildings show tall windows. The windows lit at night are the ones drawn lit by day.
+constexpr int kFacadeWidth = 32, kFacadeHeight = 64;
+bool facadeWindow(int x, int y) {
+    return (x % 8) >= 2 && (x % 8) <= 5 && (y % 8) >= 2 && (y % 8) <= 5;
+}
+bool facadeWindowLit(int x, int y) {
+    return facadeWindow(x, y) && ((x / 8) * 7 + (y / 8) * 3) % 5 == 0;
+}
+
 std::shared_ptr<Texture> facadeTexture() {
-    constexpr int w = 32, h = 64;
-    auto t = std::make_shared<Texture>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool window = (x % 8) >= 2 && (x % 8) <= 5 && (y % 8) >= 2 && (y % 8) <= 5;
-            const bool lit = window && ((x / 8) * 7 + (y / 8) * 3) % 5 == 0;
-            const Vec4 c =
-                window ? (lit ? Vec4(0.95f, 0.9f, 0.7f, 1.f) : Vec4(0.35f, 0.42f, 0.5f, 1.f)) : Vec4(1.f);
+    auto t = std::make_shared<Texture>(kFacadeWidth, kFacadeHeight);
+    for (int y = 0; y < kFacadeHeight; ++y)
+        for (int x = 0; x < kFacadeWidth; ++x) {
+            const Vec4 c = facadeWindow(x, y) ? (facadeWindowLit(x, y) ? Vec4(0.95f, 0.9f, 0.7f, 1.f)
+                                                                       : Vec4(0.35f, 0.42f, 0.5f, 1.f))
+                                              : Vec4(1.f);
             t->setPixel(x, y, c);
         }
     t->touch();
     t->name = "Facade";
+    return t;
+}
+
+// The facade's light of its own: the lit windows white, the rest black.
+std::shared_ptr<Texture> facadeLightsTexture() {
+    auto t = std::make_shared<Texture>(kFacadeWidth, kFacadeHeight);
+    for (int y = 0; y < kFacadeHeight; ++y)
+        for (int x = 0; x < kFacadeWidth; ++x)
+            t->setPixel(x, y, facadeWindowLit(x, y) ? Vec4(1.f) : Vec4(0.f, 0.f, 0.f, 1.f));
+    t->touch();
+    t->name = "FacadeLights";
+    return t;
+}
+
+// A soft round pool of lamp light: bright in the middle, gone at the edge.
+std::shared_ptr<Texture> lightPoolTexture() {
+    constexpr int n = 32;
+    auto t = std::make_shared<Texture>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2.f - 1.f;
+            const float dy = (static_cast<float>(y) + 0.5f) / n * 2.f - 1.f;
+            const float k = std::max(0.f, 1.f - std::sqrt(dx * dx + dy * dy));
+            t->setPixel(x, y, Vec4(1.f, 1.f, 1.f, k * k));
+        }
+    t->touch();
+    t->name = "LampPool";
     return t;
 }
 
@@ -72,16 +107,20 @@ void buildBlocks(Scene& scene, const CityLayout& city) {
                       {Vec3(city.square.center.x, top, city.square.center.z)}, true);
 }
 
-void buildBuildings(Scene& scene, const CityLayout& city) {
+void buildBuildings(Scene& scene, const CityLayout& city, CityLights& lights) {
     static const std::array<Vec4, 6> kPalette = {
         Vec4(0.78f, 0.74f, 0.68f, 1.f), Vec4(0.56f, 0.60f, 0.66f, 1.f), Vec4(0.74f, 0.52f, 0.42f, 1.f),
         Vec4(0.45f, 0.47f, 0.50f, 1.f), Vec4(0.82f, 0.80f, 0.72f, 1.f), Vec4(0.58f, 0.50f, 0.44f, 1.f)};
     auto unitBox = MeshShapes::box();
     auto facade = facadeTexture();
+    auto windowLights = facadeLightsTexture();
     std::array<std::shared_ptr<Material>, kPalette.size()> walls;
     for (size_t i = 0; i < walls.size(); ++i) {
         walls[i] = parts::lit(kPalette[i]);
         walls[i]->setMainTexture(facade);
+        walls[i]->setTexture("_EmissionMap", windowLights);
+        walls[i]->setColor("_EmissionColor", Vec4(0.f, 0.f, 0.f, 1.f));
+        lights.walls.push_back(walls[i]);
     }
     auto roof = parts::lit({0.32f, 0.32f, 0.34f, 1.f});
     int n = 0;
@@ -103,10 +142,12 @@ void buildBuildings(Scene& scene, const CityLayout& city) {
     }
 }
 
-void buildProps(Scene& scene, const CityLayout& city) {
+void buildProps(Scene& scene, const CityLayout& city, CityLights& lights) {
     using parts::at;
+    // The pool of light lies just above the pavement, under the lamp's head.
     auto lamp = parts::compound({{MeshShapes::cylinder(0.1f, 6.f, 8), at(Vec3(0.f, 3.f, 0.f))},
-                                 {MeshShapes::box(), at(Vec3(0.f, 6.f, 0.6f), Vec3(0.35f, 0.2f, 1.4f))}});
+                                 {MeshShapes::box(), at(Vec3(0.f, 6.f, 0.6f), Vec3(0.35f, 0.2f, 1.4f))},
+                                 {MeshShapes::plane(Vec2(7.f)), at(Vec3(0.f, 0.03f, 1.2f))}});
     auto tree = parts::compound({{MeshShapes::cylinder(0.25f, 3.f, 8), at(Vec3(0.f, 1.5f, 0.f))},
                                  {MeshShapes::sphere(2.f, 12, 8), at(Vec3(0.f, 4.5f, 0.f))}});
     auto bench =
@@ -116,6 +157,11 @@ void buildProps(Scene& scene, const CityLayout& city) {
     auto bin = MeshShapes::cylinder(0.3f, 0.9f, 10);
     auto metal = parts::lit({0.25f, 0.26f, 0.28f, 1.f});
     auto bulb = parts::unlit({1.f, 0.93f, 0.7f, 1.f});
+    auto pool = parts::unlit({1.f, 0.85f, 0.55f, 0.f});
+    pool->blend = BlendMode::Additive;
+    pool->setMainTexture(lightPoolTexture());
+    lights.bulbs = bulb;
+    lights.lampPools = pool;
     auto bark = parts::lit({0.36f, 0.26f, 0.17f, 1.f});
     auto leaves = parts::lit({0.22f, 0.48f, 0.2f, 1.f});
     auto wood = parts::lit({0.55f, 0.38f, 0.22f, 1.f});
@@ -129,7 +175,7 @@ void buildProps(Scene& scene, const CityLayout& city) {
         switch (p.kind) {
             case Prop::Kind::Lamp:
                 r = &parts::meshObject(scene, str("Lamp_", n), lamp, metal, pose, true);
-                r->materials = {metal, bulb};
+                r->materials = {metal, bulb, pool};
                 parts::box(r->gameObject(), Vec3(0.3f, 6.f, 0.3f), Vec3(0.f, 3.f, 0.f));
                 break;
             case Prop::Kind::Tree:
@@ -156,7 +202,7 @@ void buildProps(Scene& scene, const CityLayout& city) {
     }
 }
 
-void buildSky(Scene& scene, const CityLayout& city) {
+void buildSky(Scene& scene, const CityLayout& city, CityLights& lights) {
     RenderSettings& look = RenderSettings::current();
     look.skybox = RenderSettings::defaultSky();
     look.skybox->setColor("_TopColor", {0.25f, 0.47f, 0.82f, 1.f});
@@ -168,18 +214,21 @@ void buildSky(Scene& scene, const CityLayout& city) {
     look.fogEndDistance = city.halfExtent * 1.4f;
     look.ambientLight = {0.48f, 0.50f, 0.56f, 1.f};
     auto& sun = parts::object(scene, "Sun", {Vec3(0.f, 100.f, 0.f), Vec3(50.f, -30.f, 0.f)});
-    sun.addComponent<Light>().intensity = 1.05f;
+    lights.sun = &sun.addComponent<Light>();
+    lights.sun->intensity = 1.05f;
 }
 
 }  // namespace
 
-void buildCity(Scene& scene, const CityLayout& city) {
-    buildSky(scene, city);
+CityLights buildCity(Scene& scene, const CityLayout& city) {
+    CityLights lights;
+    buildSky(scene, city, lights);
     buildGround(scene, city);
     buildBlocks(scene, city);
-    buildBuildings(scene, city);
+    buildBuildings(scene, city, lights);
     buildRoadMarkings(scene, city);
-    buildProps(scene, city);
+    buildProps(scene, city, lights);
+    return lights;
 }
 
 }  // namespace content

@@ -43,6 +43,8 @@ void GlRenderer::buildSurface(Surface& s, const char* name, const std::string& d
     s.secondTex = p.uniform("uSecondTex");
     s.secondST = p.uniform("uSecondST");
     s.secondMode = p.uniform("uSecondMode");
+    s.emission = p.uniform("uEmission");
+    s.emissionTex = p.uniform("uEmissionTex");
     s.sunDir = p.uniform("uSunDir");
     s.sunColor = p.uniform("uSunColor");
     s.ambient = p.uniform("uAmbient");
@@ -53,6 +55,7 @@ void GlRenderer::buildSurface(Surface& s, const char* name, const std::string& d
         glUseProgram(p.id());
         glUniform1i(s.mainTex, 0);
         glUniform1i(s.secondTex, 1);
+        glUniform1i(s.emissionTex, 2);
     }
 }
 
@@ -180,6 +183,12 @@ void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& 
         glBindTexture(GL_TEXTURE_2D, resources_.texture(t));
         glActiveTexture(GL_TEXTURE0);
     }
+    // Emission: "_EmissionColor" times "_EmissionMap" (white without one), on the main uvs.
+    const Vec4 emission = m.getColor("_EmissionColor", Vec4(0.f));
+    glUniform3f(s.emission, emission.x, emission.y, emission.z);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, resources_.texture(m.getTexture("_EmissionMap")));
+    glActiveTexture(GL_TEXTURE0);
     switch (m.blend) {
         case BlendMode::Opaque:
             break;

@@ -27,7 +27,7 @@ public:
 private:
     struct Surface {
         GlProgram program;
-        GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode;
+        GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode, emission, emissionTex;
         GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog;
         const CameraView* preparedFor = nullptr;
     };

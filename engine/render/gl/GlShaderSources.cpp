@@ -47,6 +47,8 @@ uniform vec4 uMainST;
 uniform sampler2D uSecondTex;
 uniform vec4 uSecondST;
 uniform int uSecondMode;  // 0 none, 1 detail (x2), 2 multiply
+uniform vec3 uEmission;   // light of its own, unaffected by the sun: lit windows, lamps
+uniform sampler2D uEmissionTex;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -63,6 +65,7 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     c.rgb *= uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
 #endif
+    c.rgb += uEmission * texture(uEmissionTex, vUv * uMainST.xy + uMainST.zw).rgb;
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
         float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
