@@ -7,6 +7,7 @@
 
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/demo/DemoMissionLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -362,6 +363,11 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
     std::vector<Step> leg = drivingLeg();
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    // Out of the car, a side mission; it brings the hero back to the same spot for the jump.
+    std::vector<Step> mission = missionLeg();
+    steps_.insert(
+        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; }),
+        std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
 }
 
 AttractDemo::~AttractDemo() {

@@ -2,6 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "content/world/HealthBar.h"
+#include "content/world/HideWhenRead.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PauseHold.h"
 #include "engine/ui/Canvas.h"
@@ -118,6 +119,7 @@ void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
 void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     GameObject& canvas = ui::canvas(scene, "PanelsCanvas", 10);
     out.startMessage = &message(canvas, "Start_Mission_msg", "MISSION STARTED", ui::kWhite);
+    out.startMessage->addComponent<HideWhenRead>();
     out.failedMessage = &message(canvas, "Failed_Mission_msg", "MISSION FAILED", kRed);
     out.completeMessage = &message(canvas, "Complete_Mission_msg", "MISSION COMPLETE", ui::kAccent);
     ui::button(*out.failedMessage, "Timeup", "OK", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
@@ -139,7 +141,7 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     for (const Ref<GameObject>& pausing : {out.success, out.fail, out.paused, out.timeUp})
         pausing->addComponent<PauseHold>();
     out.warning = &hidden(
-        ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.6f}, {0.f, 0.f}, {700.f, 60.f}})
+        ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.52f}, {0.f, 0.f}, {700.f, 60.f}})
             .gameObject());
     // The rewarded-ad offer: its buttons come with the rewarded offers. It shows under the
     // timers, clear of the hero's buttons (a button it covered could not be pressed).
