@@ -1,5 +1,6 @@
 #include "content/missions/MissionParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/combat/StreetEnemy.h"
@@ -9,6 +10,7 @@
 #include "content/hero/MannequinSkin.h"
 #include "content/missions/IntroShownOnce.h"
 #include "content/ui/UiKit.h"
+#include "content/weapons/ShooterEnemy.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
 #include "engine/anim/Animator.h"
@@ -100,13 +102,14 @@ GameObject& citizen(Scene& scene, Transform& parent, const std::string& name, Ve
 
 EnemyManager& gang(Scene& scene, Transform& parent, const std::string& name, Vec3 centre, int count,
                    int shooters) {
-    EnemyManager& group = addStreetGang(scene, name.c_str(), centre, ringAround(centre, 4.f, count));
+    EnemyManager& group =
+        addStreetGang(scene, name.c_str(), centre, ringAround(centre, 4.f, std::max(count - shooters, 1)));
+    // The gunmen keep a few steps behind the others.
+    const std::vector<Vec3> back = ringAround(centre, 9.f, std::max(shooters, 1));
+    for (int i = 0; i < shooters; ++i) addGangShooter(scene, group, back[static_cast<size_t>(i)], count + i);
     group.transform().setParent(&parent, true);
-    int index = 0;
-    for (EnemyStruct& entry : group.allEnemies) {
+    for (EnemyStruct& entry : group.allEnemies)
         entry.enemyScript->transform().setParent(&group.transform(), true);
-        entry.enemyScript->shooter = index++ < shooters;
-    }
     return group;
 }
 

@@ -24,7 +24,7 @@ bm::GameObject& destination(bm::Scene& scene, bm::Transform& parent, const std::
 bm::GameObject& citizen(bm::Scene& scene, bm::Transform& parent, const std::string& name, bm::Vec3 at,
                         bm::Vec4 shirt, bool withPizza = false);
 
-// A gang of `count` round `centre` under `parent`, the first `shooters` of them firing.
+// A gang of `count` round `centre` under `parent`, `shooters` of them gunmen standing behind.
 EnemyManager& gang(bm::Scene& scene, bm::Transform& parent, const std::string& name, bm::Vec3 centre,
                    int count, int shooters);
 

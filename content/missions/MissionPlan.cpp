@@ -76,9 +76,9 @@ struct Recipe {
 constexpr Recipe kRecipes[9] = {
     {MissionKind::Reach, 90, 110.f, 0.f, 0, 0},      {MissionKind::Gang, 120, 60.f, 0.f, 3, 0},
     {MissionKind::Passenger, 90, 70.f, 120.f, 0, 0}, {MissionKind::Pizza, 90, 120.f, 0.f, 0, 0},
-    {MissionKind::Rooftop, 120, 0.f, 0.f, 0, 0},     {MissionKind::Ambush, 150, 60.f, 60.f, 3, 2},
+    {MissionKind::Rooftop, 120, 0.f, 0.f, 0, 0},     {MissionKind::Ambush, 150, 60.f, 60.f, 4, 2},
     {MissionKind::Rescue, 150, 70.f, 0.f, 3, 0},     {MissionKind::Bomb, 75, 130.f, 0.f, 0, 0},
-    {MissionKind::Showdown, 180, 90.f, 0.f, 4, 2},
+    {MissionKind::Showdown, 180, 90.f, 0.f, 5, 2},
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include "content/chase/PoliceChase.h"
 #include "content/combat/FightTrigger.h"
 #include "content/combat/StreetEnemy.h"
 #include "content/missions/MissionTemplates.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
+#include "content/weapons/ShooterEnemy.h"
 #include "content/world/CityBuilder.h"
 #include "content/world/CityHero.h"
 #include "content/world/CityNavigation.h"
@@ -23,6 +25,7 @@
 #include "game/combat/DamageManager.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/DemoGuide.h"
+#include "game/vehicles/police_Activated.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Trigger_Functions.h"
 
@@ -81,6 +84,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
 
     out.world = buildWorldPickups(scene, city);
     out.hero = buildCityHero(scene, city.heroSpawn);
+    addPoliceChase(scene, *out.hero.hero->getComponent<police_Activated>(), city);
     out.ui = buildOpenWorldUi(scene, &gm);
     const WorldPickups& world = out.world;
     const CityHero& hero = out.hero;
@@ -151,7 +155,10 @@ void buildOpenWorldScene(Scene& scene) {
     // starts, and takes him on when he walks up to it.
     const CityLayout& city = parts.city;
     const Vec3 gang{city.square.center.x - 9.f, city.heroSpawn.y, city.square.center.z + 9.f};
-    holdUntilHeroNear(addStreetGang(scene, "SquareGang", gang, ringAround(gang, 3.5f, 4)), 8.f);
+    EnemyManager& squareGang = addStreetGang(scene, "SquareGang", gang, ringAround(gang, 3.5f, 4));
+    // Its shooter keeps a few steps behind the others.
+    addGangShooter(scene, squareGang, gang + Vec3(-4.f, 0.f, 4.f), 4);
+    holdUntilHeroNear(squareGang, 8.f);
 }
 
 void prebuildOpenWorldNavigation() {
