@@ -4,6 +4,7 @@
 #include "content/combat/FightTrigger.h"
 #include "content/combat/StreetEnemy.h"
 #include "content/missions/MissionTemplates.h"
+#include "content/traffic/CityTraffic.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
 #include "content/weapons/ShooterEnemy.h"
@@ -113,6 +114,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
     buildParkedVehicles(scene, city);
+    buildCityTraffic(scene, city, hero.hero->transform());
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;
