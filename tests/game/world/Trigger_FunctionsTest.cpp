@@ -165,3 +165,18 @@ TEST_F(TriggerRules, AMissionNumberWithNothingBehindItStartsTheFirstMission) {
     EXPECT_TRUE(triggers->Missions_GetPoints[0]->activeSelf());
     EXPECT_EQ(warnings.count("There is no mission"), 1) << "logged once";
 }
+
+TEST_F(TriggerRules, TheCoinTargetPaysTheCountOnceWhenFirstReached) {
+    gm->selectedlevel = 1;
+    gm->targetcoins = {100};
+    gm->gameplaycontrols->setActive(true);
+    SavedKeys::Cash.set(0);
+    gm->coinscount(60);
+    EXPECT_EQ(SavedKeys::Cash.get(), 0);
+    gm->coinscount(50);
+    EXPECT_EQ(SavedKeys::Cash.get(), 110);
+    EXPECT_FALSE(shown(gm->gameplaycontrols));
+    gm->coinscount(10);  // past the target: counted, not paid again
+    EXPECT_EQ(SavedKeys::Cash.get(), 110);
+    EXPECT_EQ(gm->coinsearned, 120);
+}
