@@ -9,6 +9,7 @@
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoMissionLeg.h"
+#include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -365,12 +366,11 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> leg = drivingLeg();
     std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
+    std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
+    leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
+    std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after
+    leg.insert(leg.end(), std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
-    // Out of the car, a side mission; it brings the hero back to the same spot for the jump.
-    std::vector<Step> mission = missionLeg();
-    steps_.insert(
-        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; }),
-        std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
 }
 
 AttractDemo::~AttractDemo() {

@@ -84,12 +84,18 @@ Vec3 destination() {
 }  // namespace
 
 std::vector<AttractDemo::Step> missionLeg() {
-    auto home = std::make_shared<Vec3>(0.f);
+    struct Spot {
+        Vec3 position{0.f};
+        Quat facing{1.f, 0.f, 0.f, 0.f};
+    };
+    auto home = std::make_shared<Spot>();
+    auto quiet = std::make_shared<int>(0);  // frames since the mission went with no ad showing
     return {
         // A start point stands on a sidewalk by the buildings: the cut goes to its edge.
         {"mission", 8,
          [home](RawInput&) {
-             if (GameObject* hero = heroObject()) *home = hero->transform().position();
+             if (GameObject* hero = heroObject())
+                 *home = {hero->transform().position(), hero->transform().rotation()};
              cutTo(startPoint(), 1.f);
          },
          [](RawInput& in, double) { walkTowards(in, startPoint()); },
@@ -110,11 +116,20 @@ std::vector<AttractDemo::Step> missionLeg() {
         {"missiondone", 8, [](RawInput&) { cutTo(destination(), kWalkIn); },
          [](RawInput& in, double) { walkTowards(in, destination()); },
          [] { return typedOut("Complete_Mission_msg"); }},
+        // The won mission is cleared away 6 s after the win, and the interstitial that follows
+        // (online) is closed, before the tour goes on where it left off.
+        {"", 10, [](RawInput& in) { stop(in); },
+         [quiet](RawInput&, double) {
+             const Trigger_Functions* t = Trigger_Functions::ins;
+             const bool cleared = !t || !t->Active_Mission;
+             *quiet = cleared && !GameObject::find("HouseAdFullscreen") ? *quiet + 1 : 0;
+         },
+         [quiet] { return *quiet > 30; }},
         // Back to where the tour left off, for the rest of it.
         {"", 1,
-         [home](RawInput& in) {
-             stop(in);
-             if (GameObject* hero = heroObject()) hero->transform().setPosition(*home);
+         [home](RawInput&) {
+             if (GameObject* hero = heroObject())
+                 hero->transform().setPositionAndRotation(home->position, home->facing);
          },
          nullptr, [] { return true; }},
     };
