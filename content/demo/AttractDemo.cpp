@@ -8,6 +8,7 @@
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/demo/DemoEndlessChaseLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
@@ -371,6 +372,10 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after
     leg.insert(leg.end(), std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    std::vector<Step> endless = endlessChaseLeg();  // after the open world, the car chase
+    steps_.insert(
+        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "quit"; }),
+        std::make_move_iterator(endless.begin()), std::make_move_iterator(endless.end()));
 }
 
 AttractDemo::~AttractDemo() {
