@@ -7,6 +7,7 @@
 
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/demo/DemoGarageLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -228,7 +229,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          }},
         {"guns", 3, [](RawInput& in) { in.queueTap("Next"); }, nullptr,
          [] { return active("Korvath_GunSelection1"); }},
-        {"mission select", 3, [](RawInput& in) { in.queueTap("Next1"); }, nullptr,
+        {"mission select", 3, [](RawInput& in) { in.queueTap("Next2"); }, nullptr,
          [] { return active("category_select"); }},
         {"", 8, nullptr, nullptr, [] { return !active("ad_loading"); }},  // the short ad break
         {"play", 30, nullptr,
@@ -362,6 +363,14 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
     std::vector<Step> leg = drivingLeg();
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    spliceBefore("shop", menuPanelsLeg());
+    spliceBefore("mission select", garageLeg());
+}
+
+void AttractDemo::spliceBefore(const std::string& milestone, std::vector<Step> leg) {
+    const auto at =
+        std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.milestone == milestone; });
+    steps_.insert(at, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 
 AttractDemo::~AttractDemo() {

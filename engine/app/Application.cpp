@@ -165,6 +165,11 @@ bool Application::openURL(const std::string& address) {
     return currentApp->platform_->openURL(address);
 }
 
+void Application::vibrate(float strength, float seconds) {
+    Trace::write({{"type", "vibrate"}, {"strength", strength}, {"seconds", seconds}});
+    if (currentApp && currentApp->platform_) currentApp->platform_->vibrate(strength, seconds);
+}
+
 bool Application::isWebAddress(const std::string& address) {
     // Web pages, store pages (market: on phones) and mail; no spaces, quotes or control
     // characters that a desktop opener could split into arguments.

@@ -42,6 +42,8 @@ public:
     static bool openURL(const std::string& address);
     static bool isWebAddress(const std::string& address);
     static bool hasWindow();
+    // Rumbles the player's gamepads (a phone's vibrator); a {"type":"vibrate"} trace record.
+    static void vibrate(float strength, float seconds);
     // Whether the internet is thought reachable: --online/--offline, a test's override, or a
     // non-loopback interface being up (checked at most once a frame).
     static bool internetReachable();

@@ -21,6 +21,7 @@ struct SoundSynth {
     static ClipRef whoosh();  // the rope swing
     static ClipRef coinChime();
     static ClipRef uiBeep();
+    static ClipRef menuTheme();  // loopable: eight bars of a slow synth groove
 };
 
 }  // namespace bm
