@@ -1,5 +1,6 @@
 #include "content/RegisterSystems.h"
 
+#include "content/world/HeroWorldWatch.h"
 #include "game/core/PlayerSettings.h"
 #include "kits/shake/ShakeSystem.h"
 #include "kits/touch/TouchInputSystem.h"
@@ -11,6 +12,7 @@ void registerGameSystems() {
     bm::touch::useTouchInput();
     bm::tween::useTweens();
     bm::shake::useCameraShake();
+    watchHeroInsideWorld();
     PlayerSettings::installVibration();
 }
 

@@ -83,9 +83,12 @@ void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     police.setFillAmount(0.f);
     out.policeBar = &police;
     // The rewarded offers: their actions arrive with the rewarded-ad flows.
-    out.policeOff = &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF",
-                                       {{0.f, 1.f}, {170.f, -125.f}, {240.f, 54.f}}, {}, kRed)
-                                .gameObject());
+    // Calling the police off: for now straight through the manager (the rewarded ad in front
+    // of it comes with the rewarded offers).
+    out.policeOff =
+        &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF",
+                           {{0.f, 1.f}, {170.f, -125.f}, {240.f, 54.f}}, call(manager, &GM::Chase_Off), kRed)
+                    .gameObject());
     out.rewardGet = &hidden(ui::button(canvas, "RewardGet_btn", "GET IT",
                                        {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
                                 .gameObject());

@@ -106,6 +106,26 @@ ClipRef SoundSynth::explosion() {
     });
 }
 
+ClipRef SoundSynth::gunshot() {
+    Noise noise(13);
+    LowPass body(1400.f);
+    return make("gunshot", 0.22f, [&](float t, size_t) {
+        // A sharp crack of noise over a short low thump.
+        const float crack = body(noise.next()) * 2.2f * std::exp(-t * 38.f);
+        const float thump = std::sin(kTwoPi * (120.f - 200.f * t) * t) * std::exp(-t * 25.f);
+        return (0.7f * crack + 0.5f * thump) * edges(t, 0.22f, 0.0005f);
+    });
+}
+
+ClipRef SoundSynth::laserHum() {
+    // Whole cycles of every partial in 0.5 s, so the loop has no seam.
+    return make("laser_hum", 0.5f, [&](float t, size_t) {
+        const float hum = std::sin(kTwoPi * 220.f * t) + 0.5f * std::sin(kTwoPi * 442.f * t);
+        const float wobble = 0.75f + 0.25f * std::sin(kTwoPi * 8.f * t);
+        return 0.35f * hum * wobble;
+    });
+}
+
 ClipRef SoundSynth::whoosh() {
     Noise noise(11);
     LowPass air(900.f), under(250.f);
@@ -125,6 +145,19 @@ ClipRef SoundSynth::coinChime() {
         const float u = t - 0.08f;
         const float second = u >= 0.f ? std::sin(kTwoPi * 1975.5f * u) * std::exp(-u * 9.f) : 0.f;
         return 0.5f * (first + second) * edges(t, 0.45f);
+    });
+}
+
+ClipRef SoundSynth::horn() {
+    // Two reeds a minor third apart, rich in odd harmonics (a square-ish wave), the way a
+    // car's twin horn sounds.
+    constexpr float length = 0.45f;
+    return make("horn", length, [](float t, size_t) {
+        float x = 0.f;
+        for (const float f : {415.f, 494.f})
+            for (int h = 1; h <= 7; h += 2)
+                x += std::sin(kTwoPi * f * static_cast<float>(h) * t) / static_cast<float>(h);
+        return 0.22f * x * edges(t, length, 0.015f);
     });
 }
 

@@ -19,9 +19,12 @@ struct SoundSynth {
     static ClipRef siren();      // loopable
     static ClipRef explosion();
     static ClipRef whoosh();  // the rope swing
+    static ClipRef gunshot();
+    static ClipRef laserHum();  // loopable
     static ClipRef coinChime();
     static ClipRef uiBeep();
     static ClipRef menuTheme();  // loopable: eight bars of a slow synth groove
+    static ClipRef horn();       // a car's twin horn
 };
 
 }  // namespace bm
