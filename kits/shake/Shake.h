@@ -19,6 +19,7 @@ void shakeAll(const ShakePreset& preset);
 // Full strength at `point`, fading linearly to nothing at `falloff` metres from the main
 // camera's position.
 void shakeFrom(const std::string& preset, Vec3 point, float falloff);
+void shakeFrom(const ShakePreset& preset, Vec3 point, float falloff);
 // Told of every shake that starts, with its strength (0..1 times the preset's magnitude) and
 // its length in seconds: a game rumbles the pad with it. One listener; empty removes it.
 void setShakeListener(std::function<void(float strength, float seconds)> listener);
