@@ -124,11 +124,13 @@ TEST(Monkey, FromTheFirstSceneFindsNothingWrong) {
 }
 
 // In the open world for 5,000 frames; the script the monkey wrote plays the same game again.
+// The seed is one whose monkey stays in play long enough for ten hashes (its path follows the
+// controls on screen, and most seeds soon find EXIT and YES on the title).
 TEST(Monkey, InTheOpenWorldItsScriptPlaysTheSameGame) {
     test::TempFolder folder;
     const std::string common = "--offline --scene Brusk_Game_play --frames 5000 --hash-every 100 ";
     const test::GameRun monkey =
-        test::runGame(folder, common + "--monkey 2 --record '" + folder.file("m.script") + "' --trace '" +
+        test::runGame(folder, common + "--monkey 5 --record '" + folder.file("m.script") + "' --trace '" +
                                   folder.file("monkey.jsonl") + "'");
     ASSERT_EQ(monkey.status, 0) << monkey.out;
     EXPECT_NE(monkey.out.find("errors logged: 0, problems: 0"), std::string::npos) << monkey.out;
