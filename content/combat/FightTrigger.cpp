@@ -11,7 +11,8 @@ namespace content {
 using namespace bm;
 
 void FightTrigger::update() {
-    auto* combat = findObjectOfType<CombatScript>();
+    if (!combat_) combat_ = findObjectOfType<CombatScript>();
+    CombatScript* combat = combat_.get();
     if (!group || !combat) return;
     if (glm::length(combat->transform().position() - transform().position()) < radius) startFight();
 }

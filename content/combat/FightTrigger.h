@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class CombatScript;
 class EnemyManager;
 
 namespace content {
@@ -16,6 +17,10 @@ public:
 
     void update() override;
     void startFight();
+
+private:
+    // The hero's combat, looked up once (a city of traffic makes a scan every frame costly).
+    bm::Ref<CombatScript> combat_;
 };
 
 // Makes `group` wait for the hero: enemies still, the group's object off, a trigger on it.
