@@ -8,7 +8,6 @@
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
-#include "content/demo/DemoTrafficLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
@@ -364,8 +363,6 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     const auto jump =
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
     std::vector<Step> leg = drivingLeg();
-    std::vector<Step> traffic = trafficLeg();  // out of the car, he watches the street's traffic
-    leg.insert(leg.end(), std::make_move_iterator(traffic.begin()), std::make_move_iterator(traffic.end()));
     std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
