@@ -1,8 +1,10 @@
 #pragma once
 // The ears of the scene. Holds the global volume every source is heard at (the settings'
-// master level) and a global pause; both apply to the running engine's audio.
+// master level) and a global pause; both apply to the running engine's audio. The listener
+// enabled last is where the scene hears from.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 
 namespace bm {
 
@@ -17,6 +19,14 @@ public:
     static void setChannelVolume(AudioSource::Channel channel, float v);
     static bool paused();
     static void setPaused(bool p);
+
+    // How loud a sound made at `point` is heard, 0..1: in full within a tenth of `range`
+    // metres of the listener, fading with the distance to silence at `range`. Sources far
+    // away can then stay silent (and cost the mixer nothing). 1 without a listener.
+    static float heardAt(Vec3 point, float range);
+
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace bm
