@@ -1,11 +1,12 @@
 // Police chases as the game runs them, frame cost p50 and p99 of headless play (no drawing):
-// - in the open world, the hero's spawner sends its waves (argument: police cars on the hero,
-//   each with its two officers out and shooting) against the same frame with no chase (0);
+// - in the open world at rush hour, the hero's spawner sends its waves (argument: police cars on
+//   the hero, each with its two officers out and shooting) against rush hour alone (0);
 // - the endless car chase with twenty chase cars on the player's car.
 #include <benchmark/benchmark.h>
 
 #include "bench/FrameTimes.h"
 #include "bench/OpenWorldFixture.h"
+#include "bench/RushHourCity.h"
 #include "engine/core/GameObject.h"
 #include "game/chase/ChaseCopSpawner.h"
 #include "game/chase/ECCCar_Miami.h"
@@ -19,8 +20,8 @@ namespace bm {
 namespace {
 
 void BM_OpenWorldPoliceChase(benchmark::State& state) {
-    OpenWorldFixture world;
-    world.play();
+    RushHourCity city;
+    OpenWorldFixture& world = city.world;
     const int cars = static_cast<int>(state.range(0));
     if (cars > 0) {
         GameObject* hero = GameObject::find("Hero");
