@@ -9,6 +9,7 @@
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoEndlessChaseLeg.h"
+#include "content/demo/DemoGarageLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
@@ -232,7 +233,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          }},
         {"guns", 3, [](RawInput& in) { in.queueTap("Next"); }, nullptr,
          [] { return active("Korvath_GunSelection1"); }},
-        {"mission select", 3, [](RawInput& in) { in.queueTap("Next1"); }, nullptr,
+        {"mission select", 3, [](RawInput& in) { in.queueTap("Next2"); }, nullptr,
          [] { return active("category_select"); }},
         {"", 8, nullptr, nullptr, [] { return !active("ad_loading"); }},  // the short ad break
         {"play", 30, nullptr,
@@ -376,6 +377,14 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     steps_.insert(
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "quit"; }),
         std::make_move_iterator(endless.begin()), std::make_move_iterator(endless.end()));
+    spliceBefore("shop", menuPanelsLeg());
+    spliceBefore("mission select", garageLeg());
+}
+
+void AttractDemo::spliceBefore(const std::string& milestone, std::vector<Step> leg) {
+    const auto at =
+        std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.milestone == milestone; });
+    steps_.insert(at, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 
 AttractDemo::~AttractDemo() {

@@ -201,7 +201,7 @@ GameObject& buildVehicle(Scene& scene, VehicleModel model, const std::string& na
     if (model == VehicleModel::Helicopter)
         parts::box(root, Vec3(2.f, 0.3f, 3.f), Vec3(0.f, 0.15f, 0.3f));  // skids
     root.addComponent<AIVehicle>();
-    const Shell shell = vehicleparts::buildShell(scene, root, model, d, at.paint);
+    const Shell shell = vehicleparts::buildShell(scene, root, model, d, at.paint, at.rims);
 
     VehicleController& drive = controller(root, model, d, shell);
     auto& engine = root.addComponent<AudioSource>();

@@ -1,6 +1,7 @@
 #pragma once
 // The ears of the scene. Holds the global volume every source is heard at (the settings'
 // master level) and a global pause; both apply to the running engine's audio.
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 
 namespace bm {
@@ -10,6 +11,10 @@ public:
     static float volume();
     // Clamped to 0..1; a value that is not a number counts as 0.
     static void setVolume(float v);
+    // The level of one channel of sources (effects, music), on top of the master level;
+    // clamped like it.
+    static float channelVolume(AudioSource::Channel channel);
+    static void setChannelVolume(AudioSource::Channel channel, float v);
     static bool paused();
     static void setPaused(bool p);
 };
