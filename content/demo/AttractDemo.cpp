@@ -12,6 +12,7 @@
 #include "content/demo/DemoGarageLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoNightLeg.h"
+#include "content/demo/DemoSteering.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
@@ -52,24 +53,6 @@ bool inScene(std::string_view name) {
 bool heroState(const char* state) {
     ThirdPersonCharacter* h = hero();
     return h && h->m_Animator && h->m_Animator->isName(state);
-}
-
-// Sets the walk stick so the hero heads along a world direction, whatever way the camera faces.
-void steer(RawInput& input, Vec3 world) {
-    Camera* cam = Camera::main();
-    Vec3 fwd = cam ? cam->transform().forward() : Vector3::forward;
-    fwd.y = 0;
-    fwd = Vector3::normalized(fwd);
-    const Vec3 right(fwd.z, 0.f, -fwd.x);
-    world.y = 0;
-    world = Vector3::normalized(world);
-    input.namedAxis("Horizontal", glm::dot(world, right));
-    input.namedAxis("Vertical", glm::dot(world, fwd));
-}
-
-void stopSteering(RawInput& input) {
-    input.namedAxis("Horizontal", 0.f);
-    input.namedAxis("Vertical", 0.f);
 }
 
 // How far the view must turn (degrees, positive to the right) to look along a world direction.
