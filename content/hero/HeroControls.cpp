@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/player/ThirdPersonUserControl.h"
@@ -125,10 +126,11 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
     Image& meter = ui::image(canvas, "Runfill", {{0.f, 1.f}, {35.f, -104.f}, {250.f, 14.f}}, kMeter);
     meter.fillMethod = Image::FillMethod::Horizontal;
     input.Runfill = &meter;
-    // The refill's press comes with the rewarded-ad flows; until then it only shows.
-    GameObject& refill = ui::button(canvas, "Run_adbtn", "REFILL",
-                                    {{0.f, 1.f}, {300.f, -90.f}, {140.f, 44.f}}, {}, ui::kAccent)
-                             .gameObject();
+    // The refill is the rewarded video of "Run".
+    GameObject& refill =
+        ui::button(canvas, "Run_adbtn", "REFILL (AD)", {{0.f, 1.f}, {300.f, -90.f}, {140.f, 44.f}},
+                   rewardedOffer("Run"), ui::kAccent)
+            .gameObject();
     refill.setActive(false);
     input.Run_adbtn = &refill;
     GameObject& lines = ui::fillImage(canvas, "SprintLines", Vec4(1.f, 1.f, 1.f, 0.06f)).gameObject();
