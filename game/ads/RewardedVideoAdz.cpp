@@ -15,8 +15,10 @@
 #include "game/weapons/EGA_LaserNew.h"
 #include "game/weapons/WeaponController.h"
 #include "game/world/GameManager.h"
+#include "game/world/GameUI.h"
 #include "game/world/Korvath_MyGameManager_Mission.h"
 #include "game/world/LiveGameManager.h"
+#include "kits/vehicles/VehicleComponents.h"
 
 using namespace bm;
 
@@ -269,10 +271,9 @@ void RewardedVideoAdz::skipped(const std::string& type, const std::string& missi
     Log::warning("Reward \"" + type + "\": no " + missing + " in this scene; skipped");
 }
 
-void RewardedVideoAdz::hud(const std::string& type, const char* message, const std::any& payload) {
-    GameObject* target = gameUI ? gameUI.get() : GameObject::find("GameUI");
-    if (!target || target->sendMessage(message, payload) == 0)
-        skipped(type, std::string("HUD for ") + message);
+GameUI* RewardedVideoAdz::hud(const std::string& type) {
+    if (!GameUI::ins) skipped(type, "gameplay HUD");
+    return GameUI::ins;
 }
 
 void RewardedVideoAdz::GiveReward(const std::string& type) {
@@ -307,7 +308,7 @@ void RewardedVideoAdz::GiveReward(const std::string& type) {
             if (Animator* a = gm->Hero_Player ? gm->Hero_Player->getComponentInChildren<Animator>() : nullptr)
                 a->setBool("Mobile_on", false);
         }
-        hud(type, "Mobile_Off");
+        if (GameUI* ui = hud(type)) ui->Mobile_Off();
     } else if (type == "Headss") {
         if (GameManager* gm = manager()) gm->Apply_Heads();
     } else if (type == "Bracletss") {
@@ -319,7 +320,7 @@ void RewardedVideoAdz::GiveReward(const std::string& type) {
     } else if (type == "Gifts") {
         if (GameManager* gm = manager()) gm->GiftReward();
     } else if (type == "Mobile_Reward") {
-        hud(type, "Dial_Now");
+        if (GameUI* ui = hud(type)) ui->Dial_Now();
     } else if (type == "Run") {
         GameManager* gm = manager();
         auto* input =
@@ -335,7 +336,15 @@ void RewardedVideoAdz::GiveReward(const std::string& type) {
             w->carUsed = 2;
             setActive(w->carsspawn_adbtn, false);
         }
-        hud(type, "Mobileobject", SavedKeys::Carz.get());
+        if (GameUI* ui = hud(type)) {
+            const int car = SavedKeys::Carz.get();
+            GameObject* entry =
+                car >= 0 && car < static_cast<int>(ui->Cars.size()) ? ui->Cars[car].get() : nullptr;
+            if (auto* vehicle = entry ? entry->getComponent<vehicles::VehicleComponents>() : nullptr)
+                vehicle->Mobileobject = true;
+            else
+                skipped(type, "phone entry for vehicle " + std::to_string(car));
+        }
     } else if (type == "Bullets" || type == "Missile" || type == "CarMissile") {
         if (WeaponController* w = weapons()) {
             const bool bullets = type == "Bullets", missile = type == "Missile";

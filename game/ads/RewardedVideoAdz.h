@@ -13,10 +13,7 @@
 // offer can be taken again. A target the reward needs that is not in this scene (the mission
 // manager in the open world, the HUD, the garage, the laser) is skipped with a log line.
 //
-// The gameplay HUD (`gameUI`, or else the object named "GameUI") is reached by messages, so the
-// HUD need not be known here: "Dial_Now" for the phone's call, "Mobile_Off" to close the phone
-// and "Mobileobject" (payload: the vehicle index "Carz") for the summoned car's phone entry.
-#include <any>
+// The phone's call (GameUI::CallNow) is the offer "Mobile_Reward"; its reward dials.
 #include <functional>
 #include <string>
 
@@ -27,6 +24,7 @@ class Korvath_GunSelection;
 class WeaponController;
 class EGA_LaserNew;
 class carselection;
+class GameUI;
 
 class RewardedVideoAdz : public bm::Behaviour {
 public:
@@ -46,7 +44,6 @@ public:
     bm::Ref<carselection> vehicleScreen;          // the garage, in the menu
     bm::Ref<WeaponController> weaponcontrol;      // in gameplay scenes
     bm::Ref<EGA_LaserNew> lasers;                 // in gameplay scenes
-    bm::Ref<bm::GameObject> gameUI;               // the gameplay HUD, reached by messages
     // In play: active (it holds the game paused) while a rewarded video is on the screen.
     bm::Ref<bm::GameObject> videoPause;
     int i = 0, j = 0, k = 0;  // skin, head and bracelet to unlock
@@ -93,7 +90,7 @@ private:
     void noVideo(const std::string& why);
     bool adsHere();
     void skipped(const std::string& type, const std::string& missing);
-    void hud(const std::string& type, const char* message, const std::any& payload = {});
+    GameUI* hud(const std::string& type);
 
     std::string offered_;  // the type taken at the last press, until its panel asks
     bool offerOpen_ = false;
