@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     }
     // Headless with nothing to do: the attract demo tours the game.
     bm::AppOptions& options = parsed.options;
-    const bool demo =
-        options.headless && options.scene.empty() && options.scriptPath.empty() && !options.listControls;
+    const bool demo = options.headless && options.scene.empty() && options.scriptPath.empty() &&
+                      !options.listControls && !options.monkeySeed && options.replayPath.empty();
     if (demo && !options.frames) options.frames = 60LL * 60 * 3;  // a guard; the tour quits by itself
 
     content::registerGameSystems();

@@ -1,5 +1,6 @@
 #include "content/RegisterSystems.h"
 
+#include "content/world/HeroWorldWatch.h"
 #include "kits/shake/ShakeSystem.h"
 #include "kits/touch/TouchInputSystem.h"
 #include "kits/tween/TweenSystem.h"
@@ -10,6 +11,7 @@ void registerGameSystems() {
     bm::touch::useTouchInput();
     bm::tween::useTweens();
     bm::shake::useCameraShake();
+    watchHeroInsideWorld();
 }
 
 }  // namespace content

@@ -58,8 +58,13 @@ ParticleSystem& counterGlow(Scene& scene, GameObject& enemy) {
 
 GameObject& buildStreetEnemy(Scene& scene, Vec3 position, int index) {
     GameObject& enemy = scene.createGameObject("StreetEnemy" + std::to_string(index));
-    enemy.setTag("Enemyfighter");
     enemy.transform().setPosition(position);
+    dressStreetEnemy(scene, enemy, kHoodie, kTrousers);
+    return enemy;
+}
+
+void dressStreetEnemy(Scene& scene, GameObject& enemy, Vec4 top, Vec4 legs) {
+    enemy.setTag("Enemyfighter");
     auto& body = enemy.addComponent<CharacterController>();
     body.setHeight(kHeroHeight);
     body.setRadius(kHeroRadius);
@@ -67,7 +72,7 @@ GameObject& buildStreetEnemy(Scene& scene, Vec3 position, int index) {
     enemy.addComponent<AudioSource>().playOnAwake = false;
     buildHeroMannequin(enemy);
     SkinnedMeshRenderer& skin = skinMannequin(enemy);
-    skin.materials = {parts::lit(kTrousers), parts::lit(kHoodie)};
+    skin.materials = {parts::lit(legs), parts::lit(top)};
     addMannequinRagdoll(enemy);
     auto& animator = enemy.addComponent<Animator>();
     animator.applyRootMotion = false;  // the character controller moves it
@@ -83,7 +88,6 @@ GameObject& buildStreetEnemy(Scene& scene, Vec3 position, int index) {
     health.healthbar = &addHealthBar(enemy, kHeroHeight + 0.35f);
     health.blackcolour = true;
     health.deadcfx = std::vector<std::shared_ptr<Material>>(skin.materials.size(), parts::lit(kCharred));
-    return enemy;
 }
 
 std::vector<Vec3> ringAround(Vec3 centre, float radius, int count) {

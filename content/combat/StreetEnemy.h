@@ -19,6 +19,8 @@ class EnemyManager;
 namespace content {
 
 bm::GameObject& buildStreetEnemy(bm::Scene& scene, bm::Vec3 position, int index);
+// Makes `enemy` (an empty object or template) a street enemy wearing `top` over `legs`.
+void dressStreetEnemy(bm::Scene& scene, bm::GameObject& enemy, bm::Vec4 top, bm::Vec4 legs);
 
 // A group of street enemies standing at `positions` around `centre`, facing it, managed by
 // one EnemyManager (which starts its turns once the group's object is live).

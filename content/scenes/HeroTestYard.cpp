@@ -7,6 +7,7 @@
 #include "content/hero/Ragdoll.h"
 #include "content/scenes/TrainingPunch.h"
 #include "content/ui/UiKit.h"
+#include "content/world/Explosion.h"
 #include "content/world/GameLayers.h"
 #include "content/world/HealthBar.h"
 #include "content/world/SceneParts.h"
@@ -18,13 +19,11 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShapes.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/combat/DamageManager.h"
 #include "game/vehicles/AIVehicle.h"
 #include "game/vehicles/CarComponents.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "kits/weapons/PoolSystem.h"
-#include "kits/weapons/PooledEffect.h"
 
 namespace content {
 
@@ -36,28 +35,6 @@ const Vec4 kStraw{0.82f, 0.7f, 0.42f, 1.f};
 const Vec4 kSacking{0.45f, 0.32f, 0.2f, 1.f};
 const Vec4 kCharred{0.09f, 0.08f, 0.08f, 1.f};
 const Vec3 kCarSize{1.9f, 1.45f, 4.4f};
-
-// The flash and sparks of a vehicle blowing up; pooled, gone after 1.5 s.
-GameObject& explosionTemplate(Scene& scene) {
-    GameObject& t = scene.createTemplate("Explosion");
-    auto& fire = t.addComponent<ParticleSystem>();
-    fire.looping = false;
-    fire.duration = 0.2f;
-    fire.rateOverTime = 0.f;
-    fire.bursts = {{0.f, 60}};
-    fire.coneAngle = 180.f;
-    fire.startSpeed = 7.f;
-    fire.startLifetime = 0.9f;
-    fire.startSize = 0.6f;
-    fire.gravityModifier = 0.3f;
-    fire.fadeOut = true;
-    fire.startColor = {1.f, 0.55f, 0.12f, 1.f};
-    auto glow = parts::unlit(Vec4(1.f));
-    glow->blend = BlendMode::Additive;
-    fire.setMaterial(glow);
-    t.addComponent<weaponkit::PooledEffect>().lifeTime = 1.5f;
-    return t;
-}
 
 // Shown by the game manager when the hero dies here: the yard starts over.
 GameObject& failurePanel(Scene& scene) {
@@ -135,7 +112,7 @@ HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controls
     GameObject& dummy = buildTrainingDummy(scene, kHeroTestDummy);
     out.dummy = &dummy;
     GameObject& car = buildParkedCar(scene, kHeroTestCar);
-    car.getComponent<DamageManager>()->Effect = &explosionTemplate(scene);
+    car.getComponent<DamageManager>()->Effect = &vehicleExplosionTemplate(scene);
     out.car = &car;
 
     hero.hero->addComponent<TrainingPunch>();

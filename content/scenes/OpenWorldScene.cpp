@@ -1,9 +1,11 @@
 #include "content/scenes/OpenWorldScene.h"
 
+#include "content/chase/PoliceChase.h"
 #include "content/combat/FightTrigger.h"
 #include "content/combat/StreetEnemy.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
+#include "content/weapons/ShooterEnemy.h"
 #include "content/world/CityBuilder.h"
 #include "content/world/CityHero.h"
 #include "content/world/CityNavigation.h"
@@ -22,6 +24,7 @@
 #include "game/combat/DamageManager.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/DemoGuide.h"
+#include "game/vehicles/police_Activated.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Trigger_Functions.h"
 
@@ -82,10 +85,14 @@ void buildOpenWorldScene(Scene& scene) {
 
     const WorldPickups world = buildWorldPickups(scene, city);
     const CityHero hero = buildCityHero(scene, city.heroSpawn);
+    addPoliceChase(scene, *hero.hero->getComponent<police_Activated>(), city);
     // A street gang of four waits in the square's far corner, across from where the hero
     // starts, and takes him on when he walks up to it.
     const Vec3 gang{city.square.center.x - 9.f, city.heroSpawn.y, city.square.center.z + 9.f};
-    holdUntilHeroNear(addStreetGang(scene, "SquareGang", gang, ringAround(gang, 3.5f, 4)), 8.f);
+    EnemyManager& squareGang = addStreetGang(scene, "SquareGang", gang, ringAround(gang, 3.5f, 4));
+    // Its shooter keeps a few steps behind the others.
+    addGangShooter(scene, squareGang, gang + Vec3(-4.f, 0.f, 4.f), 4);
+    holdUntilHeroNear(squareGang, 8.f);
     const OpenWorldUi ui = buildOpenWorldUi(scene, &gm);
     auto* triggers = hero.hero->getComponent<Trigger_Functions>();
     triggers->Missions_GetPoints.assign(world.missionStarts.begin(), world.missionStarts.end());

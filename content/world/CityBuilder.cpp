@@ -11,6 +11,7 @@
 #include "engine/render/MeshShapes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "game/chase/ChaseObstacle.h"
 
 namespace content {
 
@@ -90,6 +91,7 @@ void buildBuildings(Scene& scene, const CityLayout& city) {
             parts::meshObject(scene, name, unitBox, walls[static_cast<size_t>(b.palette) % walls.size()],
                               {b.box.center, Vec3(0.f), b.box.size}, true);
         o.gameObject().setLayer(layers::Crawlable);
+        o.gameObject().addComponent<ChaseObstacle>();  // the police cars steer round it
         parts::box(o.gameObject(), Vec3(1.f));
         // A parapet round the flat roof.
         const Vec3 capSize(b.box.size.x + 0.4f, 0.5f, b.box.size.z + 0.4f);

@@ -104,8 +104,11 @@ void hudCanvas(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     police.setFillAmount(0.f);
     out.policeBar = &police;
     // The rewarded offers: their actions arrive with the rewarded-ad flows.
+    // Calling the police off: for now straight through the manager (the rewarded ad in front
+    // of it comes with the rewarded offers).
     out.policeOff = &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF",
-                                       hud::besideBar(hud::Row::Police, {170.f, 40.f}), {}, kRed)
+                                       hud::besideBar(hud::Row::Police, {170.f, 40.f}),
+                                       call(manager, &GM::Chase_Off), kRed)
                                 .gameObject());
     out.rewardGet = &hidden(ui::button(canvas, "RewardGet_btn", "GET IT",
                                        {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)

@@ -45,6 +45,14 @@ std::string appUsage() {
            "  --set KEY=VALUE      override one setting (repeatable), e.g. --set vehicles.controlMode=2\n"
            "  --shots DIR          the attract demo's pictures at its milestones (needs GL; offscreen is "
            "fine)\n"
+           "  --monkey SEED        random input from SEED over every control and reachable button\n"
+           "                       (default 5000 frames; its input is written as a script, see\n"
+           "                       --record); exits 1 when it found something wrong\n"
+           "  --record FILE        where --monkey writes its script (default: monkey-SEED.script)\n"
+           "  --hash-every N       a state hash (and the frame's input) in the trace every N frames\n"
+           "                       (needs --trace)\n"
+           "  --replay TRACE       play the input of a trace written with --hash-every again and\n"
+           "                       report the first frame whose state hash differs (exit 1)\n"
            "  --list-controls      print the scene's named controls and the objects a script can\n"
            "                       tap, then exit (--headless --scene NAME --list-controls)\n"
            "  --help               this text\n";
@@ -120,6 +128,33 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
              o.shotsDir = v;
              return std::string();
          }},
+        {"--monkey",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!parseInteger(v, n) || n < 0)
+                 return "--monkey needs a seed, a whole number >= 0, not '" + v + "'";
+             o.monkeySeed = static_cast<unsigned long long>(n);
+             return std::string();
+         }},
+        {"--record",
+         [&](const std::string& v) {
+             o.recordPath = v;
+             return std::string();
+         }},
+        {"--hash-every",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!parseInteger(v, n) || n < 1)
+                 return "--hash-every needs a whole number >= 1, not '" + v + "'";
+             o.hashEvery = n;
+             return std::string();
+         }},
+        {"--replay",
+         [&](const std::string& v) {
+             o.replayPath = v;
+             o.headless = true;
+             return std::string();
+         }},
         {"--at",
          [&](const std::string& v) {
              long long n = 0;
@@ -155,7 +190,13 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
         r.error = v->second(args[++i]);
         if (!r.error.empty()) return r;
     }
-    if (o.screenshotFrame && o.screenshotPath.empty())
+    if (o.hashEvery > 0 && o.tracePath.empty())
+        r.error = "--hash-every needs --trace FILE";
+    else if (!o.recordPath.empty() && !o.monkeySeed)
+        r.error = "--record needs --monkey SEED";
+    else if (!o.replayPath.empty() && (o.monkeySeed || !o.scriptPath.empty()))
+        r.error = "--replay plays the trace's own input: no --monkey or --script with it";
+    else if (o.screenshotFrame && o.screenshotPath.empty())
         r.error = "--at needs --screenshot FILE";
     else if (!o.screenshotPath.empty() && o.frames && o.screenshotFrame && *o.screenshotFrame >= *o.frames)
         r.error = "--at " + std::to_string(*o.screenshotFrame) + " is past the last frame of --frames " +

@@ -19,11 +19,15 @@ struct AppOptions {
     std::string settingsPath;  // empty: settings.json in the user data folder
     std::vector<std::pair<std::string, std::string>> settingOverrides;  // --set KEY=VALUE, in order
     bool traceFrames = false;
-    std::optional<bool> online;                // --online / --offline; unset: ask the device
-    std::string screenshotPath;                // write a PNG of one frame
-    std::optional<long long> screenshotFrame;  // counted from 0; empty: the last frame
-    std::string shotsDir;                      // pictures at the attract demo's milestones
-    bool listControls = false;                 // print the scene's controls and tappable objects, then exit
+    std::optional<bool> online;                    // --online / --offline; unset: ask the device
+    std::string screenshotPath;                    // write a PNG of one frame
+    std::optional<long long> screenshotFrame;      // counted from 0; empty: the last frame
+    std::string shotsDir;                          // pictures at the attract demo's milestones
+    std::optional<unsigned long long> monkeySeed;  // --monkey SEED: random input from this seed
+    std::string recordPath;                        // where the monkey writes its input as a script
+    long long hashEvery = 0;                       // state hash in the trace every N frames; 0: none
+    std::string replayPath;                        // --replay TRACE: play a traced run again and compare
+    bool listControls = false;  // print the scene's controls and tappable objects, then exit
     bool help = false;
 };
 

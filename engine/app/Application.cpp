@@ -14,10 +14,14 @@
 #include "engine/app/EngineSetup.h"
 #include "engine/app/GlWindow.h"
 #include "engine/app/HeadlessPlatform.h"
+#include "engine/app/InputRecording.h"
+#include "engine/app/Monkey.h"
 #include "engine/app/Network.h"
+#include "engine/app/Replay.h"
 #include "engine/app/Script.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/app/Snapshot.h"
+#include "engine/app/StateHash.h"
 #include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,6 +45,7 @@ bool reachableFound = false;
 const bool reachableReset = resetAtEngineStart([] { reachableCheckedFrame = -1; });
 // A headless run with neither --frames nor a quit in its script stops after this many frames.
 constexpr long long kDefaultHeadlessFrames = 600;
+constexpr long long kDefaultMonkeyFrames = 5000;
 
 // A build position written in decimal, or -1 when the text is not one of the build's.
 int buildPosition(const std::string& text, int count) {
@@ -62,16 +67,21 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     reachableOverride = options_.online;
     if (!options_.tracePath.empty() && !Trace::open(options_.tracePath, &error_)) return;
 
-    // Listing a scene's controls runs a frame of it: on a store of its own, so looking
-    // changes no saved progress.
-    if (options_.listControls)
-        Prefs::use(std::make_shared<MemoryPrefStore>());
-    else
-        Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
-                                                                                : options_.prefsPath));
-    Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json"
-                                                 : options_.settingsPath);
-    for (const auto& [key, value] : options_.settingOverrides) Settings::set(key, value);
+    if (!options_.replayPath.empty()) {
+        if (!setUpReplay()) return;
+    } else {
+        // Listing a scene's controls runs a frame of it: on a store of its own, so looking
+        // changes no saved progress.
+        if (options_.listControls)
+            Prefs::use(std::make_shared<MemoryPrefStore>());
+        else
+            Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
+                                                                                    : options_.prefsPath));
+        Settings::load(options_.settingsPath.empty() ? userDataFolder() + "/settings.json"
+                                                     : options_.settingsPath);
+        for (const auto& [key, value] : options_.settingOverrides) Settings::set(key, value);
+    }
+    if (options_.monkeySeed && !options_.frames) options_.frames = kDefaultMonkeyFrames;
     Random::initState(options_.seed);
     engine_ = std::make_unique<Engine>();
     // The platform comes first: whether there is GL decides which renderer is installed.
@@ -85,6 +95,10 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
             r->captureAtFrame(*options_.screenshotFrame, options_.screenshotPath);
     }
 
+    if (!options_.replayPath.empty()) {
+        engine_->addSystem<InputPlayer>(std::move(replayInput_));
+        replay_ = &engine_->addSystem<ReplayCheck>(std::move(replayHashes_));
+    }
     if (!options_.scriptPath.empty()) {
         std::error_code ec;
         std::ifstream in(options_.scriptPath);
@@ -104,6 +118,46 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
         }
         script_ = &engine_->addSystem<ScriptPlayer>(std::move(parsed.actions));
     }
+    if (options_.monkeySeed) {
+        const std::string record = !options_.recordPath.empty()
+                                       ? options_.recordPath
+                                       : "monkey-" + std::to_string(*options_.monkeySeed) + ".script";
+        monkey_ = &engine_->addSystem<Monkey>(*options_.monkeySeed, record);
+    }
+    if (options_.hashEvery > 0) {
+        const double fixed = options_.dt ? *options_.dt : (platform_->hasWindow() ? 0.0 : 1.0 / 60.0);
+        Trace::write(runRecord(options_, fixed));
+        engine_->addSystem<InputRecorder>(engine_->input(), fixed <= 0);
+        engine_->addSystem<StateHashWriter>(options_.hashEvery);
+    }
+}
+
+bool Application::setUpReplay() {
+    RecordedRun recorded = readRecordedRun(options_.replayPath);
+    if (!recorded.error.empty()) {
+        error_ = recorded.error;
+        return false;
+    }
+    const nlohmann::json& run = recorded.run;
+    // The run starts from the saved values and settings the recorded one started from, on a
+    // store of its own: a replay changes nobody's saved progress.
+    auto store = std::make_shared<MemoryPrefStore>();
+    for (PrefEntry& e : recordedPrefs(run)) store->put(std::move(e));
+    Prefs::use(store);
+    Settings::clear();
+    Settings::restoreOverrides(run.value("settings", std::string("{}")));
+    options_.scene = run.value("scene", std::string());
+    options_.seed = run.value("seed", 0ULL);
+    const double dt = run.value("dt", 1.0 / 60.0);
+    if (dt > 0) options_.dt = dt;
+    if (run.contains("online") && run["online"].is_boolean()) options_.online = run["online"].get<bool>();
+    reachableOverride = options_.online.value_or(false);
+    options_.frames = recorded.lastFrame + 1;
+    replayFrameTimes_ = std::move(recorded.frameTimes);
+    // Added once the engine exists (below, with the other systems).
+    replayInput_ = std::move(recorded.input);
+    replayHashes_ = std::move(recorded.hashes);
+    return true;
 }
 
 std::unique_ptr<Platform> Application::makePlatform() {
@@ -263,7 +317,7 @@ void Application::frameLoop() {
     double last = platform_->seconds();
     for (long long n = 0; limit < 0 || n < limit; ++n) {
         if (!platform_->pumpEvents(*engine_)) break;
-        double dt = fixedDt;
+        double dt = frameTime(n, fixedDt);
         if (dt <= 0) {
             const double now = platform_->seconds();
             dt = std::min(std::max(now - last, 0.0), 0.25);
@@ -276,6 +330,11 @@ void Application::frameLoop() {
             Trace::write({{"type", "frame"}, {"ms", (wallSeconds() - started) * 1000.0}});
         if (engine_->quitRequested()) break;
     }
+}
+
+double Application::frameTime(long long n, double fixed) const {
+    auto it = replayFrameTimes_.find(n);
+    return it != replayFrameTimes_.end() ? it->second : fixed;
 }
 
 int Application::run() {
@@ -304,6 +363,14 @@ int Application::run() {
     if (!finishScreenshot()) {
         std::fprintf(stderr, "%s: %s\n", appIdentity().name.c_str(), error_.c_str());
         return 1;
+    }
+    if (monkey_) {
+        monkey_->print(stdout);
+        if (!monkey_->clean()) return 1;
+    }
+    if (replay_) {
+        replay_->print(stdout);
+        if (replay_->firstDifference() >= 0 || replay_->compared() < replay_->expectedCount()) return 1;
     }
     return 0;
 }

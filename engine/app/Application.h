@@ -6,16 +6,21 @@
 //   return app.run();                  // exit code
 //
 // Components reach the device through the static facade (quit, openURL, ...).
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/Platform.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputEvent.h"
 
 namespace bm {
 
+class Monkey;
+class ReplayCheck;
 class ScriptPlayer;
 
 class Application {
@@ -74,7 +79,16 @@ private:
     std::string error_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Platform> platform_;
+    // The frame time of frame n: fixed, or what a replayed run recorded for it.
+    double frameTime(long long n, double fixed) const;
+    bool setUpReplay();
+
     ScriptPlayer* script_ = nullptr;
+    Monkey* monkey_ = nullptr;
+    ReplayCheck* replay_ = nullptr;
+    std::map<long long, double> replayFrameTimes_;
+    std::map<long long, std::vector<InputEvent>> replayInput_;
+    std::map<long long, std::string> replayHashes_;
 };
 
 }  // namespace bm

@@ -106,6 +106,26 @@ ClipRef SoundSynth::explosion() {
     });
 }
 
+ClipRef SoundSynth::gunshot() {
+    Noise noise(13);
+    LowPass body(1400.f);
+    return make("gunshot", 0.22f, [&](float t, size_t) {
+        // A sharp crack of noise over a short low thump.
+        const float crack = body(noise.next()) * 2.2f * std::exp(-t * 38.f);
+        const float thump = std::sin(kTwoPi * (120.f - 200.f * t) * t) * std::exp(-t * 25.f);
+        return (0.7f * crack + 0.5f * thump) * edges(t, 0.22f, 0.0005f);
+    });
+}
+
+ClipRef SoundSynth::laserHum() {
+    // Whole cycles of every partial in 0.5 s, so the loop has no seam.
+    return make("laser_hum", 0.5f, [&](float t, size_t) {
+        const float hum = std::sin(kTwoPi * 220.f * t) + 0.5f * std::sin(kTwoPi * 442.f * t);
+        const float wobble = 0.75f + 0.25f * std::sin(kTwoPi * 8.f * t);
+        return 0.35f * hum * wobble;
+    });
+}
+
 ClipRef SoundSynth::whoosh() {
     Noise noise(11);
     LowPass air(900.f), under(250.f);

@@ -19,6 +19,8 @@ struct SoundSynth {
     static ClipRef siren();      // loopable
     static ClipRef explosion();
     static ClipRef whoosh();  // the rope swing
+    static ClipRef gunshot();
+    static ClipRef laserHum();  // loopable
     static ClipRef coinChime();
     static ClipRef uiBeep();
 };

@@ -100,6 +100,8 @@ public:
 
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Takes a quit request back (a tool that starts the game again instead of ending the run).
+    void cancelQuit() { quitRequested_ = false; }
 
     // Application notifications, passed to every active behaviour.
     void notifyPause(bool paused);

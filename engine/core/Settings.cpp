@@ -154,6 +154,20 @@ void Settings::set(std::string_view key, std::string_view value) {
     }
 }
 
+std::string Settings::overridesText() {
+    std::lock_guard lock(state().mutex);
+    return valueText(state().root);
+}
+
+bool Settings::restoreOverrides(std::string_view jsonText) {
+    json parsed = json::parse(jsonText, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return false;
+    std::lock_guard lock(state().mutex);
+    state().root = std::move(parsed);
+    state().reported.clear();
+    return true;
+}
+
 void Settings::clear() {
     std::lock_guard lock(state().mutex);
     state().root = json::object();

@@ -26,6 +26,10 @@ public:
     // Overrides one value in memory (tests, the command line).
     static void set(std::string_view key, std::string_view value);
     static void clear();
+    // Every override in force, as one JSON object (a run's trace keeps it so the run can be
+    // replayed), and the same text put back; false (nothing changed) when it is not an object.
+    static std::string overridesText();
+    static bool restoreOverrides(std::string_view jsonText);
 
     static std::string getString(std::string_view key, std::string_view fallback);
     // A finite number.

@@ -68,6 +68,7 @@ PadAxis padAxisFromName(const std::string& name, bool* ok) {
 }
 
 void RawInput::keyEvent(Key key, bool down) {
+    if (log_) log_->push_back({.kind = InputEvent::Kind::Key, .code = static_cast<int>(key), .down = down});
     const int i = static_cast<int>(key);
     if (i <= 0 || i >= static_cast<int>(Key::Count)) return;
     liveKeys_[i].event(down);
@@ -75,21 +76,32 @@ void RawInput::keyEvent(Key key, bool down) {
 }
 
 void RawInput::mouseButtonEvent(MouseButton button, bool down) {
+    if (log_)
+        log_->push_back(
+            {.kind = InputEvent::Kind::MouseButton, .code = static_cast<int>(button), .down = down});
     const int i = static_cast<int>(button);
     if (i < 0 || i >= static_cast<int>(MouseButton::Count)) return;
     liveMouse_[i].event(down);
 }
 
 void RawInput::mouseMotion(Vec2 position, Vec2 delta) {
+    if (log_) log_->push_back({.kind = InputEvent::Kind::MouseMotion, .position = position, .delta = delta});
     mousePos_ = position;
     pendingMouseDelta_ += delta;
 }
 
 void RawInput::mouseWheel(float delta) {
+    if (log_) log_->push_back({.kind = InputEvent::Kind::MouseWheel, .value = delta});
     pendingWheel_ += delta;
 }
 
 void RawInput::touchEvent(long long id, Vec2 position, Touch::Phase phase, bool fromMouse) {
+    if (log_)
+        log_->push_back({.kind = InputEvent::Kind::Touch,
+                         .code = static_cast<int>(phase),
+                         .id = id,
+                         .down = fromMouse,
+                         .position = position});
     pendingTouch_ = true;
     auto it =
         std::find_if(liveTouches_.begin(), liveTouches_.end(), [id](const Touch& t) { return t.id == id; });
@@ -105,12 +117,18 @@ void RawInput::touchEvent(long long id, Vec2 position, Touch::Phase phase, bool 
 }
 
 void RawInput::padConnected(int pad, bool connected) {
+    if (log_) log_->push_back({.kind = InputEvent::Kind::PadConnected, .pad = pad, .down = connected});
     if (pad < 0 || pad >= kMaxPads) return;
     pads_[pad] = Pad{};
     pads_[pad].present = connected;
 }
 
 void RawInput::padButtonEvent(int pad, PadButton button, bool down) {
+    if (log_)
+        log_->push_back({.kind = InputEvent::Kind::PadButton,
+                         .code = static_cast<int>(button),
+                         .pad = pad,
+                         .down = down});
     if (pad < 0 || pad >= kMaxPads) return;
     const int i = static_cast<int>(button);
     if (i < 0 || i >= static_cast<int>(PadButton::Count)) return;
@@ -120,6 +138,9 @@ void RawInput::padButtonEvent(int pad, PadButton button, bool down) {
 }
 
 void RawInput::padAxisEvent(int pad, PadAxis axis, float value) {
+    if (log_)
+        log_->push_back(
+            {.kind = InputEvent::Kind::PadAxis, .code = static_cast<int>(axis), .pad = pad, .value = value});
     if (pad < 0 || pad >= kMaxPads) return;
     const int i = static_cast<int>(axis);
     if (i < 0 || i >= static_cast<int>(PadAxis::Count)) return;
@@ -129,14 +150,65 @@ void RawInput::padAxisEvent(int pad, PadAxis axis, float value) {
 }
 
 void RawInput::namedButtonEvent(const std::string& name, bool down) {
+    if (log_) log_->push_back({.kind = InputEvent::Kind::NamedButton, .down = down, .name = name});
     liveNamed_[name].event(down);
 }
 
 void RawInput::namedAxis(const std::string& name, float value) {
+    if (log_) log_->push_back({.kind = InputEvent::Kind::NamedAxis, .value = value, .name = name});
     if (value == 0.f)
         namedAxes_.erase(name);
     else
         namedAxes_[name] = std::clamp(value, -1.f, 1.f);
+}
+
+void RawInput::queueTap(const std::string& name) {
+    if (log_) log_->push_back({.kind = InputEvent::Kind::Tap, .name = name});
+    pendingTaps_.push_back(name);
+}
+
+void apply(RawInput& input, const InputEvent& e) {
+    using K = InputEvent::Kind;
+    switch (e.kind) {
+        case K::Key:
+            input.keyEvent(static_cast<Key>(e.code), e.down);
+            break;
+        case K::MouseButton:
+            input.mouseButtonEvent(static_cast<MouseButton>(e.code), e.down);
+            break;
+        case K::MouseMotion:
+            input.mouseMotion(e.position, e.delta);
+            break;
+        case K::MouseWheel:
+            input.mouseWheel(e.value);
+            break;
+        case K::Touch:
+            // A phase outside the enumeration (a damaged recording) counts as a move.
+            input.touchEvent(e.id, e.position,
+                             e.code >= 0 && e.code <= static_cast<int>(Touch::Phase::Ended)
+                                 ? static_cast<Touch::Phase>(e.code)
+                                 : Touch::Phase::Moved,
+                             e.down);
+            break;
+        case K::PadConnected:
+            input.padConnected(e.pad, e.down);
+            break;
+        case K::PadButton:
+            input.padButtonEvent(e.pad, static_cast<PadButton>(e.code), e.down);
+            break;
+        case K::PadAxis:
+            input.padAxisEvent(e.pad, static_cast<PadAxis>(e.code), e.value);
+            break;
+        case K::NamedButton:
+            input.namedButtonEvent(e.name, e.down);
+            break;
+        case K::NamedAxis:
+            input.namedAxis(e.name, e.value);
+            break;
+        case K::Tap:
+            input.queueTap(e.name);
+            break;
+    }
 }
 
 void RawInput::latch() {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/ControlNames.h"
+#include "engine/input/InputEvent.h"
 
 namespace bm {
 
@@ -152,6 +153,10 @@ public:
     ControlNames& controlNames() { return controlNames_; }
     const ControlNames& controlNames() const { return controlNames_; }
 
+    // While a log is attached every event given to this input is also appended to it (a run
+    // recording its input); null detaches it.
+    void setEventLog(std::vector<InputEvent>* log) { log_ = log; }
+
     // Start of a frame: fold the events since the last latch into this frame's state.
     void latch();
 
@@ -180,7 +185,7 @@ public:
     // --- taps on UI objects by name ("tap Okbutton" in a script, tests): queued here, seen
     // by the UI in the next frame, which presses the control of that name and consumes the
     // tap. A tap nobody consumed is reported when the following frame is latched. ---
-    void queueTap(const std::string& name) { pendingTaps_.push_back(name); }
+    void queueTap(const std::string& name);
     const std::vector<std::string>& taps() const { return taps_; }
     void consumeTap(const std::string& name);
     // Taps of the previous frame that no control took (cleared by the next latch).
@@ -231,6 +236,7 @@ private:
     bool pendingKeyboardOrPad_ = false, keyboardOrPadActivity_ = false;
     bool pendingTouch_ = false, touchActivity_ = false;
     std::vector<std::string> pendingTaps_, taps_, unclaimed_;
+    std::vector<InputEvent>* log_ = nullptr;
     std::unordered_map<std::string, std::string> tapRefusals_;
 };
 

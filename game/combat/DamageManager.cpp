@@ -229,6 +229,8 @@ void DamageManager::wreck() {
     if (auto* car = vehicle.getComponent<bm::vehicles::CarController>())
         car->settings.centerOfMass = kWreckCentreOfMass;
     if (body) {
+        // A car driven along by code (a chase car) is thrown as a loose body too.
+        body->setIsKinematic(false);
         const Transform& t = vehicle.transform();
         body->addForce(t.forward() * kWreckPush * 50.f + t.up() * kWreckPush * 20.f);
     }
@@ -264,11 +266,14 @@ void DamageManager::killCrew(GameManager* gm) {
         std::erase_if(police->SpawnCar, [&car](const Ref<GameObject>& c) { return c.get() == &car; });
     for (const Ref<GameObject>& officer : policeMan) {
         if (!officer) continue;
-        if (auto* animator = officer->getComponent<Animator>()) {
-            animator->setTrigger("Death");
-            animator->setEnabled(false);
-        }
+        // The officer stops fighting; his animator runs on so that he is seen to fall.
+        if (auto* animator = officer->getComponent<Animator>()) animator->setTrigger("Death");
         auto* enemy = officer->getComponent<EnemyScript>();
+        if (enemy) {
+            enemy->shooterdead = true;
+            enemy->StopEnemyCoroutines();
+            enemy->setEnabled(false);
+        }
         if (!enemy || enemy->deathSoundClips.size() <= kDyingClip || !enemy->deathSoundClips[kDyingClip]) {
             warnOnce(kShortCrewSounds, "a police officer needs two death sounds; it dies silently");
             continue;

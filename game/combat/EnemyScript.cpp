@@ -13,6 +13,7 @@
 #include "game/combat/CombatScript.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/EnemyManager.h"
+#include "game/weapons/WeaponController1.h"
 #include "kits/tween/Tweens.h"
 
 using namespace bm;
@@ -75,9 +76,12 @@ void EnemyScript::lateUpdate() {
     transform().setLocalPosition(local);
     if (shooter && !shooterdead) {
         if (distanceToHero() < kShooterRange) {
-            // The shooter's gun comes with the secondary weapon controller; until then the
-            // shooter holds its ground while the hero is in range.
+            // The launcher's own rate decides how often this call really fires.
             StopMoving();
+            if (auto* gun = getComponent<WeaponController1>())
+                gun->LaunchWeapon();
+            else
+                reportNoGun();
         } else {
             shooter = false;
             invoke(&EnemyScript::waitt, 2.f);
@@ -128,6 +132,13 @@ void EnemyScript::MoveEnemy(Vec3 direction) {
         else
             Attack();
     }
+}
+
+void EnemyScript::reportNoGun() {
+    // A shooter without its launcher controller is a wiring fault: it only holds its ground.
+    if (noGunReported_) return;
+    noGunReported_ = true;
+    Log::warning(gameObject().name() + ": a shooter without WeaponController1 cannot fire");
 }
 
 void EnemyScript::StopMoving() {

@@ -104,10 +104,12 @@ private:
     float distanceToHero() const;
     bm::Vec3 heroPosition() const;
     void stop(bm::SequenceHandle& handle);
+    void reportNoGun();
 
     bm::Ref<bm::Animator> anim_;
     bm::Ref<bm::CharacterController> controller_;
     bm::SequenceHandle prepareSeq_, retreatSeq_, stunSeq_, strafeSeq_;
     float settledHeight_ = 0.f;
     bool dead_ = false;
+    bool noGunReported_ = false;
 };

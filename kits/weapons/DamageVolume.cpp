@@ -1,6 +1,7 @@
 #include "kits/weapons/DamageVolume.h"
 
 #include "engine/physics/Collider.h"
+#include "kits/weapons/TargetTags.h"
 
 namespace bm::weaponkit {
 
@@ -13,9 +14,7 @@ void DamageVolume::onCollisionEnter(const Collision& collision) {
 }
 
 int DamageVolume::hurt(GameObject& target) const {
-    if (const GameObject* owner = Owner.get())
-        for (const Transform* t = &target.transform(); t; t = t->parent())
-            if (&t->gameObject() == owner) return 0;
+    if (isPartOf(target, Owner.get())) return 0;
     return sendDamage(target, {Damage, Owner});
 }
 

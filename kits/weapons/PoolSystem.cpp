@@ -20,7 +20,9 @@ GameObject& PoolSystem::spawn(const GameObject& original, Vec3 position, Quat ro
     std::erase_if(pool.copies, [](const Ref<GameObject>& c) { return !c || c->isDestroying(); });
     auto idle = std::find_if(pool.copies.begin(), pool.copies.end(),
                              [](const Ref<GameObject>& c) { return !c->activeSelf(); });
-    if (idle == pool.copies.end() && static_cast<int>(pool.copies.size()) >= std::max(1, maxPerTemplate))
+    const auto* effect = original.getComponent<PooledEffect>();
+    const int limit = effect && effect->poolLimit > 0 ? effect->poolLimit : maxPerTemplate;
+    if (idle == pool.copies.end() && static_cast<int>(pool.copies.size()) >= std::max(1, limit))
         idle = pool.copies.begin();  // every copy is showing: the oldest is taken over
     if (idle != pool.copies.end()) {
         Ref<GameObject> copy = *idle;

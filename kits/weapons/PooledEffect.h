@@ -10,6 +10,9 @@ namespace bm::weaponkit {
 class PooledEffect : public Behaviour {
 public:
     float lifeTime = 2.f;  // seconds; 0 or less: the copy lives until someone ends it
+    // Copies the pool keeps of this template at most; 0: the pool's own limit. Projectiles
+    // raise it, so that a burst of fire does not take over shots still in flight.
+    int poolLimit = 0;
 
     void onEnable() override;
     // Ends this copy now: back to its pool, or destroyed when no pool keeps it.

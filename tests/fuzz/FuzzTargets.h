@@ -22,6 +22,7 @@ void fuzzSettings(const uint8_t* data, size_t size);
 void fuzzBindings(const uint8_t* data, size_t size);
 void fuzzNavCache(const uint8_t* data, size_t size);
 void fuzzPrefsFile(const uint8_t* data, size_t size);
+void fuzzImage(const uint8_t* data, size_t size);
 
 const std::vector<FuzzTarget>& fuzzTargets();
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/support/GameRun.h"
 #include "tests/support/TestFiles.h"
 
 using namespace bm;
@@ -17,17 +18,8 @@ namespace {
 // The game binary run headless in a private data folder (its caches and records stay there).
 struct CommandLineTest : testing::Test {
     test::TempFolder folder;
-    struct Run {
-        int status = -1;
-        std::string out;  // stdout and stderr
-    };
-    Run run(const std::string& args) {
-        const std::string cmd = "XDG_DATA_HOME='" + folder.path().string() + "' '" + BM_APP_PATH +
-                                "' --headless --prefs '" + folder.file("prefs.db") + "' " + args + " > '" +
-                                folder.file("out.txt") + "' 2>&1";
-        const int status = std::system(cmd.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::readFile(folder.file("out.txt"))};
-    }
+    using Run = test::GameRun;
+    Run run(const std::string& args) { return test::runGame(folder, args); }
     std::string script(const std::string& text) {
         test::writeFile(folder.file("script.txt"), text);
         return "--script '" + folder.file("script.txt") + "'";

@@ -25,8 +25,11 @@ TEST(ImageFileTest, PngRoundTripAndUnreadableFiles) {
     EXPECT_EQ(t->pixels(), img.rgba);  // rows from the top, as written
 
     std::ofstream(dir / "broken.png") << "not a picture";
+    // A header claiming 100000 x 100000 pixels is refused before anything is allocated for it.
+    std::filesystem::copy_file(
+        std::string(BM_SOURCE_DIR) + "/tests/fuzz/corpus/image/claims-100000x100000.png", dir / "huge.png");
     std::string error;
-    for (const char* name : {"broken.png", "missing.png"}) {
+    for (const char* name : {"broken.png", "missing.png", "huge.png"}) {
         error.clear();
         EXPECT_FALSE(loadTexture((dir / name).string(), &error)) << name;
         EXPECT_NE(error.find(name), std::string::npos) << error;

@@ -5,7 +5,7 @@ namespace bm::fuzz {
 const std::vector<FuzzTarget>& fuzzTargets() {
     static const std::vector<FuzzTarget> targets = {
         {"script", fuzzScript},     {"settings", fuzzSettings},   {"bindings", fuzzBindings},
-        {"navcache", fuzzNavCache}, {"prefsfile", fuzzPrefsFile},
+        {"navcache", fuzzNavCache}, {"prefsfile", fuzzPrefsFile}, {"image", fuzzImage},
     };
     return targets;
 }

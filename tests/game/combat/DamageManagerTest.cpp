@@ -17,6 +17,7 @@
 #include "game/vehicles/CarComponents.h"
 #include "game/vehicles/police_Activated.h"
 #include "game/weapons/WeaponController.h"
+#include "kits/weapons/ProjectileLauncher.h"
 #include "tests/game/combat/HealthFixture.h"
 
 using namespace bm;
@@ -71,7 +72,7 @@ std::vector<weaponkit::Launcher*> lockedLaunchers(GameObject& target) {
     std::vector<weaponkit::Launcher*> out;
     for (int i = 0; i < 4; ++i) {
         auto& launcher =
-            GameObject::create("Launcher" + std::to_string(i)).addComponent<weaponkit::Launcher>();
+            GameObject::create("Launcher" + std::to_string(i)).addComponent<weaponkit::ProjectileLauncher>();
         launcher.lockOn(target);
         controller.WeaponLists.emplace_back(&launcher);
         out.push_back(&launcher);
@@ -306,7 +307,10 @@ TEST_F(Health, DestroyingAPoliceCarKillsItsCrewAndTakesItOffTheWave) {
     EXPECT_TRUE(police.SpawnCar.empty());
     for (const Ref<GameObject>& officer : crew)
         if (officer) {
-            EXPECT_FALSE(officer->getComponent<Animator>()->enabled());
+            // He stops fighting but his animator runs on, so that his fall plays.
+            EXPECT_TRUE(officer->getComponent<Animator>()->enabled());
+            EXPECT_FALSE(officer->getComponent<EnemyScript>()->enabled());
+            EXPECT_TRUE(officer->getComponent<EnemyScript>()->shooterdead);
         }
     int cries = 0;
     for (const AudioEvent& e : engine->system<AudioSystem>()->history())

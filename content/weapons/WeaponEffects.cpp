@@ -1,0 +1,86 @@
+#include "content/weapons/WeaponEffects.h"
+
+#include "content/world/SceneParts.h"
+#include "engine/core/Scene.h"
+#include "engine/render/MeshShapes.h"
+#include "engine/render/ParticleSystem.h"
+#include "kits/weapons/PooledEffect.h"
+#include "kits/weapons/Projectile.h"
+
+namespace content {
+
+using namespace bm;
+
+namespace {
+
+// Enough pooled shots for every launcher of a busy street firing at once.
+constexpr int kShotsInFlight = 256;
+
+std::shared_ptr<Material> glowing(Vec4 colour) {
+    auto m = parts::unlit(colour);
+    m->blend = BlendMode::Additive;
+    return m;
+}
+
+ParticleSystem& burst(GameObject& o, int count, float speed, float life, float size, Vec4 colour) {
+    auto& p = o.addComponent<ParticleSystem>();
+    p.looping = false;
+    p.duration = 0.1f;
+    p.rateOverTime = 0.f;
+    p.bursts = {{0.f, count}};
+    p.coneAngle = 180.f;
+    p.startSpeed = speed;
+    p.startLifetime = life;
+    p.startSize = size;
+    p.fadeOut = true;
+    p.startColor = colour;
+    p.setMaterial(glowing(Vec4(1.f)));
+    return p;
+}
+
+}  // namespace
+
+GameObject& projectileTemplate(Scene& scene, const ProjectileLook& look) {
+    GameObject& t = scene.createTemplate(look.name);
+    auto& shot = t.addComponent<weaponkit::Projectile>();
+    shot.speed = look.speed;
+    shot.Damage = look.damage;
+    shot.blastRadius = look.blastRadius;
+    shot.blastDamage = look.blastDamage;
+    shot.pushForce = look.pushForce;
+    shot.turnRate = look.turnRate;
+    shot.lifeTime = 2.5f;
+    shot.explosion = look.explosion;
+    // The tracer: a thin glowing streak trailing the shot's head.
+    parts::meshObject(scene, "Tracer", MeshShapes::box({look.thickness, look.thickness, look.length}),
+                      glowing(look.colour), {{0.f, 0.f, -look.length * 0.5f}}, false, &t.transform());
+    auto& pooled = t.addComponent<weaponkit::PooledEffect>();
+    pooled.lifeTime = 0.f;  // the projectile ends itself
+    pooled.poolLimit = kShotsInFlight;
+    return t;
+}
+
+GameObject& muzzleFlashTemplate(Scene& scene, const char* name, Vec4 colour, float size) {
+    GameObject& t = scene.createTemplate(name);
+    ParticleSystem& p = burst(t, 10, 3.f, 0.08f, 0.25f * size, colour);
+    p.coneAngle = 25.f;
+    parts::meshObject(scene, "Flash", MeshShapes::sphere(0.12f * size, 8, 6), glowing(colour), {}, false,
+                      &t.transform());
+    auto& pooled = t.addComponent<weaponkit::PooledEffect>();
+    pooled.lifeTime = 0.06f;
+    pooled.poolLimit = 32;
+    return t;
+}
+
+GameObject& explosionEffectTemplate(Scene& scene, const char* name, float size) {
+    GameObject& t = scene.createTemplate(name);
+    ParticleSystem& fire =
+        burst(t, static_cast<int>(10 + 50 * size), 7.f * size, 0.8f, 0.6f * size, {1.f, 0.55f, 0.12f, 1.f});
+    fire.gravityModifier = 0.3f;
+    auto& pooled = t.addComponent<weaponkit::PooledEffect>();
+    pooled.lifeTime = 1.2f;
+    pooled.poolLimit = 48;
+    return t;
+}
+
+}  // namespace content
