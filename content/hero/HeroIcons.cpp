@@ -4,12 +4,11 @@
 #include <functional>
 #include <map>
 
-#include "kits/touch/IconPainter.h"
+#include "engine/ui/IconPainter.h"
 
 namespace content {
 
 using namespace bm;
-using touch::IconPainter;
 
 namespace {
 

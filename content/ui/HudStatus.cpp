@@ -1,11 +1,10 @@
 #include "content/ui/HudStatus.h"
 
-#include "kits/touch/IconPainter.h"
+#include "engine/ui/IconPainter.h"
 
 namespace content::hud {
 
 using namespace bm;
-using touch::IconPainter;
 
 namespace {
 

@@ -20,6 +20,10 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef LIT
+uniform mat4 uShadowViewProj;
+out vec4 vShadow;
+#endif
 void main() {
 #ifdef SKINNED
     mat4 model = uBones[int(aBone + 0.5)];
@@ -31,6 +35,9 @@ void main() {
     vNormal = transpose(inverse(mat3(model))) * aNormal;
     vUv = aUv;
     vColor = aColor;
+#ifdef LIT
+    vShadow = uShadowViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -54,6 +61,26 @@ uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on
 out vec4 fragColor;
+#ifdef LIT
+uniform highp sampler2DShadow uShadowMap;
+uniform vec3 uShadow;  // on, one texel in map units, depth bias
+in vec4 vShadow;
+// How much of the sun reaches this point: four filtered taps of the shadow map, fading to
+// full sun towards the map's edge so its border never shows.
+float sunlight() {
+    if (uShadow.x < 0.5) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec2 edge = abs(p.xy - 0.5) * 2.0;
+    float outside = smoothstep(0.8, 1.0, max(edge.x, edge.y));
+    if (outside >= 1.0 || p.z >= 1.0) return 1.0;
+    float t = uShadow.y, z = p.z - uShadow.z;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, z));
+    return mix(lit * 0.25, 1.0, outside);
+}
+#endif
 void main() {
     vec4 c = uColor * vColor * texture(uMainTex, vUv * uMainST.xy + uMainST.zw);
     if (uSecondMode == 1) c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
@@ -61,7 +88,8 @@ void main() {
 #ifdef LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    c.rgb *= uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    float facing = max(dot(n, -uSunDir), 0.0);
+    c.rgb *= uAmbient + uSunColor * facing * (facing > 0.0 ? sunlight() : 1.0);
 #endif
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
@@ -70,6 +98,11 @@ void main() {
     }
     fragColor = c;
 }
+)";
+
+const char* const depthFragment = R"(
+precision highp float;
+void main() {}
 )";
 
 const char* const skyVertex = R"(

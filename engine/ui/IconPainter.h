@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
-namespace bm::touch {
+namespace bm {
 
 class IconPainter {
 public:
@@ -47,4 +47,4 @@ private:
     bool erasing_ = false;
 };
 
-}  // namespace bm::touch
+}  // namespace bm

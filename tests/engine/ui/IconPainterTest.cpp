@@ -1,9 +1,8 @@
-#include "kits/touch/IconPainter.h"
+#include "engine/ui/IconPainter.h"
 
 #include <gtest/gtest.h>
 
 using namespace bm;
-using bm::touch::IconPainter;
 
 TEST(IconPainter, ShapesCoverInsideLeaveOutsideClearAndSmoothTheirEdges) {
     IconPainter p(32);

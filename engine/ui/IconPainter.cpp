@@ -1,9 +1,9 @@
-#include "kits/touch/IconPainter.h"
+#include "engine/ui/IconPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace bm::touch {
+namespace bm {
 namespace {
 
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
@@ -122,4 +122,4 @@ std::shared_ptr<Texture> IconPainter::texture(const std::string& name) const {
     return t;
 }
 
-}  // namespace bm::touch
+}  // namespace bm
