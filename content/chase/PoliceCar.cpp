@@ -2,6 +2,7 @@
 
 #include "content/combat/StreetEnemy.h"
 #include "content/vehicles/VehicleShells.h"
+#include "content/weapons/ShooterEnemy.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
 #include "engine/audio/AudioSource.h"
@@ -50,6 +51,7 @@ GameObject& buildPoliceShooterTemplate(Scene& scene) {
     script->chaseshooter = true;  // no fight group: the car brings him
     // The second is the cry when his car blows up under him.
     script->deathSoundClips = {SoundSynth::whoosh(), SoundSynth::uiBeep()};
+    armWithPistol(officer, shooterGunLook(scene), "Player");
     return officer;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/demo/AttractDemoStep.h"
+#include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
@@ -362,6 +363,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     const auto jump =
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
     std::vector<Step> leg = drivingLeg();
+    std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
+    leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/nav/NavMeshSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/FirebaseHandler.h"
@@ -46,6 +47,10 @@ public:
 void buildMainMenuScene(Scene& scene) {
     // A start straight into the menu builds the open world's navigation mesh while it shows.
     prebuildOpenWorldNavigation();
+    // Nothing walks in the menu: an empty navigation input, so its load builds no mesh from the
+    // backdrop's colliders (seconds of a frozen first menu on a fresh install).
+    scene.createGameObject("Navigation").addComponent<NavMeshSource>().input =
+        std::make_shared<NavMeshInput>();
     const MenuBackdrop stage = buildMenuBackdrop(scene);
 
     // The menu's own object carries its camera, which orbits the hero.

@@ -3,6 +3,7 @@
 #include "content/chase/PoliceChase.h"
 #include "content/combat/FightTrigger.h"
 #include "content/combat/StreetEnemy.h"
+#include "content/traffic/CityTraffic.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
 #include "content/weapons/ShooterEnemy.h"
@@ -115,6 +116,7 @@ void buildOpenWorldScene(Scene& scene) {
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
     buildParkedVehicles(scene, city);
+    buildCityTraffic(scene, city, hero.hero->transform());
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;

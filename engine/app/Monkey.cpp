@@ -92,7 +92,11 @@ void Monkey::feedInput(RawInput& input) {
     const double now = wallMs();
     if (frameStarted_ >= 0) {
         const double ms = now - frameStarted_;
-        report_.slowestFrameMs = std::max(report_.slowestFrameMs, ms);
+        if (ms > report_.slowestFrameMs) {
+            report_.slowestFrameMs = ms;
+            report_.slowestFrame = frame - 1;
+            report_.slowestScene = Engine::current().scenes().activeScene().name();
+        }
         if (ms > kSlowFrameMs) ++report_.slowFrames;
     }
     frameStarted_ = now;
@@ -233,10 +237,11 @@ void Monkey::print(std::FILE* out) const {
     std::fprintf(out,
                  "monkey: %lld frames, %lld actions (%lld taps, %lld refused), %lld restarts\n"
                  "  scenes:%s\n"
-                 "  slowest frame %.1f ms, %lld over %.0f ms\n"
+                 "  slowest frame %.1f ms (frame %lld, then in %s), %lld over %.0f ms\n"
                  "  errors logged: %lld, problems: %zu\n",
                  r.frames, r.actions, r.taps, r.refusedTaps, r.restarts, scenes.c_str(), r.slowestFrameMs,
-                 r.slowFrames, kSlowFrameMs, r.errorsLogged, r.problems.size());
+                 r.slowestFrame, r.slowestScene.c_str(), r.slowFrames, kSlowFrameMs, r.errorsLogged,
+                 r.problems.size());
     for (const std::string& p : r.problems) std::fprintf(out, "  %s\n", p.c_str());
 }
 

@@ -48,6 +48,8 @@ public:
         long long restarts = 0;
         long long slowFrames = 0;
         double slowestFrameMs = 0;
+        long long slowestFrame = -1;
+        std::string slowestScene;  // the scene the slowest frame ended in
         long long errorsLogged = 0;
         std::vector<std::string> scenes;    // visited, in order of first visit
         std::vector<std::string> problems;  // watches that held too long

@@ -148,6 +148,19 @@ ClipRef SoundSynth::coinChime() {
     });
 }
 
+ClipRef SoundSynth::horn() {
+    // Two reeds a minor third apart, rich in odd harmonics (a square-ish wave), the way a
+    // car's twin horn sounds.
+    constexpr float length = 0.45f;
+    return make("horn", length, [](float t, size_t) {
+        float x = 0.f;
+        for (const float f : {415.f, 494.f})
+            for (int h = 1; h <= 7; h += 2)
+                x += std::sin(kTwoPi * f * static_cast<float>(h) * t) / static_cast<float>(h);
+        return 0.22f * x * edges(t, length, 0.015f);
+    });
+}
+
 ClipRef SoundSynth::uiBeep() {
     return make("ui beep", 0.09f,
                 [](float t, size_t) { return 0.4f * std::sin(kTwoPi * 880.f * t) * edges(t, 0.09f, 0.01f); });

@@ -23,6 +23,7 @@ struct SoundSynth {
     static ClipRef laserHum();  // loopable
     static ClipRef coinChime();
     static ClipRef uiBeep();
+    static ClipRef horn();  // a car's twin horn
 };
 
 }  // namespace bm

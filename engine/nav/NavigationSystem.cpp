@@ -78,7 +78,8 @@ void append(NavMeshInput& to, const NavMeshInput& from) {
 NavMeshInput NavigationSystem::collect(Scene& scene) const {
     NavMeshInput input;
     if (const auto sources = sourcesOf(scene); !sources.empty()) {
-        for (const NavMeshSource* source : sources) append(input, *source->input);
+        for (const NavMeshSource* source : sources)
+            if (source->input) append(input, *source->input);
         return input;
     }
     for (const auto& object : scene.objects()) {

@@ -43,6 +43,10 @@ public:
 
     ControlMode controlMode = defaultControlMode();
     bool driving = false;
+    // Whether driven vehicles show their head lamps: the scene's day-night cycle switches them
+    // (on at night); every vehicle of the scene follows at its next frame, the hero's and the
+    // traffic's alike. Without a manager the lamps show whenever a vehicle is driven.
+    bool headlights = true;
 
     // The get-in buttons: the first for vehicles of the world, the second for one called by
     // the phone. Both drive the control "GetIn".

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "kits/vehicles/ControlManager.h"
 
 namespace bm::vehicles {
 
@@ -74,8 +75,10 @@ void VehicleController::update() {
     }
     for (const auto& lamp : brakeLights)
         if (lamp && lamp->activeSelf() != (driven && braking_)) lamp->setActive(driven && braking_);
+    const ControlManager* manager = ControlManager::instance();
+    const bool lit = driven && (!manager || manager->headlights);
     for (const auto& lamp : headLights)
-        if (lamp && lamp->activeSelf() != driven) lamp->setActive(driven);
+        if (lamp && lamp->activeSelf() != lit) lamp->setActive(lit);
 }
 
 }  // namespace bm::vehicles

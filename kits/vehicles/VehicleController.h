@@ -6,8 +6,9 @@
 //   - a traffic or chase driver, while the root's VehicleAI says AI;
 //   - nobody otherwise: the vehicle stands with its brakes on.
 // It writes the speed, the gearbox and the engine speed back to the VehicleAI for the driver
-// and the HUD. Every frame the engine sound's pitch follows the engine speed and the brake
-// lights follow the brake.
+// and the HUD. Every frame the engine sound's pitch follows the engine speed, the brake
+// lights follow the brake, and the head lamps show while it is driven and the scene's
+// ControlManager has its headlights on.
 #include <vector>
 
 #include "engine/audio/AudioSource.h"

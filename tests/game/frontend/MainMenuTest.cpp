@@ -21,6 +21,15 @@ TEST_F(MainMenu, ANegativeBalanceIsRepairedAndTheCashShows) {
     EXPECT_EQ(menu().cashtext1->text, "1234");
 }
 
+// Nothing walks in the menu: opening it builds no navigation mesh (on a fresh install that
+// build, from the backdrop's colliders, held the first menu frame for seconds).
+TEST_F(MainMenu, OpeningBuildsNoNavigationMesh) {
+    open();
+    frames(2);
+    for (const std::string& line : logged)
+        EXPECT_EQ(line.find("navigation mesh of Main_Menu"), std::string::npos) << line;
+}
+
 TEST_F(MainMenu, TheLanguagePanelShowsOnceAndSwitchesEveryMenuText) {
     SavedKeys::Flag.set(0);  // as the consent screen leaves it
     open();

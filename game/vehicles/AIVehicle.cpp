@@ -1,0 +1,295 @@
+#include "game/vehicles/AIVehicle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Str.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "kits/traffic/RoadJunction.h"
+#include "kits/traffic/TrafficController.h"
+
+using namespace bm;
+using bm::traffic::RoadJunction;
+using bm::traffic::RoadNode;
+using bm::traffic::TrafficMode;
+
+namespace {
+
+constexpr float kHeroBrakeDistance = 5.f;
+constexpr float kMaxTargetAngle = 65.f;
+constexpr float kReversing = 3.f;  // stopTimer at which the driver backs up
+// Over the speed it should keep by this much (km/h), the driver brakes instead of coasting.
+constexpr float kBrakeOverSpeed = 8.f;
+
+// One feeler: where it starts across the front (x), its sideways spread (a) and its length
+// factor (f), in units of rayCastAngle and rayCastLentgh.
+struct Feeler {
+    float x, a, f;
+};
+constexpr Feeler kFeelers[] = {{-1.f, -1.f, 7.f}, {0.f, 0.f, 10.f}, {1.f, 1.f, 7.f},
+                               {-1.f, -3.f, 6.f}, {0.f, 0.f, 0.f},  {1.f, 3.f, 6.f}};
+constexpr int kBackRay = 4;
+
+GameObject& rootOf(const Collider& c) {
+    return c.transform().root().gameObject();
+}
+
+}  // namespace
+
+void AIVehicle::start() {
+    beginDriving();
+}
+
+void AIVehicle::beginDriving() {
+    if (auto* controller = bm::traffic::TrafficController::instance.get()) player = controller->player;
+    currentFwdSpeed = forwardSpeed;
+    waitingTime = stopTimer = hittingTimer = raycastSteer = targetAngle = 0.f;
+    RearGear = trafficStop = waysActive = wayActive = AIBrake = false;
+    AIAccel = AISteer = 0.f;
+    if (vehicleStatus != VehicleStatus::AI) {
+        AIActive = false;
+        return;
+    }
+    AIActive = true;
+    const RoadNode* node = currentNode ? currentNode->gameObject().getComponent<RoadNode>() : nullptr;
+    if (node && node->oneWay()) oneWay = true;
+}
+
+void AIVehicle::fixedUpdate() {
+    ++steps_;
+    // Only a traffic driver drives: the hero's car and a parked one are not touched.
+    if (vehicleStatus != VehicleStatus::AI) return;
+    if (steps_ % std::max(interval, 1) != 0 || !AIActive) return;
+    drive(Time::deltaTime());
+}
+
+bool AIVehicle::castFeeler(Vec3 origin, Vec3 direction, float length, RayHit& hit) const {
+    if (!(length > 0.f)) return false;
+    const GameObject& self = transform().root().gameObject();
+    for (const RaycastHit& h :
+         Physics::raycastAll(origin, direction, length, layerMask, QueryTriggerInteraction::Ignore)) {
+        if (!h.collider) continue;
+        GameObject& root = rootOf(*h.collider);
+        if (&root == &self) continue;  // the car's own body and wheels
+        hit = {h.distance, &root};
+        return true;
+    }
+    return false;
+}
+
+void AIVehicle::startWaiting(float from, float to) {
+    if (waitingTime == 0.f && !RearGear) {
+        waitingTime = Random::range(from, to);
+        if (AudioSource* h = horn.get()) h->play();
+    }
+    RearGear = true;
+}
+
+void AIVehicle::queueBehind(const GameObject& other) {
+    const auto* ahead = other.getComponent<AIVehicle>();
+    if (!ahead || ahead == this || !ahead->trafficStop) return;
+    if (std::fabs(glm::dot(transform().rotation(), ahead->transform().rotation())) <= 0.5f) return;
+    AIBrake = ahead->AIBrake;
+    // Held behind a held car: the car behind this one queues too, so a line of any length
+    // waits for the light.
+    trafficStop = ahead->AIBrake;
+}
+
+void AIVehicle::feelers(float& left, float& right) {
+    rayHit_ = false;
+    Transform* from = raycastPoint ? raycastPoint.get() : &transform();
+    for (int i = 0; i < 6; ++i) {
+        const Feeler& k = kFeelers[i];
+        RayHit hit;
+        if (i == kBackRay) {
+            // Backwards from the rear bumper, and only while backing up: it stops the car
+            // before it reverses into what is behind it.
+            if (stopTimer < kReversing) continue;
+            const Vec3 origin = from->transformPoint(Vec3(0.f, 0.f, -rearReach));
+            if (castFeeler(origin, -from->forward(), rayCastBackLentgh * rayCastLentgh, hit) &&
+                vehicleSpeed > 0.f)
+                AIBrake = true;
+            continue;
+        }
+        const Vec3 origin = from->transformPoint(Vec3(k.x, 0.f, 0.f));
+        const Vec3 direction = from->transformDirection(Vec3(k.a * rayCastAngle, 0.f, k.f * rayCastLentgh));
+        if (!castFeeler(origin, direction, k.f * rayCastLentgh, hit)) continue;
+        const float d = hit.distance;
+        if (k.x < 0.f) {
+            if (vehicleSpeed > 10.f) currentFwdSpeed -= 1.f;
+            left = 10.f - d;
+            if (d < 0.5f) startWaiting(2.f, 5.f);
+        } else if (k.x > 0.f) {
+            if (vehicleSpeed > 10.f) currentFwdSpeed -= 1.f;
+            right = d - 10.f;
+            if (d < 0.5f) startWaiting(2.5f, 5.f);
+        } else {
+            if (d < 5.f) startWaiting(5.f, 10.f);
+            left = 5.f;
+        }
+        queueBehind(*hit.root);
+        rayHit_ = true;
+    }
+}
+
+bool AIVehicle::nearJunction() const {
+    for (const Transform* t : {currentNode.get(), nextNode.get()})
+        if (t && t->gameObject().getComponent<RoadJunction>()) return true;
+    return false;
+}
+
+void AIVehicle::drive(float dt) {
+    AIBrake = false;
+    trafficStop = false;
+    currentFwdSpeed = forwardSpeed;
+    if (raycastSteer != 0.f) raycastSteer = Mathf::smoothStep(raycastSteer, 0.f, dt * 10.f);
+
+    float left = 0.f, right = 0.f;
+    feelers(left, right);
+    Transform* from = raycastPoint ? raycastPoint.get() : &transform();
+    if (player && Vector3::distance(player->position(), from->position()) < kHeroBrakeDistance)
+        AIBrake = true;
+
+    if (RearGear) {
+        if (waitingTime != 0.f) {
+            waitingTime = Mathf::moveTowards(waitingTime, 0.f, dt);
+        } else if (rayHit_) {
+            if (stopTimer != kReversing) {
+                stopTimer = Mathf::moveTowards(stopTimer, kReversing, dt);
+                AIBrake = true;
+            }
+            hittingTimer = 0.f;
+        } else {
+            hittingTimer = Mathf::moveTowards(hittingTimer, 1.f, dt);
+            if (hittingTimer >= 1.f) {
+                stopTimer = 0.f;
+                RearGear = false;
+            }
+        }
+    }
+
+    if (!AIBrake && !RearGear) {
+        AIAccel = currentFwdSpeed / 50.f;
+        // Town speed: lift off above it, brake well above it (a junction is taken slowly).
+        const float limit = nearJunction() ? turnSpeed : cruiseSpeed;
+        if (vehicleSpeed > limit) AIAccel = 0.f;
+        if (vehicleSpeed > limit + kBrakeOverSpeed) AIBrake = true;
+    } else if (stopTimer == kReversing) {
+        AIAccel = currentFwdSpeed / -100.f;
+    } else {
+        AIAccel = 0.f;
+    }
+
+    raycastSteer = Mathf::smoothStep(raycastSteer, (left + right) * 50.f, dt * 5.f);
+    const float c = stopTimer == 0.f ? 60.f : -40.f;
+    AISteer = Mathf::smoothStep(AISteer, targetAngle / c, steerSpeed / 3.f);
+
+    AIControl();
+
+    if (Transform* next = nextNode.get()) {
+        const Vec3 local = transform().inverseTransformPoint(next->position());
+        targetAngle = std::atan2(local.x + widthDistance, local.z) * kRad2Deg;
+        targetAngle = std::clamp(targetAngle + raycastSteer, -kMaxTargetAngle, kMaxTargetAngle);
+    }
+}
+
+void AIVehicle::brakeAtDeadEnd() {
+    AIBrake = true;
+    AIAccel = 0.f;
+}
+
+void AIVehicle::AIControl() {
+    Transform* from = raycastPoint ? raycastPoint.get() : &transform();
+    if (nextNode && nextNode.get() != currentNode.get() &&
+        Vector3::distance(from->position(), nextNode->position()) < nextNodeDistance)
+        currentNode = nextNode;
+    Transform* current = currentNode.get();
+    if (!current) return;
+
+    if (const auto* junction = current->gameObject().getComponent<RoadJunction>()) {
+        if (!waysActive) {
+            nextNode = RandomWay(nextNode.get(), junction->ways);
+            waysActive = true;
+        }
+        // No way on but the way in: it waits at the junction instead of circling it.
+        if (nextNode.get() == current) brakeAtDeadEnd();
+        return;
+    }
+
+    nodeComponenet = current->gameObject().getComponent<RoadNode>();
+    const RoadNode* node = nodeComponenet.get();
+    widthDistanceRefrash(node);
+    if (node && bm::traffic::oppositeMarkers(node->nodeState, myStatue) &&
+        node->trafficMode != TrafficMode::Go) {
+        trafficStop = true;
+        AIBrake = true;
+        currentFwdSpeed = -1.f;
+    }
+    if (wayMove == WayMove::Left || wayMove == WayMove::Right) {
+        Transform* onward = nullptr;
+        if (node) onward = (wayMove == WayMove::Left ? node->previousNode : node->nextNode).get();
+        if (onward) {
+            lastNode = currentNode;
+            nextNode = onward;
+        } else {
+            brakeAtDeadEnd();  // the road ends here
+        }
+    }
+    waysActive = false;
+}
+
+Transform* AIVehicle::RandomWay(Transform* node, int maxWays) {
+    const RoadJunction* junction = node ? node->gameObject().getComponent<RoadJunction>() : nullptr;
+    if (maxWays == 1) {
+        randomWays = 1;
+    } else if (junction) {
+        // The exits a car can take: set, named by a whole number, and not the way it came in.
+        int valid[RoadJunction::kMaxWays];
+        int count = 0;
+        for (int r = 1; r <= std::min(maxWays, RoadJunction::kMaxWays); ++r) {
+            const Transform* exit = junction->way(r);
+            if (!exit || exit == lastNode.get()) continue;
+            if (!bm::traffic::exitNumber(exit->gameObject().name())) {
+                if (badExitLogged_) continue;
+                badExitLogged_ = true;
+                Log::warning(str(junction->gameObject().name(), ": exit ", r, " is named \"",
+                                 exit->gameObject().name(), "\", not a whole number; no car takes it"));
+                continue;
+            }
+            valid[count++] = r;
+        }
+        if (count > 0) {
+            const int r = valid[Random::range(0, count)];
+            randomWays = r;
+            Transform* exit = junction->way(r);
+            oneWay = junction->wayMode(r) == 0;
+            wayMove =
+                *bm::traffic::exitNumber(exit->gameObject().name()) >= 2 ? WayMove::Left : WayMove::Right;
+            node = exit;
+            if (const auto* n = exit->gameObject().getComponent<RoadNode>()) myStatue = n->nodeState;
+        }
+    }
+    maxWidthDistance -= 0.1f;
+    if (lastNode) widthDistanceRefrash(lastNode->gameObject().getComponent<RoadNode>());
+    return node;
+}
+
+void AIVehicle::widthDistanceRefrash(const RoadNode* node) {
+    if (!node) return;
+    const float w = node->widthDistance;
+    if (oneWay) {
+        if (maxWidthDistance == w) return;
+        maxWidthDistance = w;
+        widthDistance = Random::range(-w, w);
+        return;
+    }
+    minWidthDistance = 3.f;
+    if (maxWidthDistance == w) return;
+    maxWidthDistance = std::clamp(w, 3.f, 20.f);
+    widthDistance = Random::range(3.f, maxWidthDistance);
+}
