@@ -12,9 +12,7 @@ using namespace bm;
 
 namespace {
 
-// Over the right shoulder: the hero stands left of the screen's middle, so the reticle (the
-// middle) shows what he aims at instead of sitting on his head.
-constexpr Vec3 kCameraBehind{0.55f, 0.15f, -4.f};
+constexpr Vec3 kCameraBehind{0.f, 0.f, -4.f};
 constexpr float kCameraPitch = 20.f;  // degrees down at the hero
 constexpr float kRigFollowRate = 10.f;
 

@@ -22,21 +22,55 @@ namespace {
 
 constexpr float kGroundMargin = 400.f;  // open land around the city, lost in the fog
 
-// A facade of lit and dark windows on a wall colour; it stretches over each face, so tall
-// buildings show tall windows.
-std::shared_ptr<Texture> facadeTexture() {
-    constexpr int w = 32, h = 64;
-    auto t = std::make_shared<Texture>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const bool window = (x % 8) >= 2 && (x % 8) <= 5 && (y % 8) >= 2 && (y % 8) <= 5;
-            const bool lit = window && ((x / 8) * 7 + (y / 8) * 3) % 5 == 0;
-            const Vec4 c =
-                window ? (lit ? Vec4(0.95f, 0.9f, 0.7f, 1.f) : Vec4(0.35f, 0.42f, 0.5f, 1.f)) : Vec4(1.f);
+// Facades repeat by world size: one texture is 12 m square, four windows across and four
+// floors high above a ground floor of shop fronts (its lowest quarter, kGroundFloor high).
+constexpr float kFacadeTile = 12.f;
+constexpr float kGroundFloor = 4.5f;
+
+// Three window styles (square, tall, office bands), each lit in its own pattern; the wall
+// colour comes from the material.
+std::shared_ptr<Texture> facadeTexture(int style) {
+    constexpr int n = 128, cell = n / 4, floorRows = 24, windowsHeight = floorRows * 4;
+    auto t = std::make_shared<Texture>(n, n);
+    const Vec4 wall(1.f), dark(0.32f, 0.38f, 0.46f, 1.f), lit(0.96f, 0.88f, 0.62f, 1.f);
+    const Vec4 frame(0.82f, 0.82f, 0.8f, 1.f), glass(0.28f, 0.36f, 0.42f, 1.f),
+        awning[] = {{0.75f, 0.2f, 0.18f, 1.f}, {0.2f, 0.45f, 0.3f, 1.f}, {0.2f, 0.3f, 0.6f, 1.f}};
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            Vec4 c = wall;
+            const int cx = x % cell, column = x / cell;
+            if (y < windowsHeight) {
+                const int cy = y % floorRows, floor = y / floorRows;
+                bool window = false;
+                switch (style) {
+                    case 0:
+                        window = cx >= 9 && cx < 23 && cy >= 6 && cy < 18;
+                        break;
+                    case 1:
+                        window = cx >= 11 && cx < 21 && cy >= 3 && cy < 20;
+                        break;
+                    default:
+                        window = cy >= 7 && cy < 17 && cx != 0 && cx != cell - 1;
+                        break;
+                }
+                const bool on = (column * 5 + floor * 3 + style) % 7 == 0;
+                if (window) c = on ? lit : dark;
+                if (window && style != 2 && cx == 16) c = frame;  // the mullion
+                if (!window && cy >= 18 && cy < 20 && style == 0 && cx >= 8 && cx < 24)
+                    c = frame;  // the sill
+            } else {
+                // The shop floor: an awning stripe, then shop windows with a door in the second bay.
+                const int sy = y - windowsHeight;
+                if (sy < 4)
+                    c = ((x / 8) % 2 ? awning[style % 3] : frame);
+                else if (sy >= 8 && cx >= 3 && cx < cell - 3)
+                    c = column == 1 && cx >= 10 && cx < 22 ? Vec4(0.2f, 0.16f, 0.12f, 1.f) : glass;
+            }
             t->setPixel(x, y, c);
         }
     t->touch();
-    t->name = "Facade";
+    t->name = "Facade" + std::to_string(style);
+    t->anisotropy = 8.f;  // walls are mostly seen at a grazing angle down the street
     return t;
 }
 
@@ -77,11 +111,14 @@ void buildBuildings(Scene& scene, const CityLayout& city) {
         Vec4(0.78f, 0.74f, 0.68f, 1.f), Vec4(0.56f, 0.60f, 0.66f, 1.f), Vec4(0.74f, 0.52f, 0.42f, 1.f),
         Vec4(0.45f, 0.47f, 0.50f, 1.f), Vec4(0.82f, 0.80f, 0.72f, 1.f), Vec4(0.58f, 0.50f, 0.44f, 1.f)};
     auto unitBox = MeshShapes::box();
-    auto facade = facadeTexture();
+    const std::array<std::shared_ptr<Texture>, 3> facades = {facadeTexture(0), facadeTexture(1),
+                                                             facadeTexture(2)};
     std::array<std::shared_ptr<Material>, kPalette.size()> walls;
     for (size_t i = 0; i < walls.size(); ++i) {
         walls[i] = parts::lit(kPalette[i]);
-        walls[i]->setMainTexture(facade);
+        walls[i]->setMainTexture(facades[i % facades.size()]);
+        walls[i]->setFloat("_FacadeTile", kFacadeTile);
+        walls[i]->setFloat("_FacadeBase", kGroundFloor);
     }
     auto roof = parts::lit({0.32f, 0.32f, 0.34f, 1.f});
     int n = 0;

@@ -55,6 +55,7 @@ void GlRenderer::buildSurface(Surface& s, const char* name, const std::string& d
     s.shadowViewProj = p.uniform("uShadowViewProj");
     s.shadowMap = p.uniform("uShadowMap");
     s.shadow = p.uniform("uShadow");
+    s.facade = p.uniform("uFacade");
     if (p.ok()) {
         glUseProgram(p.id());
         glUniform1i(s.mainTex, 0);
@@ -184,6 +185,7 @@ void GlRenderer::prepare(Surface& s, const RenderFrame& f, const CameraView& v) 
 void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& m) {
     glUniform4fv(s.color, 1, glm::value_ptr(m.color()));
     glUniform4fv(s.mainST, 1, glm::value_ptr(textureST(m, "_MainTex")));
+    glUniform2f(s.facade, m.getFloat("_FacadeTile", 0.f), m.getFloat("_FacadeBase", 0.f));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources_.texture(m.mainTexture()));
     // The second slot: a detail map on lit surfaces, a scrolling noise on unlit ones.

@@ -29,7 +29,7 @@ private:
     struct Surface {
         GlProgram program;
         GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode;
-        GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog, shadowViewProj, shadowMap, shadow;
+        GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog, shadowViewProj, shadowMap, shadow, facade;
         const CameraView* preparedFor = nullptr;
     };
     void buildSurface(Surface& s, const char* name, const std::string& defines);

@@ -54,6 +54,9 @@ uniform vec4 uMainST;
 uniform sampler2D uSecondTex;
 uniform vec4 uSecondST;
 uniform int uSecondMode;  // 0 none, 1 detail (x2), 2 multiply
+// Facade mapping: the main texture repeats by world size (x: metres per repeat, 0 = off) on
+// walls, with its lowest quarter a ground-floor band y metres high.
+uniform vec2 uFacade;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -81,8 +84,23 @@ float sunlight() {
     return mix(lit * 0.25, 1.0, outside);
 }
 #endif
+vec4 mainColour() {
+    if (uFacade.x <= 0.0) return texture(uMainTex, vUv * uMainST.xy + uMainST.zw);
+    vec3 n = abs(vNormal);
+    float along = n.x > n.z ? vWorld.z : vWorld.x;
+    // Unwrapped coordinates for the filter's footprint, so the repeats leave no seams.
+    vec2 raw = vec2(along, -vWorld.y) / uFacade.x;
+    vec2 uv;
+    if (vWorld.y < uFacade.y) {
+        uv = vec2(raw.x, 0.75 + 0.25 * clamp(1.0 - vWorld.y / uFacade.y, 0.0, 0.999));
+    } else {
+        uv = vec2(raw.x, 0.75 * fract((uFacade.y - vWorld.y) / uFacade.x));
+    }
+    vec2 k = vec2(1.0, 0.75);
+    return textureGrad(uMainTex, uv, dFdx(raw) * k, dFdy(raw) * k);
+}
 void main() {
-    vec4 c = uColor * vColor * texture(uMainTex, vUv * uMainST.xy + uMainST.zw);
+    vec4 c = uColor * vColor * mainColour();
     if (uSecondMode == 1) c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
     else if (uSecondMode == 2) c *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw);
 #ifdef LIT
