@@ -8,6 +8,7 @@
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
 #include "engine/anim/Animator.h"
@@ -365,6 +366,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> leg = drivingLeg();
     std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
+    std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
+    leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 

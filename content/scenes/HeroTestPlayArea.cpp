@@ -5,11 +5,14 @@
 #include "content/hero/HeroCameraRig.h"
 #include "content/hero/HeroControls.h"
 #include "content/hero/HeroRope.h"
+#include "content/scenes/HeroTestRange.h"
 #include "content/scenes/HeroTestYard.h"
 #include "content/scenes/PlayerCameraRig.h"
 #include "content/scenes/StaticBlock.h"
+#include "content/weapons/HeroWeapons.h"
 #include "content/world/GameLayers.h"
 #include "game/player/ThirdPersonCharacter.h"
+#include "game/world/Korvath_MyGameManager.h"
 #include "kits/vehicles/ControlManager.h"
 
 namespace content {
@@ -46,7 +49,11 @@ void addHeroTestPlayArea(Scene& scene, HeroParts& hero) {
     addGuidanceArrow(scene, hero.hero->transform(), &roofTarget.transform());
     const HeroControls controls = addHeroControls(scene, hero, rig);
     dressHeroRope(hero);
-    addHeroTestYard(scene, hero, *controls.canvas);
+    const HeroArsenal arsenal = armHero(scene, hero, *controls.canvas, rig);
+    const HeroTestYard yard = addHeroTestYard(scene, hero, *controls.canvas);
+    if (auto* gm = yard.manager ? yard.manager->getComponent<Korvath_MyGameManager>() : nullptr)
+        gm->AimGuns = arsenal.aimGuns;
+    addHeroTestRange(scene);
 }
 
 }  // namespace content

@@ -103,6 +103,7 @@ HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controls
     GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
     managerObject.addComponent<AudioSource>().playOnAwake = false;
     auto& gm = managerObject.addComponent<Korvath_MyGameManager>();
+    out.manager = &managerObject;
     gm.Hero_Player = hero.hero;
     gm.SpawnProp = buildDropPickups(scene);
     gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep(), SoundSynth::explosion()};

@@ -12,6 +12,7 @@ namespace content {
 
 struct HeroTestYard {
     bm::Ref<bm::GameObject> dummy, car;
+    bm::Ref<bm::GameObject> manager;  // the yard's game manager
 };
 
 HeroTestYard addHeroTestYard(bm::Scene& scene, HeroParts& hero, bm::GameObject& controlsCanvas);

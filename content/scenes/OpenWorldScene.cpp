@@ -101,6 +101,7 @@ void buildOpenWorldScene(Scene& scene) {
     gm.MyDemo = &demoTemplate(scene, city);
     gm.playercamera = hero.camera;
     gm.Hero_Player = hero.hero;
+    gm.AimGuns = hero.aimGuns;
     gm.Main_Canvas = ui.hud;
     gm.mysound = {SoundSynth::coinChime(), SoundSynth::uiBeep(), SoundSynth::explosion()};
     gm.SpawnProp = buildDropPickups(scene);

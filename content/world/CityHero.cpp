@@ -7,6 +7,7 @@
 #include "content/hero/HeroRig.h"
 #include "content/hero/HeroRope.h"
 #include "content/scenes/PlayerCameraRig.h"
+#include "content/weapons/HeroWeapons.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
 #include "engine/audio/AudioListener.h"
@@ -69,6 +70,7 @@ CityHero buildCityHero(Scene& scene, Vec3 spawn) {
     rig.gameObject().setActive(false);
     out.camera = &rig.gameObject();
     out.controls = addHeroControls(scene, body, rig).canvas;
+    out.aimGuns = armHero(scene, body, *out.controls, rig).aimGuns;
     dressHeroRope(body);
 
     const HeroOutfit outfit = dressHeroOutfit(scene, hero);

@@ -24,6 +24,7 @@ struct CityHero {
     std::vector<bm::Ref<bm::GameObject>> masks;          // by "heads"
     std::vector<bm::Ref<bm::GameObject>> bands;          // by "bands"
     bm::Ref<bm::vehicles::ControlManager> vehicleControls;
+    std::vector<bm::Ref<bm::GameObject>> aimGuns;  // the gun and rocket launchers' objects
 };
 
 CityHero buildCityHero(bm::Scene& scene, bm::Vec3 spawn);

@@ -24,6 +24,7 @@
 #include "game/world/TimeController.h"
 #include "game/world/Trigger_Functions.h"
 #include "kits/vehicles/HelicopterController.h"
+#include "kits/weapons/Launcher.h"
 
 using namespace bm;
 
@@ -360,9 +361,12 @@ void Korvath_MyGameManager::playButtonSound() {
     if (auto* source = getComponent<AudioSource>(); source && buttonSound) source->playOneShot(buttonSound);
 }
 
-void Korvath_MyGameManager::setLaunchersEnabled(bool /*on*/) {
-    // The objects of AimGuns carry the weapon kit's projectile launchers, which come with the
-    // weapon kit; until then there is no launcher to switch.
+void Korvath_MyGameManager::setLaunchersEnabled(bool on) {
+    // A disabled launcher does not fire: behind a panel no held button shoots.
+    for (const auto& gun : AimGuns)
+        if (gun)
+            for (weaponkit::Launcher* launcher : gun->getComponentsInChildren<weaponkit::Launcher>(true))
+                launcher->setEnabled(on);
 }
 
 void Korvath_MyGameManager::Paused() {

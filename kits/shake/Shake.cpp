@@ -45,12 +45,15 @@ float falloffStrength(Vec3 point, Vec3 listener, float falloff) {
     return std::clamp(1.f - glm::length(listener - point) / falloff, 0.f, 1.f);
 }
 
-void shakeFrom(const std::string& preset, Vec3 point, float falloff) {
-    const auto p = presetOrLog(preset);
+void shakeFrom(const ShakePreset& preset, Vec3 point, float falloff) {
     Camera* camera = Camera::main();
-    if (!p || !camera) return;
+    if (!camera) return;
     const float strength = falloffStrength(point, camera->transform().position(), falloff);
-    if (ShakeSystem* system = systemOrLog()) system->shakeAll(*p, strength);
+    if (ShakeSystem* system = systemOrLog()) system->shakeAll(preset, strength);
+}
+
+void shakeFrom(const std::string& preset, Vec3 point, float falloff) {
+    if (const auto p = presetOrLog(preset)) shakeFrom(*p, point, falloff);
 }
 
 }  // namespace bm::shake

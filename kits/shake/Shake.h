@@ -18,6 +18,7 @@ void shakeAll(const ShakePreset& preset);
 // Full strength at `point`, fading linearly to nothing at `falloff` metres from the main
 // camera's position.
 void shakeFrom(const std::string& preset, Vec3 point, float falloff);
+void shakeFrom(const ShakePreset& preset, Vec3 point, float falloff);
 // The strength a shake at `point` has at `listener` (1 at the point, 0 at `falloff` or beyond).
 float falloffStrength(Vec3 point, Vec3 listener, float falloff);
 

@@ -41,7 +41,7 @@ Vec3 Launcher::aimDirection() const {
 }
 
 bool Launcher::shoot() {
-    if (!isActiveAndEnabled()) return false;
+    if (!enabled()) return false;  // a launcher whose object is hidden still fires when told to
     const float now = Time::time();
     if (now < nextShot_) return false;
     nextShot_ = now + fireRate;
