@@ -1,5 +1,6 @@
 #include "content/RegisterScenes.h"
 
+#include "content/scenes/ChaseScene.h"
 #include "content/scenes/ConsentScene.h"
 #include "content/scenes/GuidanceTestScene.h"
 #include "content/scenes/HeroTestScene.h"
@@ -19,9 +20,13 @@ struct BuildEntry {
 
 // The build list, in build order: position 0 is the scene the game starts in.
 const BuildEntry kBuild[] = {
-    {SceneNames::ConsentSplash, buildConsentScene}, {SceneNames::MainMenu, buildMainMenuScene},
-    {SceneNames::OpenWorld, buildOpenWorldScene},   {"Sandbox", buildSandboxScene},
-    {"GuidanceTest", buildGuidanceTestScene},       {"HeroTest", buildHeroTestScene},
+    {SceneNames::ConsentSplash, buildConsentScene},
+    {SceneNames::MainMenu, buildMainMenuScene},
+    {SceneNames::OpenWorld, buildOpenWorldScene},
+    {SceneNames::EndlessChase, buildChaseScene},
+    {"Sandbox", buildSandboxScene},
+    {"GuidanceTest", buildGuidanceTestScene},
+    {"HeroTest", buildHeroTestScene},
 };
 
 }  // namespace

@@ -55,41 +55,46 @@ GameObject& buildPoliceShooterTemplate(Scene& scene) {
     return officer;
 }
 
-GameObject& buildPoliceCarTemplate(Scene& scene, GameObject& shooter, GameObject* explosion) {
-    GameObject& car = scene.createTemplate("PoliceCar");
+ECCCar_Miami& dressChaseCar(Scene& scene, GameObject& car, VehicleModel model, Vec4 paint) {
     car.setTag("Vehicle");
     car.setLayer(layers::Vehicle);
-    const vehicleparts::Dims d = vehicleparts::dimsOf(VehicleModel::PoliceCar);
+    const vehicleparts::Dims d = vehicleparts::dimsOf(model);
     auto& body = car.addComponent<Rigidbody>();
     body.setMass(1350.f);
     body.setIsKinematic(true);  // the chase car drives it; a wreck falls free
     // Down to the feelers' height, so the other chase cars' feelers meet it.
     parts::box(car, Vec3(d.width, d.height - 0.1f, d.length),
                Vec3(0.f, 0.1f + (d.height - 0.1f) * 0.5f, 0.f));
-
     GameObject& base = parts::object(scene, "Base", {}, &car.transform());
     GameObject& chassis = parts::object(scene, "Chassis", {}, &base.transform());
-    const vehicleparts::Shell shell =
-        vehicleparts::buildShell(scene, chassis, VehicleModel::PoliceCar, d, kPaint);
+    const vehicleparts::Shell shell = vehicleparts::buildShell(scene, chassis, model, d, paint);
+    auto& chase = car.addComponent<ECCCar_Miami>();
+    chase.chassis = &chassis.transform();
+    chase.wheels = shell.wheels;
+    chase.frontWheels = 2;
+    chase.detectDistance = kFeelerLength;
+    chase.detectAngle = kFeelerSpread;
+    chase.groundLayer = LayerMask(1 << layers::Ground);
+    return chase;
+}
 
+GameObject& buildPoliceCarTemplate(Scene& scene, GameObject* shooter, GameObject* explosion) {
+    GameObject& car = scene.createTemplate("PoliceCar");
+    ECCCar_Miami& chase = dressChaseCar(scene, car, VehicleModel::PoliceCar, kPaint);
+    const vehicleparts::Dims d = vehicleparts::dimsOf(VehicleModel::PoliceCar);
+    Transform& chassis = *chase.chassis;
     auto& siren = car.addComponent<AudioSource>();
     siren.clip = SoundSynth::siren();
     siren.loop = true;
     siren.playOnAwake = true;
     siren.volume = 0.5f;
     auto& lights = car.addComponent<PoliceLightBar>();
-    lights.red = rendererNamed(chassis.transform(), "LightBarRed");
-    lights.blue = rendererNamed(chassis.transform(), "LightBarBlue");
+    lights.red = rendererNamed(chassis, "LightBarRed");
+    lights.blue = rendererNamed(chassis, "LightBarBlue");
 
-    auto& chase = car.addComponent<ECCCar_Miami>();
-    chase.chassis = &chassis.transform();
-    chase.wheels = shell.wheels;
-    chase.frontWheels = 2;
     chase.MinimumDist = kStandOff;
     chase.ShooterspawnDist = kShooterRange;
-    chase.detectDistance = kFeelerLength;
-    chase.detectAngle = kFeelerSpread;
-    chase.policeshooter = &shooter;
+    chase.policeshooter = shooter;
     for (float side : {-1.f, 1.f}) {
         GameObject& seat = parts::object(scene, side < 0.f ? "SeatLeft" : "SeatRight",
                                          {Vec3(side * (d.width * 0.5f + 0.7f), 0.f, 0.3f)}, &car.transform());

@@ -18,7 +18,7 @@ constexpr float kWaveGap = 5.f;  // s between a wave's last wreck and the next w
 
 void addPoliceChase(Scene& scene, police_Activated& police, const CityLayout& city) {
     GameObject& shooter = buildPoliceShooterTemplate(scene);
-    GameObject& car = buildPoliceCarTemplate(scene, shooter, &vehicleExplosionTemplate(scene));
+    GameObject& car = buildPoliceCarTemplate(scene, &shooter, &vehicleExplosionTemplate(scene));
     police.spawnGroups.clear();
     for (int i = 0; i < kGroups; ++i) {
         police_Activated::SpawnGroup group;

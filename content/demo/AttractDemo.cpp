@@ -8,6 +8,7 @@
 #include "content/demo/AttractDemoStep.h"
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
+#include "content/demo/DemoEndlessChaseLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
@@ -369,6 +370,10 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
     leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    std::vector<Step> endless = endlessChaseLeg();  // after the open world, the car chase
+    steps_.insert(
+        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "quit"; }),
+        std::make_move_iterator(endless.begin()), std::make_move_iterator(endless.end()));
 }
 
 AttractDemo::~AttractDemo() {

@@ -83,6 +83,17 @@ MissionSelect buildMissionSelect(GameObject& canvas, Ref<Korvath_MainMenu> menu)
          [m] {
              if (m) m->Category_select(1);
          });
+    // A third way to play, below the two modes: the endless car chase, through its own loading
+    // screen.
+    Ref<GameObject> chaseLoading =
+        &buildLoadingScreen(canvas, "loading_chase", std::string(SceneNames::EndlessChase));
+    button(
+        category, "EndlessChase", {"ENDLESS CAR CHASE", "PERSECUCIÓN SIN FIN"},
+        {{0.5f, 0.5f}, {0.f, -250.f}, {860.f, 76.f}},
+        [chaseLoading] {
+            if (chaseLoading) chaseLoading->setActive(true);
+        },
+        Vec4(0.55f, 0.12f, 0.14f, 1.f), icons::play());
     out.category = &category;
 
     GameObject& mode = screen(root, "modeselect");

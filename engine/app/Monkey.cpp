@@ -196,9 +196,7 @@ void Monkey::endFrame() {
         engine.cancelQuit();
         ++report_.restarts;
         Log::info("monkey: the game quit at frame " + std::to_string(frame) + "; starting it again");
-        if (script_)
-            std::fprintf(script_, "# the game quit at frame %lld: a replay of this script ends here\n",
-                         frame);
+        if (script_) std::fprintf(script_, "at f%lld restart\n", frame);
         engine.scenes().loadScene(0);
     }
 }

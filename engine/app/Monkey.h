@@ -8,7 +8,7 @@
 // It also watches the run: frames that took too long, exceptions that escaped the game's
 // callbacks (logged as errors), and the watches the game registers (the hero below or outside
 // the world) holding for more than a moment. When the game quits (its own quit button), the
-// monkey starts it again from the first scene and goes on.
+// monkey starts it again from the first scene and goes on (a "restart" line in its script).
 #include <cstdio>
 #include <functional>
 #include <random>

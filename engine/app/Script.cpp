@@ -117,9 +117,9 @@ std::string parseLine(const std::vector<std::string>& w, ScriptAction& a) {
         a.names = rest;
         return {};
     }
-    if (verb == "quit") {
-        a.kind = ScriptAction::Kind::Quit;
-        if (!rest.empty()) return "quit takes nothing more";
+    if (verb == "quit" || verb == "restart") {
+        a.kind = verb == "quit" ? ScriptAction::Kind::Quit : ScriptAction::Kind::Restart;
+        if (!rest.empty()) return verb + " takes nothing more";
         return {};
     }
     return "unknown action '" + verb + "'";
@@ -256,6 +256,9 @@ void ScriptPlayer::feedInput(RawInput& input) {
             case ScriptAction::Kind::Quit:
                 quitDue_ = true;
                 break;
+            case ScriptAction::Kind::Restart:
+                restartDue_ = true;
+                break;
         }
         a.line = -a.line;
     }
@@ -279,6 +282,13 @@ void ScriptPlayer::endFrame() {
                                    engine.scenes().activeScene().name());
     if (!snapshotsDue_.empty()) writeSnapshot(snapshotNames_);
     snapshotsDue_.clear();
+    if (restartDue_) {
+        // The game quit by its own button in this frame and the run went on from the first
+        // scene (how the monkey carries on): the same here, so its script plays the same run.
+        restartDue_ = false;
+        engine.cancelQuit();
+        engine.scenes().loadScene(0);
+    }
     if (quitDue_ || !failure_.empty()) engine.requestQuit();
 }
 

@@ -9,6 +9,8 @@
 //   at 5 tap Okbutton              press the UI control of that name, as a finger would
 //   at 6 snapshot [NAME ...]       snapshot record; named inactive objects are included too
 //   at 9 quit
+//   at f700 restart              the game's own quit of this frame is taken back and the run
+//                                goes on from the first scene (written by the monkey)
 // Blank lines and everything from a '#' that starts a word (outside quotes) are comments; a
 // UTF-8 byte-order mark at the start is skipped. Times and durations are 0 to kMaxSeconds,
 // frames 0 to kMaxFrame, axis values -1 to 1.
@@ -27,7 +29,7 @@
 namespace bm {
 
 struct ScriptAction {
-    enum class Kind { Press, Hold, Release, Axis, Tap, Snapshot, Quit };
+    enum class Kind { Press, Hold, Release, Axis, Tap, Snapshot, Quit, Restart };
     int line = 0;
     bool atFrame = false;
     double time = 0;      // seconds, when !atFrame
@@ -82,6 +84,7 @@ private:
     std::vector<const ScriptAction*> tapsThisFrame_;
     std::vector<const ScriptAction*> snapshotsDue_;
     bool quitDue_ = false;
+    bool restartDue_ = false;
     std::vector<std::string> snapshotNames_;
     std::string failure_;
 };

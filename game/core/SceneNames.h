@@ -8,5 +8,6 @@ inline constexpr std::string_view ConsentSplash{"Consent_Splash"};  // build pos
 inline constexpr std::string_view MainMenu{"Main_Menu_Brusk_Man"};  // build position 1
 inline constexpr std::string_view OpenWorld{"Brusk_Game_play"};
 inline constexpr std::string_view Missions{"Brusk_Game_play_Missions"};
+inline constexpr std::string_view EndlessChase{"Brusk_Endless_Chase"};
 inline constexpr int AfterConsent = 1;  // loaded by position, not by name
 }  // namespace SceneNames

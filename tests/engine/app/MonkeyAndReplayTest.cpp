@@ -18,24 +18,15 @@ struct Hash {
     bool operator==(const Hash&) const = default;
 };
 
-std::vector<Hash> hashes(const std::string& tracePath, long long beforeFrame = -1) {
+std::vector<Hash> hashes(const std::string& tracePath) {
     std::vector<Hash> out;
     std::istringstream trace(test::readFile(tracePath));
     for (std::string line; std::getline(trace, line);) {
         const nlohmann::json r = nlohmann::json::parse(line, nullptr, false);
         if (r.is_discarded() || r.value("type", "") != "hash") continue;
-        const long long frame = r.value("frame", -1LL);
-        if (beforeFrame < 0 || frame < beforeFrame) out.push_back({frame, r.value("hash", "")});
+        out.push_back({r.value("frame", -1LL), r.value("hash", "")});
     }
     return out;
-}
-
-// The frame the game first quit in a monkey's script (-1: it never did); a script's replay
-// ends there.
-long long firstQuit(const std::string& script) {
-    const std::string mark = "# the game quit at frame ";
-    const size_t at = script.find(mark);
-    return at == std::string::npos ? -1 : std::stoll(script.substr(at + mark.size()));
 }
 
 // A walk through the open world with a sprint, jumps and a rope swing, looking about.
@@ -123,24 +114,23 @@ TEST(Monkey, FromTheFirstSceneFindsNothingWrong) {
     EXPECT_FALSE(test::readFile(folder.file("monkey-1.script")).empty());
 }
 
-// In the open world for 5,000 frames; the script the monkey wrote plays the same game again.
+// In the open world for 5,000 frames; the script the monkey wrote plays the same game again,
+// hash for hash, also past the times the game quit and the monkey started it again.
 TEST(Monkey, InTheOpenWorldItsScriptPlaysTheSameGame) {
     test::TempFolder folder;
     const std::string common = "--offline --scene Brusk_Game_play --frames 5000 --hash-every 100 ";
     const test::GameRun monkey =
-        test::runGame(folder, common + "--monkey 2 --record '" + folder.file("m.script") + "' --trace '" +
+        test::runGame(folder, common + "--monkey 3 --record '" + folder.file("m.script") + "' --trace '" +
                                   folder.file("monkey.jsonl") + "'");
     ASSERT_EQ(monkey.status, 0) << monkey.out;
     EXPECT_NE(monkey.out.find("errors logged: 0, problems: 0"), std::string::npos) << monkey.out;
 
-    const std::string script = test::readFile(folder.file("m.script"));
-    const long long quit = firstQuit(script);
     // From the same first start: saved progress of its own (the monkey's run changed the first).
     const test::GameRun replay = test::runGame(folder, common + "--prefs '" + folder.file("again.db") +
                                                            "' --script '" + folder.file("m.script") +
                                                            "' --trace '" + folder.file("script.jsonl") + "'");
     ASSERT_EQ(replay.status, 0) << replay.out;
-    const std::vector<Hash> played = hashes(folder.file("monkey.jsonl"), quit);
-    ASSERT_GE(played.size(), 10u);
-    EXPECT_EQ(played, hashes(folder.file("script.jsonl"), quit));
+    const std::vector<Hash> played = hashes(folder.file("monkey.jsonl"));
+    ASSERT_EQ(played.size(), 50u);
+    EXPECT_EQ(played, hashes(folder.file("script.jsonl")));
 }

@@ -51,15 +51,17 @@ TEST(Script, ParsesEveryActionAndSortsByTime) {
         "at 4 axis Horizontal -1 for 2\n"
         "at 5 tap Okbutton\n"
         "at 6 snapshot pausedpanel Hero\n"
+        "at f500 restart\n"
         "at 9 quit\n");
     ASSERT_EQ(p.error, "");
-    ASSERT_EQ(p.actions.size(), 7u);
+    ASSERT_EQ(p.actions.size(), 8u);
     EXPECT_EQ(p.actions[0].kind, ScriptAction::Kind::Press);  // 2.5 comes before 3
     EXPECT_EQ(p.actions[1].duration, 1.5);
     EXPECT_TRUE(p.actions[2].atFrame);
     EXPECT_EQ(p.actions[2].frame, 120);
     EXPECT_FLOAT_EQ(p.actions[3].value, -1.f);
     EXPECT_EQ(p.actions[5].names, (std::vector<std::string>{"pausedpanel", "Hero"}));
+    EXPECT_EQ(p.actions[6].kind, ScriptAction::Kind::Restart);
 }
 
 TEST(Script, MalformedLinesNameTheirLine) {
@@ -71,6 +73,7 @@ TEST(Script, MalformedLinesNameTheirLine) {
         {"at f1.5 press Jump\n", "script line 1:"},
         {"at 1 dance\n", "script line 1:"},
         {"at 1 quit now\n", "script line 1:"},
+        {"at 1 restart now\n", "script line 1: restart takes nothing more"},
         // Numbers out of range are refused, not wrapped or cut.
         {"at f1e30 quit\n", "script line 1: bad frame number"},
         {"at f99999999999999999999 quit\n",
