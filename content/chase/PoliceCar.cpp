@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/chase/ECCCar_Miami.h"
 #include "game/chase/PoliceLightBar.h"
+#include "game/chase/RamDamage.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/EnemyScript.h"
 
@@ -106,6 +107,7 @@ GameObject& buildPoliceCarTemplate(Scene& scene, GameObject* shooter, GameObject
     health.chasecar = true;
     health.deadcfx = {parts::lit(kCharred)};
     if (explosion) health.Effect = explosion;
+    car.addComponent<RamDamage>();  // the hero at the wheel can ram it
     return car;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/chase/RamDamage.h"
+#include "game/vehicles/AIVehicle.h"
 #include "game/vehicles/police_Activated.h"
 #include "tests/game/chase/ChaseFixture.h"
 
@@ -96,5 +98,34 @@ TEST_F(Waves, TheShootersOfAWreckedCarFallWithIt) {
         auto* script = officer->getComponent<EnemyScript>();
         EXPECT_FALSE(script->enabled());
         EXPECT_TRUE(script->shooterdead);
+    }
+}
+
+TEST_F(Waves, TheHerosCarRammingAPoliceCarHurtsItAndAnyOtherCarDoesNot) {
+    for (const VehicleStatus status : {VehicleStatus::Player, VehicleStatus::AI}) {
+        SCOPED_TRACE(status == VehicleStatus::Player ? "the hero's car" : "a traffic car");
+        GameObject& police = GameObject::create("PoliceCar");
+        police.setActive(false);
+        police.transform().setPosition({0.f, 0.f, 20.f});
+        police.addComponent<Rigidbody>().setIsKinematic(true);
+        police.addComponent<BoxCollider>().setSize({1.8f, 1.4f, 4.4f});
+        auto& health = police.addComponent<DamageManager>();
+        police.setTag("Vehicle");
+        police.addComponent<RamDamage>();
+        police.setActive(true);
+        GameObject& rammer = GameObject::create("Rammer");
+        rammer.transform().setPosition({0.f, 0.8f, 10.f});
+        auto& body = rammer.addComponent<Rigidbody>();
+        body.setMass(1300.f);
+        body.setUseGravity(false);
+        rammer.addComponent<BoxCollider>().setSize({1.8f, 1.4f, 4.4f});
+        rammer.addComponent<AIVehicle>().vehicleStatus = status;
+        frames(1);
+        body.setVelocity({0.f, 0.f, 15.f});
+        seconds(1.0);
+        EXPECT_EQ(health.HP, status == VehicleStatus::Player ? 100 - 75 : 100);
+        destroy(police);
+        destroy(rammer);
+        frames(1);
     }
 }
