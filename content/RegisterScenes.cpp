@@ -5,6 +5,7 @@
 #include "content/scenes/GuidanceTestScene.h"
 #include "content/scenes/HeroTestScene.h"
 #include "content/scenes/MainMenuScene.h"
+#include "content/scenes/MissionScene.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/SandboxScene.h"
 #include "game/core/SceneNames.h"
@@ -20,13 +21,10 @@ struct BuildEntry {
 
 // The build list, in build order: position 0 is the scene the game starts in.
 const BuildEntry kBuild[] = {
-    {SceneNames::ConsentSplash, buildConsentScene},
-    {SceneNames::MainMenu, buildMainMenuScene},
-    {SceneNames::OpenWorld, buildOpenWorldScene},
-    {SceneNames::EndlessChase, buildChaseScene},
-    {"Sandbox", buildSandboxScene},
-    {"GuidanceTest", buildGuidanceTestScene},
-    {"HeroTest", buildHeroTestScene},
+    {SceneNames::ConsentSplash, buildConsentScene}, {SceneNames::MainMenu, buildMainMenuScene},
+    {SceneNames::OpenWorld, buildOpenWorldScene},   {SceneNames::Missions, buildMissionScene},
+    {SceneNames::EndlessChase, buildChaseScene},    {"Sandbox", buildSandboxScene},
+    {"GuidanceTest", buildGuidanceTestScene},       {"HeroTest", buildHeroTestScene},
 };
 
 }  // namespace

@@ -10,9 +10,14 @@ namespace content {
 
 using namespace bm;
 
+CombatScript* FightTrigger::heroCombat() {
+    if (!combat_) combat_ = findObjectOfType<CombatScript>();
+    return combat_.get();
+}
+
 void FightTrigger::update() {
-    auto* combat = findObjectOfType<CombatScript>();
-    if (!group || !combat) return;
+    CombatScript* combat = heroCombat();
+    if (!group || !combat || !combat->isActiveAndEnabled()) return;
     if (glm::length(combat->transform().position() - transform().position()) < radius) startFight();
 }
 
@@ -22,7 +27,7 @@ void FightTrigger::startFight() {
     for (const EnemyStruct& e : group->allEnemies)
         if (e.enemyScript) e.enemyScript->setEnabled(true);
     group->gameObject().setActive(true);
-    if (auto* combat = findObjectOfType<CombatScript>()) combat->enemyManager = group;
+    if (CombatScript* combat = heroCombat()) combat->enemyManager = group;
 }
 
 FightTrigger& holdUntilHeroNear(EnemyManager& group, float radius) {

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class CombatScript;
 class EnemyManager;
 
 namespace content {
@@ -16,6 +17,13 @@ public:
 
     void update() override;
     void startFight();
+
+private:
+    // The hero's combat, looked up once: a search of the scene every frame cost a tenth of
+    // an open-world frame.
+    CombatScript* heroCombat();
+
+    bm::Ref<CombatScript> combat_;
 };
 
 // Makes `group` wait for the hero: enemies still, the group's object off, a trigger on it.

@@ -3,6 +3,7 @@
 #include "content/hero/HeroBuilder.h"
 #include "content/hero/HeroRig.h"
 #include "content/world/SceneParts.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "game/combat/CombatControls.h"
 #include "game/combat/CombatScript.h"
 #include "game/player/AttackTrailController.h"
+#include "game/player/RunHitt.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/player/kickhit.h"
 
@@ -22,6 +24,8 @@ using namespace bm;
 namespace {
 
 constexpr float kKickReach = 0.9f;  // metres round the foot
+constexpr float kRunReach = 0.6f;   // metres round a point at his chest, just ahead of him
+const bm::Vec3 kRunVolumeAt{0.f, 1.1f, 0.45f};
 
 GameObject& kickVolume(Scene& scene, GameObject& hero) {
     GameObject& volume = scene.createGameObject("superkick");
@@ -35,6 +39,24 @@ GameObject& kickVolume(Scene& scene, GameObject& hero) {
     sphere.setIsTrigger(true);
     sphere.setEnabled(false);
     volume.addComponent<kickhit>();
+    return volume;
+}
+
+// The run hit volume: a sphere ahead of his chest. The sprint switches it on and off (it is
+// one of the things shown only while he sprints), so a walk never bowls anyone over.
+GameObject& runVolume(Scene& scene, GameObject& hero) {
+    GameObject& volume = scene.createGameObject("RunHitt");
+    volume.transform().setParent(&hero.transform(), false);
+    volume.transform().setLocalPosition(kRunVolumeAt);
+    volume.addComponent<Rigidbody>().setIsKinematic(true);
+    auto& sphere = volume.addComponent<SphereCollider>();
+    sphere.setRadius(kRunReach);
+    sphere.setIsTrigger(true);
+    volume.addComponent<AudioSource>().playOnAwake = false;
+    auto& hit = volume.addComponent<RunHitt>();
+    hit.Owner = &hero;
+    hit.deathSoundClips = {SoundSynth::footstep(2), SoundSynth::whoosh()};
+    volume.setActive(false);
     return volume;
 }
 
@@ -74,6 +96,7 @@ void addHeroCombat(HeroParts& hero) {
     combat.deathSoundClips = {SoundSynth::footstep(1), SoundSynth::footstep(3)};
     h.addComponent<CombatControls>();
     hero.character->superkick = &kickVolume(scene, h);
+    hero.runVolume = &runVolume(scene, h);
     trails(scene, h);
 }
 

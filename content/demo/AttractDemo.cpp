@@ -9,6 +9,7 @@
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoEndlessChaseLeg.h"
+#include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
@@ -369,6 +370,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
     leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
+    std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after
+    leg.insert(leg.end(), std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
     std::vector<Step> endless = endlessChaseLeg();  // after the open world, the car chase
     steps_.insert(

@@ -20,6 +20,7 @@ struct HeroParts {
     DamageManager* health = nullptr;        // 100; the scene gives it the HUD's slider
     bm::GameObject* cameraPivot = nullptr;  // "pivottt": carries the player camera
     bm::GameObject* rope = nullptr;
+    bm::GameObject* runVolume = nullptr;  // the run hit volume, live only while he sprints
 };
 
 // Standing capsule of the hero: feet at the origin.

@@ -185,6 +185,8 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
     lines.getComponent<Image>()->raycastTarget = false;
     lines.setActive(false);
     input.Sprintthings = {&lines};
+    // He bowls over what he runs into only while sprinting.
+    if (hero.runVolume) input.Sprintthings.emplace_back(hero.runVolume);
     return out;
 }
 

@@ -5,7 +5,6 @@
 #include "content/hero/HeroRig.h"
 #include "content/hero/MannequinSkin.h"
 #include "content/hero/Ragdoll.h"
-#include "content/scenes/TrainingPunch.h"
 #include "content/ui/UiKit.h"
 #include "content/world/Explosion.h"
 #include "content/world/GameLayers.h"
@@ -91,8 +90,9 @@ GameObject& buildParkedCar(Scene& scene, Vec3 position) {
     // Parked with the engine off: nobody drives it. The vehicle kit makes it a car to drive.
     car.addComponent<AIVehicle>().vehicleStatus = VehicleStatus::EmptyOff;
     car.addComponent<CarComponents>();
+    // One run into it at a sprint (the run hit volume's 20) makes it a wreck.
     auto& health = car.addComponent<DamageManager>();
-    health.HP = 100;
+    health.HP = 20;
     health.deadcfx = charred(shell.materials.size());
     return car;
 }
@@ -116,7 +116,6 @@ HeroTestYard addHeroTestYard(Scene& scene, HeroParts& hero, GameObject& controls
     car.getComponent<DamageManager>()->Effect = &vehicleExplosionTemplate(scene);
     out.car = &car;
 
-    hero.hero->addComponent<TrainingPunch>();
     // A gang of three to practise the combo and the counter on.
     holdUntilHeroNear(addStreetGang(scene, "YardGang", kHeroTestGang, ringAround(kHeroTestGang, 3.f, 3)),
                       5.f);

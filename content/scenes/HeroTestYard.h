@@ -1,10 +1,11 @@
 #pragma once
 // The "HeroTest" scene's training yard, to the right of the hero's start: a training dummy
 // tagged "Enemyfighter" (100 health, a bar over its head, a ragdoll) and a parked car tagged
-// "Vehicle". The hero's "Punch" deals 30 to the nearest of them within 2 m: the dummy falls as
-// a ragdoll and is gone 3 s later, the car is thrown as a wreck and is gone 1 s later, and each
-// leaves a pickup where it stood. A game manager serves their drops and the wreck's sound, and
-// the hero's health shows on his controls; if he dies here, a panel offers to start over.
+// "Vehicle" (20 health). The hero's super kick fells the dummy at once as a ragdoll, gone 3 s
+// later; running into the car at a sprint throws it as a wreck, gone 1 s later; each leaves a
+// pickup where it stood. Past them a gang of three waits to practise the combo and the counter.
+// A game manager serves their drops and the wreck's sound, and the hero's health shows on his
+// controls; if he dies here, a panel offers to start over.
 #include "content/hero/HeroBuilder.h"
 #include "engine/core/Scene.h"
 

@@ -3,6 +3,7 @@
 #include "content/chase/PoliceChase.h"
 #include "content/combat/FightTrigger.h"
 #include "content/combat/StreetEnemy.h"
+#include "content/missions/MissionTemplates.h"
 #include "content/traffic/CityTraffic.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
@@ -66,9 +67,11 @@ CityConfig openWorldCityConfig() {
     return config;
 }
 
-void buildOpenWorldScene(Scene& scene) {
+GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     layers::defineGameLayers();
-    const CityLayout city = generateCity(openWorldCityConfig());
+    GameplayParts out;
+    out.city = generateCity(openWorldCityConfig());
+    const CityLayout& city = out.city;
     buildCity(scene, city);
     // The navigation mesh is built when the scene goes live, from the walkable city alone (or
     // taken from the build started ahead at the splash).
@@ -80,23 +83,18 @@ void buildOpenWorldScene(Scene& scene) {
     // through it (each scene that sends events has its own).
     scene.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>();
 
-    GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
-    managerObject.addComponent<AudioSource>().playOnAwake = false;
-    auto& gm = managerObject.addComponent<Korvath_MyGameManager>();
-
-    const WorldPickups world = buildWorldPickups(scene, city);
-    const CityHero hero = buildCityHero(scene, city.heroSpawn);
-    addPoliceChase(scene, *hero.hero->getComponent<police_Activated>(), city);
-    // A street gang of four waits in the square's far corner, across from where the hero
-    // starts, and takes him on when he walks up to it.
-    const Vec3 gang{city.square.center.x - 9.f, city.heroSpawn.y, city.square.center.z + 9.f};
-    EnemyManager& squareGang = addStreetGang(scene, "SquareGang", gang, ringAround(gang, 3.5f, 4));
-    // Its shooter keeps a few steps behind the others.
-    addGangShooter(scene, squareGang, gang + Vec3(-4.f, 0.f, 4.f), 4);
-    holdUntilHeroNear(squareGang, 8.f);
-    const OpenWorldUi ui = buildOpenWorldUi(scene, &gm);
+    out.world = buildWorldPickups(scene, city);
+    out.hero = buildCityHero(scene, city.heroSpawn);
+    addPoliceChase(scene, *out.hero.hero->getComponent<police_Activated>(), city);
+    out.ui = buildOpenWorldUi(scene, &gm);
+    const WorldPickups& world = out.world;
+    const CityHero& hero = out.hero;
+    const OpenWorldUi& ui = out.ui;
     auto* triggers = hero.hero->getComponent<Trigger_Functions>();
     triggers->Missions_GetPoints.assign(world.missionStarts.begin(), world.missionStarts.end());
+    // The nine missions, made where their places are (the origin).
+    triggers->Missions = buildMissionTemplates(scene, city);
+    triggers->misioPos = &scene.createGameObject("misioPos");
 
     gm.MyDemo = &demoTemplate(scene, city);
     gm.playercamera = hero.camera;
@@ -148,6 +146,22 @@ void buildOpenWorldScene(Scene& scene) {
     gm.MyGiftPos = world.giftMarker;
     // Coins a level asks for before its reward: 100 for the first, 20 more for each after.
     for (int level = 0; level < kLevels; ++level) gm.targetcoins.push_back(100 + 20 * level);
+    return out;
+}
+
+void buildOpenWorldScene(Scene& scene) {
+    GameObject& managerObject = scene.createGameObject("Korvath_MyGameManager");
+    managerObject.addComponent<AudioSource>().playOnAwake = false;
+    auto& gm = managerObject.addComponent<Korvath_MyGameManager>();
+    const GameplayParts parts = buildGameplay(scene, gm);
+    // A street gang of four waits in the square's far corner, across from where the hero
+    // starts, and takes him on when he walks up to it.
+    const CityLayout& city = parts.city;
+    const Vec3 gang{city.square.center.x - 9.f, city.heroSpawn.y, city.square.center.z + 9.f};
+    EnemyManager& squareGang = addStreetGang(scene, "SquareGang", gang, ringAround(gang, 3.5f, 4));
+    // Its shooter keeps a few steps behind the others.
+    addGangShooter(scene, squareGang, gang + Vec3(-4.f, 0.f, 4.f), 4);
+    holdUntilHeroNear(squareGang, 8.f);
 }
 
 void prebuildOpenWorldNavigation() {

@@ -3,6 +3,7 @@
 #include "content/ui/HudStatus.h"
 #include "content/ui/UiKit.h"
 #include "content/world/HealthBar.h"
+#include "content/world/HideWhenRead.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PauseHold.h"
 #include "engine/ui/Canvas.h"
@@ -142,6 +143,7 @@ void hudCanvas(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
 void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     GameObject& canvas = ui::canvas(scene, "PanelsCanvas", 10);
     out.startMessage = &message(canvas, "Start_Mission_msg", "MISSION STARTED", ui::kWhite);
+    out.startMessage->addComponent<HideWhenRead>();
     out.failedMessage = &message(canvas, "Failed_Mission_msg", "MISSION FAILED", kRed);
     out.completeMessage = &message(canvas, "Complete_Mission_msg", "MISSION COMPLETE", ui::kAccent);
     ui::button(*out.failedMessage, "Timeup", "OK", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
@@ -162,9 +164,12 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     // Behind these the game stands still until they close.
     for (const Ref<GameObject>& pausing : {out.success, out.fail, out.paused, out.timeUp})
         pausing->addComponent<PauseHold>();
-    out.warning = &hidden(
-        ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.6f}, {0.f, 0.f}, {700.f, 60.f}})
-            .gameObject());
+    // Under the result message and its CLAIM, and narrow: a control it lay over could not be
+    // pressed (the zip's button sits to its right).
+    Text& warning =
+        ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.57f}, {0.f, 0.f}, {420.f, 50.f}});
+    warning.raycastTarget = false;
+    out.warning = &hidden(warning.gameObject());
     // The rewarded-ad offer: its buttons come with the rewarded offers. It shows under the
     // timers, clear of the hero's buttons (a button it covered could not be pressed).
     GameObject& offer =

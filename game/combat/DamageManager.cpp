@@ -17,16 +17,14 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/VehicleThrow.h"
 #include "game/player/ThirdPersonUserControl.h"
 #include "game/vehicles/AICharacterControl.h"
 #include "game/vehicles/AIVehicle.h"
-#include "game/vehicles/BikeComponents.h"
-#include "game/vehicles/CarComponents.h"
 #include "game/vehicles/police_Activated.h"
 #include "game/weapons/WeaponController.h"
 #include "game/world/GameManager.h"
 #include "game/world/LiveGameManager.h"
-#include "kits/vehicles/CarController.h"
 #include "kits/weapons/Launcher.h"
 #include "kits/weapons/PoolSystem.h"
 
@@ -217,23 +215,8 @@ Sequence DamageManager::wreckWhenLeft() {
 void DamageManager::wreck() {
     GameObject& vehicle = vehicleRoot();
     Spawining();
-    auto* body = vehicle.getComponent<Rigidbody>();
-    if (body) body->setMass(static_cast<float>(kWreckMass));
-    if (auto* driver = vehicle.getComponent<AIVehicle>()) {
-        driver->vehicleSpeed = 0.f;
-        driver->vehicleStatus = VehicleStatus::EmptyOff;
-    }
-    if (auto* car = vehicle.getComponent<CarComponents>()) car->driving = false;
-    if (auto* bike = vehicle.getComponent<BikeComponents>()) bike->driving = false;
-    // A raised centre of mass tips the wreck over.
-    if (auto* car = vehicle.getComponent<bm::vehicles::CarController>())
-        car->settings.centerOfMass = kWreckCentreOfMass;
-    if (body) {
-        // A car driven along by code (a chase car) is thrown as a loose body too.
-        body->setIsKinematic(false);
-        const Transform& t = vehicle.transform();
-        body->addForce(t.forward() * kWreckPush * 50.f + t.up() * kWreckPush * 20.f);
-    }
+    const Transform& t = vehicle.transform();
+    throwVehicleOutOfTraffic(vehicle, t.forward() * kWreckPush * 50.f + t.up() * kWreckPush * 20.f);
     wearDeadMaterials(false);
     gameObject().sendMessage("OnDead");
     if (GameManager* gm = manager()) playWreckSound(*gm);

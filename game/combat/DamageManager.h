@@ -26,9 +26,7 @@ class GameManager;
 
 class DamageManager : public bm::Behaviour {
 public:
-    static constexpr int kWreckMass = 1000;                       // kg, the wreck is thrown with it
-    static constexpr float kWreckPush = 30000.f;                  // force of the throw: forward x 50, up x 20
-    static constexpr bm::Vec3 kWreckCentreOfMass{0.f, 2.f, 0.f};  // raised: the wreck tips over
+    static constexpr float kWreckPush = 30000.f;   // force of the throw: forward x 50, up x 20
     static constexpr float kEnemyBodyDelay = 3.f;  // seconds until a beaten enemy is cleared away
     static constexpr float kPedestrianBodyDelay = 1.f;
     static constexpr float kWreckDelay = 1.f;

@@ -23,8 +23,13 @@ bool available(const EnemyStruct& e) {
 
 void EnemyManager::awake() {
     instance = this;
-    for (EnemyStruct& e : allEnemies)
-        if (e.enemyScript) e.enemyScript->group = this;
+    for (EnemyStruct& e : allEnemies) {
+        if (!e.enemyScript) continue;
+        e.enemyScript->group = this;
+        // A group held back until the hero comes near wakes only then: one felled meanwhile
+        // marked itself in no group, and must not be picked (nor the fight's end wait for it).
+        if (e.enemyScript->dead()) e.enemyAvailability = false;
+    }
 }
 
 void EnemyManager::start() {

@@ -8,10 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/EnemyScript.h"
+#include "game/combat/VehicleThrow.h"
 #include "game/vehicles/AIVehicle.h"
-#include "game/vehicles/BikeComponents.h"
-#include "game/vehicles/CarComponents.h"
-#include "kits/vehicles/CarController.h"
 
 using namespace bm;
 
@@ -35,25 +33,12 @@ bool HitVolume::strike(Behaviour& volume, Collider& other, const Rules& rules) {
 }
 
 void HitVolume::throwVehicle(Behaviour& volume, GameObject& vehicle, const Rules& rules) {
-    auto* driver = vehicle.getComponent<AIVehicle>();
+    const auto* driver = vehicle.getComponent<AIVehicle>();
     // The hero's own ride: his kick must not throw the car from under him.
     if (driver && driver->vehicleStatus == VehicleStatus::Player) return;
-    auto* body = vehicle.getComponent<Rigidbody>();
-    if (body) body->setMass(1000.f);
-    if (driver) {
-        driver->vehicleSpeed = 0.f;
-        driver->vehicleStatus = VehicleStatus::EmptyOff;
-    }
-    if (auto* car = vehicle.getComponent<CarComponents>()) car->driving = false;
-    if (auto* bike = vehicle.getComponent<BikeComponents>()) bike->driving = false;
-    // A raised centre of mass: the wreck tips over easily.
-    if (auto* car = vehicle.getComponent<vehicles::CarController>())
-        car->settings.centerOfMass = {0.f, 2.f, 0.f};
     if (rules.damageVehicleHealth) damageVehicle(vehicle);
-    if (body) {
-        const Transform& hero = volume.transform().root();
-        body->addForce(hero.forward() * hitforce * 50.f + hero.up() * hitforce * 20.f);
-    }
+    const Transform& hero = volume.transform().root();
+    throwVehicleOutOfTraffic(vehicle, hero.forward() * hitforce * 50.f + hero.up() * hitforce * 20.f);
     hittedobj = nullptr;
     if (rules.closeAfterVehicle)
         if (auto* sphere = volume.getComponent<SphereCollider>()) sphere->setEnabled(false);

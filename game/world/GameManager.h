@@ -49,6 +49,7 @@ public:
     virtual void Apply_Braclets() = 0;
     virtual void Vehicle_Reward() = 0;
     virtual void Mission_Success() = 0;  // the mission in progress is won
+    virtual void countdownRanOut() = 0;  // the leg's countdown reached 0
     virtual void GiftReward() = 0;
 
 protected:

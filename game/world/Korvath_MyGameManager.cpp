@@ -136,6 +136,11 @@ void Korvath_MyGameManager::start() {
     setText(timebox, fixed(startTime, 2));
     Time::setTimeScale(1.f);
     selectedlevel = SavedKeys::selectedlevel.get();
+    dressHero();
+    Time::setTimeScale(1.f);
+}
+
+void Korvath_MyGameManager::dressHero() {
     selectedgun = savedIndex(SavedKeys::Gun, herotextures.size());
     for (const OutfitSlot* slot : {&kSkins, &kHeads, &kBands}) {
         const int index = slot->worn ? savedIndex(slot->key, outfitCount(*slot)) : selectedgun;
@@ -143,7 +148,6 @@ void Korvath_MyGameManager::start() {
         // What the hero already wears is not offered in the world.
         setActive(entry(this->*slot->pickups, index), false);
     }
-    Time::setTimeScale(1.f);
 }
 
 void Korvath_MyGameManager::update() {
@@ -295,7 +299,23 @@ void Korvath_MyGameManager::showMissionStartPoints() {
         for (auto& point : triggers->Missions_GetPoints) setActive(point, true);
 }
 
+Trigger_Functions::Outcome Korvath_MyGameManager::missionOutcome() const {
+    const Trigger_Functions* triggers = heroTriggers();
+    return triggers ? triggers->outcome : Trigger_Functions::Outcome::None;
+}
+
+void Korvath_MyGameManager::decideMission(Trigger_Functions::Outcome outcome) {
+    if (Trigger_Functions* triggers = heroTriggers()) triggers->outcome = outcome;
+    // Either result ends the leg's clock.
+    TimeController::stop();
+}
+
 void Korvath_MyGameManager::Mission_Success() {
+    using Outcome = Trigger_Functions::Outcome;
+    if (const Outcome now = missionOutcome(); now == Outcome::Won || now == Outcome::Lost) return;
+    decideMission(Outcome::Won);
+    cancelInvoke(&Korvath_MyGameManager::Mission_Success);
+    if (Trigger_Functions* triggers = heroTriggers()) wonMission_ = triggers->Active_Mission;
     Time::setTimeScale(1.f);
     setActive(Complete_Mission_msg, true);
     setActive(Timer_br, false);
@@ -312,17 +332,29 @@ void Korvath_MyGameManager::Mission_Success() {
 }
 
 void Korvath_MyGameManager::EndMission() {
-    destroyMission();
+    // The mission that was won: one started in the 6 s since is left alone.
+    if (wonMission_) destroy(*wonMission_);
+    wonMission_ = nullptr;
     if (adsOnline()) showInterstitial();
     setActive(WarningMsg, false);
 }
 
 void Korvath_MyGameManager::EnemyFinished() {
+    using Outcome = Trigger_Functions::Outcome;
+    if (const Outcome now = missionOutcome(); now != Outcome::Running && now != Outcome::None) return;
+    decideMission(Outcome::Winning);
     Time::setTimeScale(1.f);
     invoke(&Korvath_MyGameManager::Mission_Success, 3.f);
 }
 
+void Korvath_MyGameManager::countdownRanOut() {
+    Failed();
+}
+
 void Korvath_MyGameManager::Failed() {
+    using Outcome = Trigger_Functions::Outcome;
+    if (const Outcome now = missionOutcome(); now != Outcome::Running && now != Outcome::None) return;
+    decideMission(Outcome::Lost);
     setActive(Failed_Mission_msg, true);
     setActive(Timer_br, false);
     if (Timer_br)
@@ -333,6 +365,9 @@ void Korvath_MyGameManager::Failed() {
 }
 
 void Korvath_MyGameManager::failing() {
+    // A death before a beaten group's success takes the success away.
+    cancelInvoke(&Korvath_MyGameManager::Mission_Success);
+    if (missionOutcome() != Trigger_Functions::Outcome::Won) decideMission(Trigger_Functions::Outcome::Lost);
     setActive(Failed_Mission_msg, true);
     setActive(Ad_loading, true);
     setActive(failpanel, true);
@@ -341,9 +376,21 @@ void Korvath_MyGameManager::failing() {
 }
 
 void Korvath_MyGameManager::Mission_Failed() {
+    using Outcome = Trigger_Functions::Outcome;
+    if (const Outcome now = missionOutcome(); now != Outcome::Running && now != Outcome::None) return;
+    decideMission(Outcome::Lost);
     setLaunchersEnabled(false);
     setActive(Failed_Mission_msg, true);
-    invoke(&Korvath_MyGameManager::FailNow, 2.f);
+    failAfterRealSeconds(2.f);
+}
+
+void Korvath_MyGameManager::failAfterRealSeconds(float seconds) {
+    startSequence(failLater(seconds));
+}
+
+Sequence Korvath_MyGameManager::failLater(float seconds) {
+    co_await waitRealtime(seconds);
+    FailNow();
 }
 
 void Korvath_MyGameManager::FailNow() {
@@ -469,11 +516,21 @@ void Korvath_MyGameManager::reset_time() {
 }
 
 void Korvath_MyGameManager::bombpanoff() {
-    invoke(&Korvath_MyGameManager::offbomb, 1.f);
+    // In the open world the game stands still behind the panel: a wait in game time would
+    // never end.
+    startSequence(closeBombPanelLater());
+}
+
+Sequence Korvath_MyGameManager::closeBombPanelLater() {
+    co_await waitRealtime(1.f);
+    offbomb();
 }
 
 void Korvath_MyGameManager::offbomb() {
+    const bool wasShown = bombOff_ && bombOff_->activeSelf();
     setActive(bombOff_, false);
+    // The defused bomb stopped the open world; closing its panel lets it go on.
+    if (wasShown && Time::timeScale() == 0.f) Time::setTimeScale(1.f);
 }
 
 void Korvath_MyGameManager::coinscount(int coinsreceived) {
@@ -485,7 +542,9 @@ void Korvath_MyGameManager::coinscount(int coinsreceived) {
                 str("No coin target for level ", selectedlevel, ": coins are counted but pay nothing"));
         return;
     }
-    if (coinsearned < targetcoins[level]) return;
+    // Paid once, when the target is first reached: later coins only count.
+    if (coinsearned < targetcoins[level] || coinTargetPaid_) return;
+    coinTargetPaid_ = true;
     SavedKeys::Cash.add(coinsearned);
     setActive(gameplaycontrols, false);
 }

@@ -11,6 +11,15 @@
 //
 // Every scene reference is set by the scene. A saved index that does not fit its array (an
 // outfit key written by an older build, a damaged save) is logged once and item 0 is used.
+//
+// A side mission has one result: the first of success, time-out or death holds, a death in
+// the 3 s before a beaten group's success cancels it, and either result stops the countdown.
+// The clean-up 6 s after a win removes the mission that was won, not one started since.
+// Waits behind a panel that stops the game (the failure panel after a time-up, the defused
+// bomb's panel) run in real time, so those panels come and go.
+//
+// The missions' manager (Korvath_MyGameManager_Mission) is this manager's twin: it derives
+// from it and replaces the operations that differ.
 #include <set>
 #include <string>
 #include <vector>
@@ -22,11 +31,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/world/GameManager.h"
+#include "game/world/Trigger_Functions.h"
 
 struct IntKey;
 class Ads_Manager;
 class SpawnItems;
-class Trigger_Functions;
 
 class Korvath_MyGameManager : public GameManager {
 public:
@@ -75,6 +84,7 @@ public:
     void failing() override;
     void EnemyFinished() override;
     void Mission_Success() override;
+    void countdownRanOut() override;
     void ChasePoliceProgress() override;
     void Chase_Off() override;
     void Apply_Skins() override;
@@ -84,34 +94,34 @@ public:
     void GiftReward() override;
 
     // --- bound to buttons ---
-    void Paused();
-    void Resume();
-    void Restart();
-    void Home();
-    void Next();
+    virtual void Paused();
+    virtual void Resume();
+    virtual void Restart();
+    virtual void Home();
+    virtual void Next();
     void Next1();
-    void Startmission();
-    void Timeup();
+    virtual void Startmission();
+    virtual void Timeup();
     void Success();
-    void Mission();
+    virtual void Mission();
     void times();
     void reset_time();
     void bombpanoff();
-    void Mission_Failed();
+    virtual void Mission_Failed();
     void coinscount(int coinsreceived) override;
 
     // --- scheduled by name ---
     void adcall();
     void cam_off();
     void EndMission();
-    void FailNow();
+    virtual void FailNow();
     void offbomb();
 
     // One outfit slot: the saved key, the offered index, what the hero wears, the pickups and
     // the preview camera. The three outfit rewards differ only in this data.
     struct OutfitSlot;
 
-private:
+protected:
     // Wears and saves the offered index; an index that fits no item is logged and refused.
     void applyOutfit(const OutfitSlot& slot);
     size_t outfitCount(const OutfitSlot& slot) const;
@@ -121,7 +131,16 @@ private:
     void playButtonSound();
     void setLaunchersEnabled(bool on);
     void showPlay();
+    // Steps 4 to 8 of the start of play: the saved outfit worn, its pickups hidden.
+    void dressHero();
     Trigger_Functions* heroTriggers() const;
+    // The result of the mission in progress (None without a hero), and setting it.
+    Trigger_Functions::Outcome missionOutcome() const;
+    void decideMission(Trigger_Functions::Outcome outcome);
+    // `FailNow` after `seconds` of real time: it must come behind a stopped game too.
+    void failAfterRealSeconds(float seconds);
+    bm::Sequence failLater(float seconds);
+    bm::Sequence closeBombPanelLater();
     SpawnItems* itemSet() const;
     void destroyMission();
     void showMissionStartPoints();
@@ -139,4 +158,6 @@ private:
     void logLevelFailed(const std::string& mode, int category, int levelNo);
 
     std::set<std::string> badIndexLogged_;
+    bm::Ref<bm::GameObject> wonMission_;  // the mission the clean-up after a win removes
+    bool coinTargetPaid_ = false;
 };

@@ -5,15 +5,18 @@
 #include "engine/core/Log.h"
 #include "game/core/SavedKeys.h"
 #include "game/world/Korvath_MyGameManager.h"
+#include "game/world/Korvath_MyGameManager_Mission.h"
 
 namespace {
 
 constexpr int kOpenWorld = 0;
-constexpr int kCategories = 1;  // the missions' manager (category 1) joins with the missions
+constexpr int kMissions = 1;
+constexpr int kCategories = 2;
 
 // The manager of a category when it is live here.
 GameManager* managerOf(int category) {
     if (category == kOpenWorld) return Korvath_MyGameManager::instance;
+    if (category == kMissions) return Korvath_MyGameManager_Mission::instance;
     return nullptr;
 }
 

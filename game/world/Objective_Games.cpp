@@ -1,9 +1,12 @@
 #include "game/world/Objective_Games.h"
 
+#include "engine/core/Str.h"
 #include "engine/ui/Text.h"
 
-void Objective_Games::start() {
-    startSequence(typewriter());
+void Objective_Games::onEnable() {
+    // A message shown again types afresh (a deactivation has already stopped the last run).
+    stopSequence(typing_);
+    typing_ = startSequence(typewriter());
 }
 
 void Objective_Games::wait() {
@@ -11,9 +14,12 @@ void Objective_Games::wait() {
 }
 
 bm::Sequence Objective_Games::typewriter() {
-    for (size_t i = 0; i <= fullText.size(); ++i) {
-        currentText = fullText.substr(0, i);
+    const std::vector<std::string> characters = bm::utf8Characters(fullText);
+    currentText.clear();
+    for (size_t i = 0;; ++i) {
         if (auto* text = getComponent<bm::Text>()) text->text = currentText;
         co_await bm::waitSeconds(delay);
+        if (i >= characters.size()) break;
+        currentText += characters[i];
     }
 }

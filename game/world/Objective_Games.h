@@ -1,6 +1,7 @@
 #pragma once
-// A mission message that types itself out: the first time its object becomes active it shows
-// `fullText` one more letter every `delay` seconds (scaled time). wait() hides the message.
+// A mission message that types itself out: each time its object becomes active it shows
+// `fullText` from nothing, one more character every `delay` seconds (scaled time). A character
+// is a whole UTF-8 character, never a part of one. wait() hides the message.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,9 +12,10 @@ public:
     float delay = 0.1f;
     std::string currentText;
 
-    void start() override;
+    void onEnable() override;
     void wait();
 
 private:
     bm::Sequence typewriter();
+    bm::SequenceHandle typing_;
 };

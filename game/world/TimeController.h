@@ -1,8 +1,9 @@
 #pragma once
-// The mission countdown on the HUD bar `Timer_br`. For now it holds what the game managers
-// set and read: the static `starttimer` flag and the ticking-sound object `timer`. Still
-// missing: counting a leg down, the minute and second display and the time-out call; they
-// come with the mission triggers.
+// The mission countdown on the HUD bar `Timer_br`. While `starttimer` is set it counts the
+// current leg down in scaled time and shows what is left: "MM:SS" from a minute up, the
+// seconds alone in red below a minute, when the ticking sound starts. At 0 it tells the live
+// game manager once that the leg ran out (the missions' manager fails the mission, the open
+// world's ends the side mission) and stops; stop() also ends the tick.
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -19,7 +20,20 @@ public:
 
     // Starts the countdown of the leg set in timeToCompleteLevel.
     void Set_Time() { starttimer = true; }
+    // Stops the countdown and its tick: a mission's result ends its clock.
+    static void stop();
+
+    // The countdown's text for `seconds` left: "MM:SS" from a minute up, else the seconds in
+    // red rich text ("<color=#ff0000>09</color>").
+    static std::string display(float seconds);
+    // Minutes and two-digit seconds, as the second display shows them.
+    static std::string minutesAndSeconds(float seconds);
 
     void onEnable() override;
+    void update() override;
     void onDestroy() override;
+
+private:
+    void setTicking(bool on);
+    bool noManagerLogged_ = false;
 };

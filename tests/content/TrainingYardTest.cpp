@@ -8,7 +8,10 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "game/combat/CombatScript.h"
 #include "game/combat/DamageManager.h"
+#include "game/combat/EnemyManager.h"
+#include "game/combat/EnemyScript.h"
 #include "tests/game/player/HeroPlayFixture.h"
 
 using namespace bm;
@@ -45,30 +48,25 @@ int pickupsNear(Vec3 where) {
 
 }  // namespace
 
-TEST_F(TrainingYard, FourPunchesDropTheDummyAsARagdollThatComesToRestOnTheGroundAndIsGoneAfterThreeSeconds) {
+TEST_F(TrainingYard, AKickDropsTheDummyAsARagdollThatComesToRestOnTheGroundAndIsGoneAfterThreeSeconds) {
     const Ref<GameObject> dummy = GameObject::find("TrainingDummy");
     ASSERT_TRUE(dummy);
     auto* health = dummy->getComponent<DamageManager>();
-    standAt(content::kHeroTestDummy + Vec3(0.f, 0.f, -1.4f), 0.f);
-    for (int punch = 1; punch <= 3; ++punch) {
-        tap("Punch");
-        frames(5);
-    }
-    EXPECT_EQ(health->HP, 10);
-    EXPECT_NEAR(health->healthbar->transform().localScale().x, 0.1f, 1e-5f);
+    standAt(content::kHeroTestDummy + Vec3(0.f, 0.f, -1.1f), 0.f);
     auto* joint = dummy->getComponentInChildren<CharacterJoint>();
     ASSERT_NE(joint, nullptr);
     EXPECT_TRUE(joint->isJoined());
 
-    tap("Punch");
-    EXPECT_TRUE(health->nowapawn);
+    tap("superkick");
+    frames(2);
+    EXPECT_TRUE(health->nowapawn) << "a kick fells a street fighter at once, whatever its health";
     EXPECT_FALSE(health->healthbar->transform().parent()->gameObject().activeSelf());
     float lowest = 1e9f;
     float fastest = 0.f;
-    for (int frame = 0; frame < 140; ++frame) {  // 2.8 s
+    for (int frame = 0; frame < 138; ++frame) {  // to 2.8 s after the kick
         frames(1);
         lowest = std::min(lowest, lowestBone(*dummy));
-        if (frame < 139) continue;
+        if (frame < 137) continue;
         for (Rigidbody* bone : dummy->getComponentsInChildren<Rigidbody>())
             fastest = std::max(fastest, glm::length(bone->velocity()));
     }
@@ -80,15 +78,24 @@ TEST_F(TrainingYard, FourPunchesDropTheDummyAsARagdollThatComesToRestOnTheGround
     EXPECT_FALSE(dummy->activeSelf());
 }
 
-TEST_F(TrainingYard, APunchedCarIsThrownAsAWreckAndIsGoneASecondLater) {
+TEST_F(TrainingYard, ACarRunIntoAtASprintIsThrownAsAWreckAndIsGoneASecondLater) {
     const Ref<GameObject> car = GameObject::find("ParkedCar");
     ASSERT_TRUE(car);
-    standAt(content::kHeroTestCar + Vec3(-1.8f, 0.f, 0.f), 90.f);
-    for (int punch = 1; punch <= 4; ++punch) {
-        tap("Punch");
-        frames(2);
-    }
-    EXPECT_TRUE(car->getComponent<DamageManager>()->nowapawn);
+    Transform* runVolumeAt = hero->transform().find("RunHitt");
+    ASSERT_NE(runVolumeAt, nullptr);
+    GameObject* runVolume = &runVolumeAt->gameObject();
+    standAt(content::kHeroTestCar + Vec3(0.f, 0.f, -9.f), 0.f);  // the sprint runs along the view
+    axis("Vertical", 1.f);
+    frames(20);
+    EXPECT_FALSE(runVolume->activeSelf()) << "a walk bowls nobody over";
+    EXPECT_FALSE(car->getComponent<DamageManager>()->nowapawn);
+    hold("Sprint");
+    for (int frame = 0; frame < 120 && !car->getComponent<DamageManager>()->nowapawn; ++frame) frames(1);
+    EXPECT_TRUE(runVolume->activeSelf());
+    letGo("Sprint");
+    axis("Vertical", 0.f);
+    ASSERT_TRUE(car->getComponent<DamageManager>()->nowapawn);
+    frames(2);
     EXPECT_GT(glm::length(car->getComponent<Rigidbody>()->velocity()), 10.f) << "thrown";
     EXPECT_EQ(pickupsNear(content::kHeroTestCar), 1);
     EXPECT_NE(GameObject::find("Explosion(Clone)"), nullptr);
@@ -135,4 +142,39 @@ TEST_F(TrainingYard, ACopiedDummyHasItsOwnRagdollJoinedToItsOwnBones) {
     EXPECT_GT(lowestBone(copy), -0.02f);
     EXPECT_LT(lowestBone(copy), 0.3f) << "the copy falls too";
     EXPECT_TRUE(original->getComponent<DamageManager>()->HP == 100) << "the original stands";
+}
+
+TEST_F(TrainingYard, TheGangTakesOnAHeroWhoWalksUpAndTheComboAndTheCounterReachIt) {
+    auto* combat = hero->getComponent<CombatScript>();
+    standAt(content::kHeroTestGang + Vec3(-4.5f, 0.f, 0.f), 90.f);  // inside its 5 m
+    ASSERT_TRUE(combat->enemyManager) << "the fight starts";
+    EnemyManager& gang = *combat->enemyManager;
+    ASSERT_EQ(gang.allEnemies.size(), 3u);
+    auto enemy = [&gang](size_t i) { return gang.allEnemies[i].enemyScript.get(); };
+    std::vector<Vec3> before;
+    for (size_t i = 0; i < 3; ++i) before.push_back(enemy(i)->transform().position());
+    frames(30);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_GT(glm::length(enemy(i)->transform().position() - before[i]), 0.2f) << "they circle";
+
+    auto health = [&] {
+        int total = 0;
+        for (size_t i = 0; i < 3; ++i) total += enemy(i)->dm->HP;
+        return total;
+    };
+    const int full = health();
+    const Vec3 from = position();
+    tap("combo");
+    frames(40);
+    EXPECT_EQ(health(), full - 20) << "the blow lands on one of them";
+    EXPECT_GT(glm::length(position() - from), 0.3f) << "he dashed at it";
+
+    for (int frame = 0; frame < 400 && !gang.AnEnemyIsPreparingAttack(); ++frame) frames(1);
+    ASSERT_TRUE(gang.AnEnemyIsPreparingAttack()) << "one takes its turn";
+    EnemyScript* windingUp = nullptr;
+    for (size_t i = 0; i < 3; ++i)
+        if (enemy(i)->isPreparingAttack) windingUp = enemy(i);
+    tap("Counter");
+    EXPECT_FALSE(windingUp->isPreparingAttack) << "countered";
+    EXPECT_TRUE(combat->isCountering || combat->isAttackingEnemy);
 }

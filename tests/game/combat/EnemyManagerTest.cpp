@@ -51,6 +51,29 @@ TEST_F(Fight, TheFightsEndIsReportedOnceWhenNoEnemyIsAvailable) {
     }
 }
 
+TEST_F(Fight, AnEnemyFelledBeforeItsGroupWakesIsNeverPickedNorWaitedFor) {
+    // A group held back until the hero comes near wakes only then; one of its enemies may
+    // have been felled meanwhile.
+    Scene& scene = engine->scenes().activeScene();
+    GameObject& groupObject = scene.createGameObject("HeldGang");
+    groupObject.setActive(false);
+    auto& held = groupObject.addComponent<EnemyManager>();
+    for (float x : {0.f, 3.f}) {
+        GameObject& enemy = content::buildStreetEnemy(scene, {x, 0.f, 8.f}, static_cast<int>(x));
+        held.allEnemies.push_back({enemy.getComponent<EnemyScript>(), true});
+    }
+    held.allEnemies[0].enemyScript->getComponent<DamageManager>()->ApplyDamage(100);
+    seconds(4.0);  // its body is cleared away
+    groupObject.setActive(true);
+    combat->enemyManager = &held;
+    EXPECT_EQ(held.AvailableEnemyCount(), 1);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(held.RandomEnemy(), held.allEnemies[1].enemyScript.get());
+    combat->getComponent<DamageManager>()->HP = 100000;
+    held.allEnemies[1].enemyScript->getComponent<DamageManager>()->ApplyDamage(100);
+    seconds(4.0);
+    EXPECT_EQ(fights->fightsOver, 1) << "the fight ends with the last one standing";
+}
+
 TEST_F(Fight, AnAttackerDestroyedMidTurnEndsTheWaitAndTheOthersGoOn) {
     gang({{0.f, 0.f, 8.f}, {8.f, 0.f, 0.f}});
     combat->getComponent<DamageManager>()->HP = 100000;

@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/world/Korvath_MyGameManager.h"
+#include "game/world/Korvath_MyGameManager_Mission.h"
 #include "kits/uiextras/ScalePulse.h"
 #include "tests/game/frontend/MenuFixture.h"
 
@@ -170,18 +171,22 @@ TEST_F(MainMenu, TheUnlockedCountIsRepairedIntoTheNineMissions) {
     }
 }
 
-TEST_F(MainMenu, AMissionWithoutItsSceneIsSavedLoggedAndTheMenuStays) {
+TEST_F(MainMenu, AChosenMissionIsSavedAndItsSceneLoadsBehindTheLoadingScreen) {
     SavedKeys::unlockedlevels.set(4);
     open();
     openMissionList();
     press("selected_level2");
     EXPECT_EQ(SavedKeys::selectedlevel.get(), 2);
-    EXPECT_EQ(count("\"Brusk_Game_play_Missions\" is not in this build"), 1);
-    EXPECT_FALSE(shown("loading_mission"));
+    EXPECT_TRUE(shown("loading_mission"));
     EXPECT_TRUE(missions().levels[2]->getComponent<uiextras::ScalePulse>()->pulsing());
     EXPECT_FALSE(missions().levels[4]->getComponent<uiextras::ScalePulse>()->pulsing());
     seconds(11);
-    EXPECT_EQ(engine->scenes().activeScene().name(), SceneNames::MainMenu);
+    EXPECT_EQ(engine->scenes().activeScene().name(), SceneNames::Missions);
+    ASSERT_NE(Korvath_MyGameManager_Mission::instance, nullptr);
+    EXPECT_EQ(Korvath_MyGameManager_Mission::instance->selectedlevel, 2);
+
+    open();
+    openMissionList();
     press("modeselected");  // continue: the highest open mission
     EXPECT_EQ(SavedKeys::selectedlevel.get(), 4);
 }

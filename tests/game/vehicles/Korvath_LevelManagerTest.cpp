@@ -94,7 +94,7 @@ TEST_F(LevelManagerTest, PassengerRidesOnHerTimingsAndTheCarGoesOnlyOnceTheHeroI
     seconds(0.15);
     EXPECT_NEAR(doorYaw(), 0.f, 0.5f);
     EXPECT_TRUE(level->target[1]->gameObject().activeSelf());
-    EXPECT_EQ(TimeController::ins->timeToCompleteLevel, 45.f) << "the timer restarted";
+    EXPECT_NEAR(TimeController::ins->timeToCompleteLevel, 45.f, 0.1f) << "the timer restarted";
     EXPECT_TRUE(TimeController::starttimer);
     EXPECT_TRUE(hudShown());
     EXPECT_EQ(level->pessenger_girl->transform().parent(), &level->ActiveCar->transform());
