@@ -38,5 +38,22 @@ void BM_MainMenuShopFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainMenuShopFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
+// The garage open: the studio, the showroom camera circling, the vehicle's body being painted
+// and its doors swinging, the countdown of a locked vehicle running.
+void BM_GarageFrame(benchmark::State& state) {
+    OpenWorldFixture world;
+    world.engine->scenes().loadScene(std::string(SceneNames::MainMenu));
+    world.engine->run(2, 1.0 / 60.0);
+    UiSystem* ui = UiSystem::find();
+    for (const char* name :
+         {"Panel_False", "Play", "Next", "Next1", "ActiveBodyColor", "colorPicker", "CarDoors"}) {
+        if (ui) ui->press(name);
+        world.engine->run(2, 1.0 / 60.0);
+    }
+    world.engine->run(60, 1.0 / 60.0);
+    timeFrames(state, *world.engine);
+}
+BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
 }  // namespace
 }  // namespace bm

@@ -1,6 +1,7 @@
 // Rush hour in the open world, headless on one core: the whole frame with the traffic at its
 // densities, the hero and the square's gang, against the bare Bullet step of the same bodies
-// measured in the same run; and where a frame's time goes (physics, traffic logic, animators).
+// measured in the same run; and where a frame's time goes (physics, traffic logic, the crowd's
+// walkers and navigation, animators).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 
 #include "bench/RushHourCity.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "game/vehicles/AICharacterControl.h"
 #include "game/vehicles/AIVehicle.h"
 #include "kits/traffic/TrafficController.h"
 
@@ -69,7 +72,8 @@ void BM_RushHourBreakdown(benchmark::State& state) {
     std::vector<AIVehicle*> drivers;
     for (GameObject* car : city.cars)
         if (auto* d = car->getComponent<AIVehicle>()) drivers.push_back(d);
-    std::vector<double> physics, traffic, animators;
+    std::vector<AICharacterControl*> walkers = findObjectsOfType<AICharacterControl>();
+    std::vector<double> physics, traffic, crowd, animators;
     for (auto _ : state) {
         auto t0 = Clock::now();
         engine.system<PhysicsSystem>()->fixedStep(0.02);
@@ -79,11 +83,16 @@ void BM_RushHourBreakdown(benchmark::State& state) {
         if (auto* controller = traffic::TrafficController::instance.get()) controller->update();
         traffic.push_back(msSince(t0) * 1000.0);
         t0 = Clock::now();
+        for (AICharacterControl* w : walkers) w->fixedUpdate();
+        engine.system<NavigationSystem>()->animate(1.0 / 60.0);
+        crowd.push_back(msSince(t0) * 1000.0);
+        t0 = Clock::now();
         engine.system<AnimatorSystem>()->animate(1.0 / 60.0);
         animators.push_back(msSince(t0) * 1000.0);
     }
     state.counters["physics_us"] = percentile(physics, 0.5);
     state.counters["traffic_us"] = percentile(traffic, 0.5);
+    state.counters["crowd_us"] = percentile(crowd, 0.5);
     state.counters["animators_us"] = percentile(animators, 0.5);
     countTraffic(state);
 }

@@ -8,6 +8,7 @@
 #include "content/scenes/MissionScene.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "content/scenes/SandboxScene.h"
+#include "game/core/PlayerSettings.h"
 #include "game/core/SceneNames.h"
 
 namespace content {
@@ -30,7 +31,12 @@ const BuildEntry kBuild[] = {
 }  // namespace
 
 void registerScenes(bm::SceneManager& scenes) {
-    for (const BuildEntry& e : kBuild) scenes.addToBuild(std::string(e.name), e.build);
+    // Every scene starts with the player's volumes and control layout as saved.
+    for (const BuildEntry& e : kBuild)
+        scenes.addToBuild(std::string(e.name), [build = e.build](bm::Scene& scene) {
+            PlayerSettings::applyToEngine();
+            build(scene);
+        });
 }
 
 std::vector<std::string> sceneNames() {

@@ -1,6 +1,7 @@
 #include "content/RegisterSystems.h"
 
 #include "content/world/HeroWorldWatch.h"
+#include "game/core/PlayerSettings.h"
 #include "kits/shake/ShakeSystem.h"
 #include "kits/touch/TouchInputSystem.h"
 #include "kits/tween/TweenSystem.h"
@@ -12,6 +13,7 @@ void registerGameSystems() {
     bm::tween::useTweens();
     bm::shake::useCameraShake();
     watchHeroInsideWorld();
+    PlayerSettings::installVibration();
 }
 
 }  // namespace content

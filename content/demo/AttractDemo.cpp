@@ -9,7 +9,10 @@
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoEndlessChaseLeg.h"
+#include "content/demo/DemoGarageLeg.h"
 #include "content/demo/DemoMissionLeg.h"
+#include "content/demo/DemoNightLeg.h"
+#include "content/demo/DemoSteering.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/world/GameLayers.h"
@@ -50,24 +53,6 @@ bool inScene(std::string_view name) {
 bool heroState(const char* state) {
     ThirdPersonCharacter* h = hero();
     return h && h->m_Animator && h->m_Animator->isName(state);
-}
-
-// Sets the walk stick so the hero heads along a world direction, whatever way the camera faces.
-void steer(RawInput& input, Vec3 world) {
-    Camera* cam = Camera::main();
-    Vec3 fwd = cam ? cam->transform().forward() : Vector3::forward;
-    fwd.y = 0;
-    fwd = Vector3::normalized(fwd);
-    const Vec3 right(fwd.z, 0.f, -fwd.x);
-    world.y = 0;
-    world = Vector3::normalized(world);
-    input.namedAxis("Horizontal", glm::dot(world, right));
-    input.namedAxis("Vertical", glm::dot(world, fwd));
-}
-
-void stopSteering(RawInput& input) {
-    input.namedAxis("Horizontal", 0.f);
-    input.namedAxis("Vertical", 0.f);
 }
 
 // How far the view must turn (degrees, positive to the right) to look along a world direction.
@@ -232,7 +217,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          }},
         {"guns", 3, [](RawInput& in) { in.queueTap("Next"); }, nullptr,
          [] { return active("Korvath_GunSelection1"); }},
-        {"mission select", 3, [](RawInput& in) { in.queueTap("Next1"); }, nullptr,
+        {"mission select", 3, [](RawInput& in) { in.queueTap("Next2"); }, nullptr,
          [] { return active("category_select"); }},
         {"", 8, nullptr, nullptr, [] { return !active("ad_loading"); }},  // the short ad break
         {"play", 30, nullptr,
@@ -333,13 +318,21 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              if (*pressed == 0) {
                  const float off = turnToward(*wall);
                  in.namedAxis("Mouse X", std::clamp(off / 20.f, -1.f, 1.f));
-                 if (std::fabs(off) < 4.f) {
+                 // The rope goes where the view looks: level it first, or a view tilted down at
+                 // the street shoots the rope into the pavement.
+                 const Camera* cam = Camera::main();
+                 const float down = cam ? -cam->transform().forward().y : 0.f;
+                 in.namedAxis("Mouse Y", std::clamp(down * 4.f, -1.f, 1.f));
+                 if (std::fabs(off) < 4.f && down < 0.15f) {
                      in.namedAxis("Mouse X", 0.f);
+                     in.namedAxis("Mouse Y", 0.f);
                      in.namedButtonEvent("Dock", true);
                      *pressed = 1;
                  }
              } else {
                  in.namedButtonEvent("Dock", false);
+                 // A rope that found no wall: aim again.
+                 if (++*pressed > 10) *pressed = 0;
              }
          },
          [] { return hero() && (hero()->jumping || heroState("DockFly")); }},
@@ -373,10 +366,22 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after
     leg.insert(leg.end(), std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    std::vector<Step> night = nightLeg();  // the last of the city, before the pause, is at night
+    steps_.insert(
+        std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "pause"; }),
+        std::make_move_iterator(night.begin()), std::make_move_iterator(night.end()));
     std::vector<Step> endless = endlessChaseLeg();  // after the open world, the car chase
     steps_.insert(
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "quit"; }),
         std::make_move_iterator(endless.begin()), std::make_move_iterator(endless.end()));
+    spliceBefore("shop", menuPanelsLeg());
+    spliceBefore("mission select", garageLeg());
+}
+
+void AttractDemo::spliceBefore(const std::string& milestone, std::vector<Step> leg) {
+    const auto at =
+        std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) { return s.milestone == milestone; });
+    steps_.insert(at, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
 }
 
 AttractDemo::~AttractDemo() {

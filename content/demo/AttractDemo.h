@@ -35,6 +35,8 @@ public:
 
 private:
     void begin(Step& s);
+    // Puts a leg of the tour in before the step of that milestone.
+    void spliceBefore(const std::string& milestone, std::vector<Step> leg);
     void reach(const std::string& milestone);
     // The picture numbered `number` for this milestone is written at the end of the frame.
     void takePicture(const std::string& milestone, size_t number);

@@ -1,5 +1,7 @@
 #include "content/demo/DemoDrivingLeg.h"
 
+#include "content/demo/DemoSteering.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -61,15 +63,7 @@ void walkTowards(RawInput& input, Vec3 point) {
     VehicleEntry* e = entry();
     const Camera* cam = Camera::main();
     if (!e || !cam) return;
-    Vec3 fwd = cam->transform().forward();
-    fwd.y = 0.f;
-    fwd = Vector3::normalized(fwd);
-    const Vec3 right(fwd.z, 0.f, -fwd.x);
-    Vec3 to = point - e->transform().position();
-    to.y = 0.f;
-    to = Vector3::normalized(to);
-    input.namedAxis("Horizontal", glm::dot(to, right));
-    input.namedAxis("Vertical", glm::dot(to, fwd));
+    steer(input, point - e->transform().position());
 }
 
 void tap(RawInput& input, const char* control, double elapsed) {

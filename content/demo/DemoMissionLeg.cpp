@@ -1,5 +1,7 @@
 #include "content/demo/DemoMissionLeg.h"
 
+#include "content/demo/DemoSteering.h"
+
 #include <memory>
 
 #include "engine/core/SceneManager.h"
@@ -53,20 +55,7 @@ void walkTowards(RawInput& input, Vec3 point) {
     GameObject* hero = heroObject();
     const Camera* cam = Camera::main();
     if (!hero || !cam) return;
-    Vec3 fwd = cam->transform().forward();
-    fwd.y = 0.f;
-    fwd = Vector3::normalized(fwd);
-    const Vec3 right(fwd.z, 0.f, -fwd.x);
-    Vec3 to = point - hero->transform().position();
-    to.y = 0.f;
-    to = Vector3::normalized(to);
-    input.namedAxis("Horizontal", glm::dot(to, right));
-    input.namedAxis("Vertical", glm::dot(to, fwd));
-}
-
-void stop(RawInput& input) {
-    input.namedAxis("Horizontal", 0.f);
-    input.namedAxis("Vertical", 0.f);
+    steer(input, point - hero->transform().position());
 }
 
 Vec3 startPoint() {
@@ -102,7 +91,7 @@ std::vector<AttractDemo::Step> missionLeg() {
          [] { return typedOut("missioncanvas"); }},
         {"missionleg", 6,
          [](RawInput& in) {
-             stop(in);
+             stopSteering(in);
              in.queueTap("Mission_Start");
          },
          nullptr,
@@ -118,7 +107,7 @@ std::vector<AttractDemo::Step> missionLeg() {
          [] { return typedOut("Complete_Mission_msg"); }},
         // The won mission is cleared away 6 s after the win, and the interstitial that follows
         // (online) is closed, before the tour goes on where it left off.
-        {"", 10, [](RawInput& in) { stop(in); },
+        {"", 10, [](RawInput& in) { stopSteering(in); },
          [quiet](RawInput&, double) {
              const Trigger_Functions* t = Trigger_Functions::ins;
              const bool cleared = !t || !t->Active_Mission;

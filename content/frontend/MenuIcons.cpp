@@ -228,4 +228,43 @@ Sprite flagSpanish() {
     });
 }
 
+Sprite gift() {
+    return cached("gift", [] {
+        return shape("gift", [](Vec2 p) {
+            const float box1 = box(p, Vec2(0.f, -0.25f), Vec2(0.7f, 0.5f), 0.06f);
+            const float lid = box(p, Vec2(0.f, 0.32f), Vec2(0.82f, 0.14f), 0.04f);
+            const float ribbon = std::fabs(p.x) - 0.09f;
+            const float bow =
+                std::min(circle(p, Vec2(-0.22f, 0.6f), 0.2f), circle(p, Vec2(0.22f, 0.6f), 0.2f));
+            return std::min(std::max(std::min(box1, lid), -ribbon), std::fabs(bow) - 0.06f);
+        });
+    });
+}
+
+Sprite share() {
+    return cached("share", [] {
+        return shape("share", [](Vec2 p) {
+            const Vec2 a(-0.5f, 0.f), b(0.45f, 0.5f), c(0.45f, -0.5f);
+            const auto segment = [&](Vec2 from, Vec2 to) {
+                const Vec2 d = to - from;
+                const float t = std::clamp(glm::dot(p - from, d) / glm::dot(d, d), 0.f, 1.f);
+                return glm::length(p - (from + d * t)) - 0.06f;
+            };
+            const float dots = std::min({circle(p, a, 0.22f), circle(p, b, 0.22f), circle(p, c, 0.22f)});
+            return std::min({dots, segment(a, b), segment(a, c)});
+        });
+    });
+}
+
+Sprite eye() {
+    return cached("eye", [] {
+        return shape("eye", [](Vec2 p) {
+            const float lens =
+                std::max(circle(p, Vec2(0.f, -0.55f), 0.95f), circle(p, Vec2(0.f, 0.55f), 0.95f));
+            const float ring = std::fabs(lens) - 0.07f;
+            return std::min(ring, circle(p, Vec2(0.f), 0.22f));
+        });
+    });
+}
+
 }  // namespace content::icons

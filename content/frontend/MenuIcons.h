@@ -19,5 +19,8 @@ bm::Sprite check();
 bm::Sprite power();
 bm::Sprite flagEnglish();
 bm::Sprite flagSpanish();
+bm::Sprite gift();
+bm::Sprite share();
+bm::Sprite eye();
 
 }  // namespace content::icons

@@ -5,8 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Ad_Loading.h"
 #include "game/core/Brusk_Loading.h"
+#include "game/core/GameLinks.h"
 #include "game/core/SceneNames.h"
+#include "game/frontend/DailyReward.h"
 #include "game/frontend/Korvath_MainMenu.h"
+#include "game/frontend/NativeShareScrript.h"
 
 namespace content::menu {
 
@@ -51,6 +54,25 @@ GameObject& buildTitleScreen(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     for (int n = 0; n < 4; ++n)
         button(root, row[n].name, row[n].caption, {{0.5f, 0.f}, {-375.f + 250.f * n, 55.f}, {230.f, 64.f}},
                call(menu, row[n].op), kQuiet, row[n].sprite);
+
+    // Left: the daily reward (its countdown, or today's claim) and sharing the game.
+    button(
+        root, "DailyReward", {"DAILY REWARD", "PREMIO DIARIO"}, {{0.f, 0.5f}, {140.f, 40.f}, {240.f, 80.f}},
+        [] {
+            if (DailyReward::instance && DailyReward::instance->DailyRewardPanel)
+                DailyReward::instance->DailyRewardPanel->setActive(true);
+        },
+        ui::kAccent, icons::gift());
+    Button& share = button(root, "shareImage", {"SHARE", "COMPARTIR"},
+                           {{0.f, 0.5f}, {140.f, -55.f}, {240.f, 70.f}}, nullptr, kQuiet, icons::share());
+    auto& sharing = share.gameObject().addComponent<NativeShareScrript>();
+    sharing.shareText = GameLinks::shareText();
+    sharing.gameLink = GameLinks::shareLink();
+    Ref<NativeShareScrript> shareRef = &sharing;
+    share.onClick.addListener([shareRef] {
+        if (shareRef) shareRef->shareImage();
+    });
+    buildCrossPromotion(root);
     return root;
 }
 
@@ -96,29 +118,6 @@ GameObject& buildLoadingScreen(GameObject& parent, const std::string& name, cons
 
 Overlays buildOverlays(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     Overlays out;
-
-    // The settings: the controls on each kind of device.
-    GameObject* settings = nullptr;
-    GameObject& settingsBox = modal(canvas, "settingp", {760.f, 480.f}, &settings);
-    say(settingsBox, "SettingsTitle", {"SETTINGS", "AJUSTES"}, 40, {{0.5f, 1.f}, {0.f, -50.f}, {700.f, 56.f}},
-        TextAnchor::MiddleCenter, ui::kAccent);
-    say(settingsBox, "ControlsText",
-        {"Keyboard: WASD walk, Space jump, Shift sprint, E zip, mouse to look.\n"
-         "Gamepad: left stick walk, A jump, stick click sprint.\n"
-         "Touch: the joystick walks, the buttons on the right act.",
-         "Teclado: WASD andar, Espacio saltar, Mayús correr, E lanzar cuerda, ratón mirar.\n"
-         "Mando: stick izquierdo andar, A saltar, clic del stick correr.\n"
-         "Táctil: el joystick para andar, los botones de la derecha para actuar."},
-        22, {{0.5f, 0.5f}, {0.f, 10.f}, {680.f, 260.f}}, TextAnchor::MiddleLeft);
-    Ref<GameObject> settingsRef = settings;
-    button(
-        settingsBox, "SettingsClose", {"CLOSE", "CERRAR"}, {{0.5f, 0.f}, {0.f, 55.f}, {220.f, 64.f}},
-        [settingsRef] {
-            if (settingsRef) settingsRef->setActive(false);
-        },
-        ui::kButton);
-    settings->setActive(false);
-    out.settings = settings;
 
     // The language choice.
     GameObject* flags = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The screens and overlays of the main menu, each built under the menu's canvas and wired to
 // the components that run it. Every button's object is named after the action it calls.
+#include <functional>
 #include <vector>
 
 #include "content/frontend/MenuBackdrop.h"
@@ -8,6 +9,9 @@
 #include "engine/ui/Text.h"
 
 class Korvath_MainMenu;
+class carselection;
+class DailyReward;
+class settingscript;
 
 namespace content::menu {
 
@@ -17,6 +21,28 @@ bm::GameObject& buildOutfitScreen(bm::GameObject& canvas, const MenuBackdrop& st
 // The gun screen: its object carries Korvath_GunSelection1.
 bm::GameObject& buildGunScreen(bm::GameObject& canvas, const MenuBackdrop& stage,
                                bm::Ref<Korvath_MainMenu> menu);
+
+// The vehicle screen (the garage): the studio with its showroom camera, and the screen's UI,
+// which shows and hides the studio with it. `component` receives the screen's carselection.
+bm::GameObject& buildGarageScreen(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu,
+                                  bm::Ref<carselection>* component);
+
+// The daily reward's panel with its seven steps and their popups, wired to `reward` (on the
+// menu's own object). Hidden; the reward opens it.
+struct DailyRewardPanel {
+    bm::Ref<bm::GameObject> panel;
+};
+DailyRewardPanel buildDailyRewardPanel(bm::GameObject& canvas, DailyReward& reward);
+
+// The settings panel (music, sound, graphics, look speed, field of view, the on-screen
+// buttons' size and opacity, inverted look, vibration), wired to `settings`, and its button
+// that opens the rating panel. Hidden.
+bm::GameObject& buildSettingsPanel(bm::GameObject& canvas, settingscript& settings,
+                                   std::function<void()> rate);
+// The star rating panel (feedback), hidden.
+bm::GameObject& buildRatingPanel(bm::GameObject& canvas);
+// The strip of two other games on the title (crosspromoz).
+bm::GameObject& buildCrossPromotion(bm::GameObject& parent);
 
 // The mission-select panel with its category, mode and mission sub-panels.
 struct MissionSelect {
@@ -34,10 +60,10 @@ struct TopBar {
 };
 TopBar buildTopBar(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
 
-// The overlays: language choice, quit confirmation, settings, the two loading screens and the
-// ad-loading overlay. All start hidden.
+// The overlays: language choice, quit confirmation, the loading screen and the ad-loading
+// overlay. All start hidden.
 struct Overlays {
-    bm::Ref<bm::GameObject> flagPanel, alreadySelect, quit, settings, loadingOpenWorld, adLoading;
+    bm::Ref<bm::GameObject> flagPanel, alreadySelect, quit, loadingOpenWorld, adLoading;
     std::vector<bm::Ref<bm::GameObject>> flagMarkers;
 };
 Overlays buildOverlays(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);

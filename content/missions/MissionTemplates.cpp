@@ -46,8 +46,9 @@ struct Builder {
     }
 
     void missionCar(int number, VehicleModel model, Vec4 paint) {
-        GameObject& car = buildVehicle(scene, model, str("MissionCar", number),
-                                       {plan.carSpawn, plan.carYaw, paint, /*asTemplate=*/true});
+        GameObject& car =
+            buildVehicle(scene, model, str("MissionCar", number),
+                         {.position = plan.carSpawn, .yaw = plan.carYaw, .paint = paint, .asTemplate = true});
         level.Pessenger_Car = &car;
         GameObject& spawn = parts::object(scene, "Car_SpawnPos", {}, &root.transform());
         spawn.transform().setPosition(plan.carSpawn + Vec3(0.f, 0.4f, 0.f));

@@ -12,7 +12,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/FirebaseHandler.h"
+#include "game/frontend/DailyReward.h"
 #include "game/frontend/Korvath_MainMenu.h"
+#include "game/frontend/carselection.h"
+#include "game/frontend/settingscript.h"
 
 namespace content {
 
@@ -65,6 +68,8 @@ void buildMainMenuScene(Scene& scene) {
     rig.focus = stage.spot;
     rig.closeUpWhile = stage.stand;
     auto& menu = menuObject.addComponent<Korvath_MainMenu>();
+    auto& daily = menuObject.addComponent<DailyReward>();
+    daily.secondsToWait = 24 * 60 * 60;
     Ref<Korvath_MainMenu> ref = &menu;
     menuObject.addComponent<MenuBackKey>().menu = ref;
     scene.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>();
@@ -73,6 +78,7 @@ void buildMainMenuScene(Scene& scene) {
     menu.MainMenu_panel = &menu::buildTitleScreen(canvas, ref);
     menu.Korvath_GunSelection = &menu::buildOutfitScreen(canvas, stage, ref);
     menu.Korvath_GunSelection1 = &menu::buildGunScreen(canvas, stage, ref);
+    menu.carselection = &menu::buildGarageScreen(canvas, ref, &menu.Cars_Select);
     const menu::MissionSelect missions = menu::buildMissionSelect(canvas, ref);
     menu.Korvath_LevelSelection = missions.panel;
     menu.category_select = missions.category;
@@ -83,10 +89,31 @@ void buildMainMenuScene(Scene& scene) {
     menu.cashtext = bar.cash;
     menu.back = bar.back;
     menu.exit = bar.exit;
+    // Free look in the garage hides Back until it ends.
+    if (menu.Cars_Select) menu.Cars_Select->backgame = bar.back;
+    menu::buildDailyRewardPanel(canvas, daily);
     const menu::Overlays overlays = menu::buildOverlays(canvas, ref);
     menu.loadingpanel = overlays.loadingOpenWorld;
     menu.ad_loading = overlays.adLoading;
-    menu.settingp = overlays.settings;
+    // The settings live on the menu's object, so the saved levels apply as the menu starts.
+    auto& settings = menuObject.addComponent<settingscript>();
+    GameObject& rating = menu::buildRatingPanel(canvas);
+    Ref<GameObject> ratingRef = &rating;
+    // Rating closes the settings: the stars are the one thing on screen.
+    menu.settingp = &menu::buildSettingsPanel(canvas, settings, [ratingRef, ref] {
+        if (ref && ref->settingp) ref->settingp->setActive(false);
+        if (ratingRef) ratingRef->setActive(true);
+    });
+    // The panel sets its own sources' volumes itself: they are not on the player's channels.
+    settings.Sound = menuObject.getComponent<AudioSource>();
+    settings.Sound->channel = AudioSource::Channel::Own;
+    GameObject& music = scene.createGameObject("MenuMusic");
+    auto& track = music.addComponent<AudioSource>();
+    track.channel = AudioSource::Channel::Own;
+    static const ClipRef theme = SoundSynth::menuTheme();
+    track.clip = theme;
+    track.loop = true;
+    settings.Music = {&track};
     menu.quitp = overlays.quit;
     menu.FlagPanel = overlays.flagPanel;
     menu.flagselect = overlays.flagMarkers;

@@ -11,6 +11,8 @@
 #include "content/world/CityBuilder.h"
 #include "content/world/CityHero.h"
 #include "content/world/CityNavigation.h"
+#include "content/world/CityNight.h"
+#include "content/world/CityPedestrians.h"
 #include "content/world/DemoFlight.h"
 #include "content/world/GameLayers.h"
 #include "content/world/OpenWorldUi.h"
@@ -72,7 +74,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     GameplayParts out;
     out.city = generateCity(openWorldCityConfig());
     const CityLayout& city = out.city;
-    buildCity(scene, city);
+    buildDayNight(scene, buildCity(scene, city));
     // The navigation mesh is built when the scene goes live, from the walkable city alone (or
     // taken from the build started ahead at the splash).
     auto& navigation = scene.createGameObject("Navigation").addComponent<NavMeshSource>();
@@ -115,7 +117,8 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
     buildParkedVehicles(scene, city);
-    buildCityTraffic(scene, city, hero.hero->transform());
+    const CityTraffic traffic = buildCityTraffic(scene, city, hero.hero->transform());
+    addCityPedestrians(scene, *traffic.controller);
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;

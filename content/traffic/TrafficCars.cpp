@@ -62,7 +62,6 @@ GameObject& carTemplate(Scene& scene, const Look& look, int n) {
     auto& horn = root.addComponent<AudioSource>();
     horn.clip = SoundSynth::horn();
     horn.playOnAwake = false;
-    horn.volume = 0.8f;
     driver.horn = &horn;
     auto& cleanUp = root.addComponent<DestroyGameObject>();
     cleanUp.vehicle = true;

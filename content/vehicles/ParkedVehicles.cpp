@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "content/frontend/GarageCatalogue.h"
 #include "content/vehicles/VehicleModels.h"
 #include "engine/core/Str.h"
+#include "game/core/SavedKeys.h"
 
 namespace content {
 
@@ -48,6 +50,18 @@ std::vector<Ref<GameObject>> buildParkedVehicles(Scene& scene, const CityLayout&
         at.y = 0.f;
         out.emplace_back(&buildVehicle(scene, p.model, str("ParkedCar_", ++n), {at, yaw, p.paint}));
     }
+    // The player's own vehicle from the garage, painted as he left it, at the back of the row
+    // (the row faces toward the road's start, so nothing parked drives into it).
+    const auto& garage = catalogue::garage();
+    int chosen = SavedKeys::Carz.get();
+    if (chosen < 0 || chosen >= static_cast<int>(garage.size()) || SavedKeys::costcarz.get(chosen) != 0)
+        chosen = 0;
+    Vec3 at = glm::mix(nearest->from, nearest->to, 0.86f) - right * kerb;
+    at.y = 0.f;
+    VehiclePlacement own{at, yaw, catalogue::garageBody(chosen)};
+    own.rims = catalogue::garageRims(chosen);
+    out.emplace_back(
+        &buildVehicle(scene, garage[chosen].model, vehicleRootName(garage[chosen].model, "MyVehicle"), own));
     return out;
 }
 

@@ -204,7 +204,7 @@ GameObject& buildVehicle(Scene& scene, VehicleModel model, const std::string& na
         parts::box(root, Vec3(2.f, 0.3f, 3.f), Vec3(0.f, 0.15f, 0.3f));  // skids
     root.addComponent<AIVehicle>();
     addBlobShadow(root, 0.5f * std::max(p.collider.x, p.collider.z));
-    const Shell shell = vehicleparts::buildShell(scene, root, model, d, at.paint);
+    const Shell shell = vehicleparts::buildShell(scene, root, model, d, at.paint, at.rims);
 
     VehicleController& drive = controller(root, model, d, shell);
     auto& engine = root.addComponent<AudioSource>();

@@ -17,7 +17,8 @@ struct VehiclePlacement {
     bm::Vec3 position{0.f};
     float yaw = 0.f;
     bm::Vec4 paint{0.8f, 0.1f, 0.1f, 1.f};
-    bool asTemplate = false;  // a template copied later (the phone's vehicles)
+    bool asTemplate = false;                 // a template copied later (the phone's vehicles)
+    bm::Vec4 rims{0.7f, 0.72f, 0.75f, 1.f};  // the wheels' hubs
 };
 
 bm::GameObject& buildVehicle(bm::Scene& scene, VehicleModel model, const std::string& name,

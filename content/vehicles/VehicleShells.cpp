@@ -13,7 +13,6 @@ namespace {
 
 const Vec4 kGlass{0.16f, 0.22f, 0.3f, 1.f};
 const Vec4 kTyre{0.08f, 0.08f, 0.09f, 1.f};
-const Vec4 kHub{0.7f, 0.72f, 0.75f, 1.f};
 const Vec4 kTrim{0.12f, 0.12f, 0.14f, 1.f};
 const Vec4 kLamp{1.f, 0.97f, 0.82f, 1.f};
 const Vec4 kTailLamp{0.45f, 0.04f, 0.04f, 1.f};
@@ -29,13 +28,14 @@ MeshRenderer& part(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh,
 }
 
 // A wheel: the tyre about the x axis and a hub bar, so its turning shows.
-Transform& wheel(Scene& scene, Transform& root, const char* name, Vec3 at, float radius, float width) {
+Transform& wheel(Scene& scene, Transform& root, const char* name, Vec3 at, float radius, float width,
+                 const std::shared_ptr<Material>& hub) {
     GameObject& w = parts::object(scene, name, {at}, &root);
     w.setLayer(layers::Vehicle);
     auto mesh = parts::compound(
         {{MeshShapes::cylinder(radius, width, 14), parts::at(Vec3(0.f), Vec3(1.f), {0, 0, 90})},
          {MeshShapes::box(Vec3(width + 0.02f, radius * 1.3f, radius * 0.25f)), parts::at(Vec3(0.f))}});
-    part(scene, "Tyre", mesh, {parts::lit(kTyre), parts::lit(kHub)}, w.transform());
+    part(scene, "Tyre", mesh, {parts::lit(kTyre), hub}, w.transform());
     return w.transform();
 }
 
@@ -80,6 +80,7 @@ Transform& doorAt(Scene& scene, Transform& root, const char* name, Vec3 hinge, V
 
 void carBody(Scene& scene, Transform& root, VehicleModel model, const Dims& d, Vec4 colour, Shell& out) {
     auto paint = parts::lit(colour);
+    out.paint = paint;
     auto glass = parts::lit(kGlass);
     auto trim = parts::lit(kTrim);
     const bool sports = model == VehicleModel::SportsCar;
@@ -127,13 +128,15 @@ void carBody(Scene& scene, Transform& root, VehicleModel model, const Dims& d, V
     const float y = d.wheelRadius;
     for (float z : {d.axleFront, d.axleRear})
         for (float x : {-d.track, d.track})
-            out.wheels.emplace_back(&wheel(scene, root, "Wheel", {x, y, z}, d.wheelRadius, d.wheelWidth));
+            out.wheels.emplace_back(
+                &wheel(scene, root, "Wheel", {x, y, z}, d.wheelRadius, d.wheelWidth, out.rims));
 }
 
 void bikeBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& out) {
     GameObject& frame = parts::object(scene, "Model", {}, &root);
     out.leanPivot = &frame.transform();
     auto paint = parts::lit(colour);
+    out.paint = paint;
     auto trim = parts::lit(kTrim);
     auto body = parts::compound({
         {MeshShapes::box({0.34f, 0.3f, 0.7f}), at({0.f, 0.8f, 0.2f})},     // tank
@@ -146,11 +149,12 @@ void bikeBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& 
     lamps(scene, frame.transform(), d, 0.85f, out, false);
     for (float z : {d.axleFront, d.axleRear})
         out.wheels.emplace_back(
-            &wheel(scene, root, "Wheel", {0.f, d.wheelRadius, z}, d.wheelRadius, d.wheelWidth));
+            &wheel(scene, root, "Wheel", {0.f, d.wheelRadius, z}, d.wheelRadius, d.wheelWidth, out.rims));
 }
 
 void tankBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& out) {
     auto paint = parts::lit(colour);
+    out.paint = paint;
     auto trim = parts::lit(kTrim);
     auto hull = parts::compound({
         {MeshShapes::box({d.width * 0.8f, 0.9f, d.length}), at({0.f, 1.15f, 0.f})},
@@ -176,12 +180,13 @@ void tankBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& 
     lamps(scene, root, d, 1.2f, out);
     for (float z : {-2.4f, -0.8f, 0.8f, 2.4f})
         for (float x : {-d.track, d.track})
-            out.wheels.emplace_back(
-                &wheel(scene, root, "RoadWheel", {x, d.wheelRadius, z}, d.wheelRadius, d.wheelWidth));
+            out.wheels.emplace_back(&wheel(scene, root, "RoadWheel", {x, d.wheelRadius, z}, d.wheelRadius,
+                                           d.wheelWidth, out.rims));
 }
 
 void helicopterBody(Scene& scene, Transform& root, const Dims& d, Vec4 colour, Shell& out) {
     auto paint = parts::lit(colour);
+    out.paint = paint;
     auto glass = parts::lit(kGlass);
     auto trim = parts::lit(kTrim);
     auto body = parts::compound({
@@ -234,8 +239,9 @@ Dims dimsOf(VehicleModel model) {
     return d;
 }
 
-Shell buildShell(Scene& scene, GameObject& root, VehicleModel model, const Dims& d, Vec4 paint) {
+Shell buildShell(Scene& scene, GameObject& root, VehicleModel model, const Dims& d, Vec4 paint, Vec4 rims) {
     Shell out;
+    out.rims = parts::lit(rims);
     switch (model) {
         case VehicleModel::Motorbike:
             bikeBody(scene, root.transform(), d, paint, out);

@@ -6,6 +6,7 @@
 
 #include "content/vehicles/VehicleModels.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 
 namespace content::vehicleparts {
 
@@ -25,8 +26,12 @@ struct Shell {
     bm::Ref<bm::Transform> turret;
     std::vector<bm::Ref<bm::Transform>> rotors;
     bm::Ref<bm::Transform> leanPivot;
+    // Shared by every painted part and by every wheel's hub: recolouring one repaints all.
+    std::shared_ptr<bm::Material> paint, rims;
 };
 
-Shell buildShell(bm::Scene& scene, bm::GameObject& root, VehicleModel model, const Dims& d, bm::Vec4 paint);
+inline const bm::Vec4 kHubColour{0.7f, 0.72f, 0.75f, 1.f};
+Shell buildShell(bm::Scene& scene, bm::GameObject& root, VehicleModel model, const Dims& d, bm::Vec4 paint,
+                 bm::Vec4 rims = kHubColour);
 
 }  // namespace content::vehicleparts

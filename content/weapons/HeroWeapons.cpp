@@ -245,21 +245,9 @@ GameObject& rockPortal(Scene& scene, GameObject& hero, GameObject*& rocksOut) {
 
 GameObject& summonSparkle(Scene& scene) {
     GameObject& t = scene.createTemplate("CarParticle");
-    ParticleSystem& p = t.addComponent<ParticleSystem>();
-    p.looping = false;
-    p.duration = 0.5f;
-    p.rateOverTime = 0.f;
-    p.bursts = {{0.f, 50}};
+    ParticleSystem& p = particleBurst(t, 50, 4.f, 1.f, 0.3f, {0.4f, 0.9f, 1.f, 1.f});
     p.coneAngle = 30.f;
     p.shapeRadius = 1.5f;
-    p.startSpeed = 4.f;
-    p.startLifetime = 1.f;
-    p.startSize = 0.3f;
-    p.fadeOut = true;
-    p.startColor = {0.4f, 0.9f, 1.f, 1.f};
-    auto glow = parts::unlit(Vec4(1.f));
-    glow->blend = BlendMode::Additive;
-    p.setMaterial(glow);
     t.transform().setEulerAngles({-90.f, 0.f, 0.f});
     auto& pooled = t.addComponent<weaponkit::PooledEffect>();
     pooled.lifeTime = 1.2f;

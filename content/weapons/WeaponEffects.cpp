@@ -22,7 +22,9 @@ std::shared_ptr<Material> glowing(Vec4 colour) {
     return m;
 }
 
-ParticleSystem& burst(GameObject& o, int count, float speed, float life, float size, Vec4 colour) {
+}  // namespace
+
+ParticleSystem& particleBurst(GameObject& o, int count, float speed, float life, float size, Vec4 colour) {
     auto& p = o.addComponent<ParticleSystem>();
     p.looping = false;
     p.duration = 0.1f;
@@ -37,8 +39,6 @@ ParticleSystem& burst(GameObject& o, int count, float speed, float life, float s
     p.setMaterial(glowing(Vec4(1.f)));
     return p;
 }
-
-}  // namespace
 
 GameObject& projectileTemplate(Scene& scene, const ProjectileLook& look) {
     GameObject& t = scene.createTemplate(look.name);
@@ -62,7 +62,7 @@ GameObject& projectileTemplate(Scene& scene, const ProjectileLook& look) {
 
 GameObject& muzzleFlashTemplate(Scene& scene, const char* name, Vec4 colour, float size) {
     GameObject& t = scene.createTemplate(name);
-    ParticleSystem& p = burst(t, 10, 3.f, 0.08f, 0.25f * size, colour);
+    ParticleSystem& p = particleBurst(t, 10, 3.f, 0.08f, 0.25f * size, colour);
     p.coneAngle = 25.f;
     parts::meshObject(scene, "Flash", MeshShapes::sphere(0.12f * size, 8, 6), glowing(colour), {}, false,
                       &t.transform());
@@ -74,8 +74,8 @@ GameObject& muzzleFlashTemplate(Scene& scene, const char* name, Vec4 colour, flo
 
 GameObject& explosionEffectTemplate(Scene& scene, const char* name, float size) {
     GameObject& t = scene.createTemplate(name);
-    ParticleSystem& fire =
-        burst(t, static_cast<int>(10 + 50 * size), 7.f * size, 0.8f, 0.6f * size, {1.f, 0.55f, 0.12f, 1.f});
+    ParticleSystem& fire = particleBurst(t, static_cast<int>(10 + 50 * size), 7.f * size, 0.8f, 0.6f * size,
+                                         {1.f, 0.55f, 0.12f, 1.f});
     fire.gravityModifier = 0.3f;
     auto& pooled = t.addComponent<weaponkit::PooledEffect>();
     pooled.lifeTime = 1.2f;

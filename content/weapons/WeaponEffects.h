@@ -6,6 +6,7 @@
 
 namespace bm {
 class GameObject;
+class ParticleSystem;
 class Scene;
 }  // namespace bm
 
@@ -24,6 +25,10 @@ struct ProjectileLook {
     bm::Vec4 colour{1.f, 0.85f, 0.4f, 1.f};
     bm::GameObject* explosion = nullptr;  // spawned where it stops
 };
+
+// A one-off burst of glowing particles on `o` in every direction (narrow it with coneAngle).
+bm::ParticleSystem& particleBurst(bm::GameObject& o, int count, float speed, float life, float size,
+                                  bm::Vec4 colour);
 
 bm::GameObject& projectileTemplate(bm::Scene& scene, const ProjectileLook& look);
 // A short burst of light at a muzzle.

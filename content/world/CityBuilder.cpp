@@ -1,6 +1,8 @@
 #include "content/world/CityBuilder.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "content/world/GameLayers.h"
 #include "content/world/RoadMarkings.h"
@@ -26,51 +28,110 @@ constexpr float kGroundMargin = 400.f;  // open land around the city, lost in th
 // floors high above a ground floor of shop fronts (its lowest quarter, kGroundFloor high).
 constexpr float kFacadeTile = 12.f;
 constexpr float kGroundFloor = 4.5f;
+constexpr int kFacadeSize = 128;
+constexpr int kFacadeStyles = 3;
 
-// Three window styles (square, tall, office bands), each lit in its own pattern; the wall
-// colour comes from the material.
+enum class FacadePart { Wall, Window, LitWindow, Frame, ShopGlass, Door, Awning };
+
+// What a texel of a facade shows, for one of three window styles (square, tall, office
+// bands). Both the facade and its night lights are painted from it, so the windows lit at
+// night are the ones drawn lit by day.
+FacadePart facadePart(int style, int x, int y) {
+    constexpr int cell = kFacadeSize / 4, floorRows = 24, windowsHeight = floorRows * 4;
+    const int cx = x % cell, column = x / cell;
+    if (y >= windowsHeight) {
+        // The shop floor: an awning stripe, then shop windows with a door in the second bay.
+        const int sy = y - windowsHeight;
+        if (sy < 4) return (x / 8) % 2 ? FacadePart::Awning : FacadePart::Frame;
+        if (sy >= 8 && cx >= 3 && cx < cell - 3)
+            return column == 1 && cx >= 10 && cx < 22 ? FacadePart::Door : FacadePart::ShopGlass;
+        return FacadePart::Wall;
+    }
+    const int cy = y % floorRows, floor = y / floorRows;
+    bool window = false;
+    switch (style) {
+        case 0:
+            window = cx >= 9 && cx < 23 && cy >= 6 && cy < 18;
+            break;
+        case 1:
+            window = cx >= 11 && cx < 21 && cy >= 3 && cy < 20;
+            break;
+        default:
+            window = cy >= 7 && cy < 17 && cx != 0 && cx != cell - 1;
+            break;
+    }
+    if (window && style != 2 && cx == 16) return FacadePart::Frame;  // the mullion
+    if (window) return (column * 5 + floor * 3 + style) % 7 == 0 ? FacadePart::LitWindow : FacadePart::Window;
+    if (cy >= 18 && cy < 20 && style == 0 && cx >= 8 && cx < 24) return FacadePart::Frame;  // the sill
+    return FacadePart::Wall;
+}
+
+// The facade by day; the wall colour comes from the material.
 std::shared_ptr<Texture> facadeTexture(int style) {
-    constexpr int n = 128, cell = n / 4, floorRows = 24, windowsHeight = floorRows * 4;
-    auto t = std::make_shared<Texture>(n, n);
-    const Vec4 wall(1.f), dark(0.32f, 0.38f, 0.46f, 1.f), lit(0.96f, 0.88f, 0.62f, 1.f);
-    const Vec4 frame(0.82f, 0.82f, 0.8f, 1.f), glass(0.28f, 0.36f, 0.42f, 1.f),
-        awning[] = {{0.75f, 0.2f, 0.18f, 1.f}, {0.2f, 0.45f, 0.3f, 1.f}, {0.2f, 0.3f, 0.6f, 1.f}};
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            Vec4 c = wall;
-            const int cx = x % cell, column = x / cell;
-            if (y < windowsHeight) {
-                const int cy = y % floorRows, floor = y / floorRows;
-                bool window = false;
-                switch (style) {
-                    case 0:
-                        window = cx >= 9 && cx < 23 && cy >= 6 && cy < 18;
-                        break;
-                    case 1:
-                        window = cx >= 11 && cx < 21 && cy >= 3 && cy < 20;
-                        break;
-                    default:
-                        window = cy >= 7 && cy < 17 && cx != 0 && cx != cell - 1;
-                        break;
-                }
-                const bool on = (column * 5 + floor * 3 + style) % 7 == 0;
-                if (window) c = on ? lit : dark;
-                if (window && style != 2 && cx == 16) c = frame;  // the mullion
-                if (!window && cy >= 18 && cy < 20 && style == 0 && cx >= 8 && cx < 24)
-                    c = frame;  // the sill
-            } else {
-                // The shop floor: an awning stripe, then shop windows with a door in the second bay.
-                const int sy = y - windowsHeight;
-                if (sy < 4)
-                    c = ((x / 8) % 2 ? awning[style % 3] : frame);
-                else if (sy >= 8 && cx >= 3 && cx < cell - 3)
-                    c = column == 1 && cx >= 10 && cx < 22 ? Vec4(0.2f, 0.16f, 0.12f, 1.f) : glass;
+    auto t = std::make_shared<Texture>(kFacadeSize, kFacadeSize);
+    const Vec4 awning[] = {{0.75f, 0.2f, 0.18f, 1.f}, {0.2f, 0.45f, 0.3f, 1.f}, {0.2f, 0.3f, 0.6f, 1.f}};
+    for (int y = 0; y < kFacadeSize; ++y)
+        for (int x = 0; x < kFacadeSize; ++x) {
+            Vec4 c(1.f);
+            switch (facadePart(style, x, y)) {
+                case FacadePart::Wall:
+                    break;
+                case FacadePart::Window:
+                    c = Vec4(0.32f, 0.38f, 0.46f, 1.f);
+                    break;
+                case FacadePart::LitWindow:
+                    c = Vec4(0.96f, 0.88f, 0.62f, 1.f);
+                    break;
+                case FacadePart::Frame:
+                    c = Vec4(0.82f, 0.82f, 0.8f, 1.f);
+                    break;
+                case FacadePart::ShopGlass:
+                    c = Vec4(0.28f, 0.36f, 0.42f, 1.f);
+                    break;
+                case FacadePart::Door:
+                    c = Vec4(0.2f, 0.16f, 0.12f, 1.f);
+                    break;
+                case FacadePart::Awning:
+                    c = awning[style % 3];
+                    break;
             }
             t->setPixel(x, y, c);
         }
     t->touch();
     t->name = "Facade" + std::to_string(style);
     t->anisotropy = 8.f;  // walls are mostly seen at a grazing angle down the street
+    return t;
+}
+
+// The facade's light of its own at night: the lit windows full, the shop windows dimmer,
+// the rest black.
+std::shared_ptr<Texture> facadeLightsTexture(int style) {
+    auto t = std::make_shared<Texture>(kFacadeSize, kFacadeSize);
+    for (int y = 0; y < kFacadeSize; ++y)
+        for (int x = 0; x < kFacadeSize; ++x) {
+            const FacadePart part = facadePart(style, x, y);
+            const float k = part == FacadePart::LitWindow ? 1.f : part == FacadePart::ShopGlass ? 0.6f : 0.f;
+            t->setPixel(x, y, Vec4(k, k, k, 1.f));
+        }
+    t->touch();
+    t->name = "FacadeLights" + std::to_string(style);
+    t->anisotropy = 8.f;
+    return t;
+}
+
+// A soft round pool of lamp light: bright in the middle, gone at the edge.
+std::shared_ptr<Texture> lightPoolTexture() {
+    constexpr int n = 32;
+    auto t = std::make_shared<Texture>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2.f - 1.f;
+            const float dy = (static_cast<float>(y) + 0.5f) / n * 2.f - 1.f;
+            const float k = std::max(0.f, 1.f - std::sqrt(dx * dx + dy * dy));
+            t->setPixel(x, y, Vec4(1.f, 1.f, 1.f, k * k));
+        }
+    t->touch();
+    t->name = "LampPool";
     return t;
 }
 
@@ -106,19 +167,25 @@ void buildBlocks(Scene& scene, const CityLayout& city) {
                       {Vec3(city.square.center.x, top, city.square.center.z)}, true);
 }
 
-void buildBuildings(Scene& scene, const CityLayout& city) {
+void buildBuildings(Scene& scene, const CityLayout& city, CityLights& lights) {
     static const std::array<Vec4, 6> kPalette = {
         Vec4(0.78f, 0.74f, 0.68f, 1.f), Vec4(0.56f, 0.60f, 0.66f, 1.f), Vec4(0.74f, 0.52f, 0.42f, 1.f),
         Vec4(0.45f, 0.47f, 0.50f, 1.f), Vec4(0.82f, 0.80f, 0.72f, 1.f), Vec4(0.58f, 0.50f, 0.44f, 1.f)};
     auto unitBox = MeshShapes::box();
-    const std::array<std::shared_ptr<Texture>, 3> facades = {facadeTexture(0), facadeTexture(1),
-                                                             facadeTexture(2)};
+    std::array<std::shared_ptr<Texture>, kFacadeStyles> facades, windowLights;
+    for (int style = 0; style < kFacadeStyles; ++style) {
+        facades[style] = facadeTexture(style);
+        windowLights[style] = facadeLightsTexture(style);
+    }
     std::array<std::shared_ptr<Material>, kPalette.size()> walls;
     for (size_t i = 0; i < walls.size(); ++i) {
         walls[i] = parts::lit(kPalette[i]);
         walls[i]->setMainTexture(facades[i % facades.size()]);
         walls[i]->setFloat("_FacadeTile", kFacadeTile);
         walls[i]->setFloat("_FacadeBase", kGroundFloor);
+        walls[i]->setTexture("_EmissionMap", windowLights[i % windowLights.size()]);
+        walls[i]->setColor("_EmissionColor", Vec4(0.f, 0.f, 0.f, 1.f));
+        lights.walls.push_back(walls[i]);
     }
     auto roof = parts::lit({0.32f, 0.32f, 0.34f, 1.f});
     int n = 0;
@@ -140,10 +207,12 @@ void buildBuildings(Scene& scene, const CityLayout& city) {
     }
 }
 
-void buildProps(Scene& scene, const CityLayout& city) {
+void buildProps(Scene& scene, const CityLayout& city, CityLights& lights) {
     using parts::at;
+    // The pool of light lies just above the pavement, under the lamp's head.
     auto lamp = parts::compound({{MeshShapes::cylinder(0.1f, 6.f, 8), at(Vec3(0.f, 3.f, 0.f))},
-                                 {MeshShapes::box(), at(Vec3(0.f, 6.f, 0.6f), Vec3(0.35f, 0.2f, 1.4f))}});
+                                 {MeshShapes::box(), at(Vec3(0.f, 6.f, 0.6f), Vec3(0.35f, 0.2f, 1.4f))},
+                                 {MeshShapes::plane(Vec2(7.f)), at(Vec3(0.f, 0.03f, 1.2f))}});
     auto tree = parts::compound({{MeshShapes::cylinder(0.25f, 3.f, 8), at(Vec3(0.f, 1.5f, 0.f))},
                                  {MeshShapes::sphere(2.f, 12, 8), at(Vec3(0.f, 4.5f, 0.f))}});
     auto bench =
@@ -153,6 +222,11 @@ void buildProps(Scene& scene, const CityLayout& city) {
     auto bin = MeshShapes::cylinder(0.3f, 0.9f, 10);
     auto metal = parts::lit({0.25f, 0.26f, 0.28f, 1.f});
     auto bulb = parts::unlit({1.f, 0.93f, 0.7f, 1.f});
+    auto pool = parts::unlit({1.f, 0.85f, 0.55f, 0.f});
+    pool->blend = BlendMode::Additive;
+    pool->setMainTexture(lightPoolTexture());
+    lights.bulbs = bulb;
+    lights.lampPools = pool;
     auto bark = parts::lit({0.36f, 0.26f, 0.17f, 1.f});
     auto leaves = parts::lit({0.22f, 0.48f, 0.2f, 1.f});
     auto wood = parts::lit({0.55f, 0.38f, 0.22f, 1.f});
@@ -166,7 +240,7 @@ void buildProps(Scene& scene, const CityLayout& city) {
         switch (p.kind) {
             case Prop::Kind::Lamp:
                 r = &parts::meshObject(scene, str("Lamp_", n), lamp, metal, pose, true);
-                r->materials = {metal, bulb};
+                r->materials = {metal, bulb, pool};
                 parts::box(r->gameObject(), Vec3(0.3f, 6.f, 0.3f), Vec3(0.f, 3.f, 0.f));
                 break;
             case Prop::Kind::Tree:
@@ -193,7 +267,7 @@ void buildProps(Scene& scene, const CityLayout& city) {
     }
 }
 
-void buildSky(Scene& scene, const CityLayout& city) {
+void buildSky(Scene& scene, const CityLayout& city, CityLights& lights) {
     RenderSettings& look = RenderSettings::current();
     look.skybox = RenderSettings::defaultSky();
     look.skybox->setColor("_TopColor", {0.25f, 0.47f, 0.82f, 1.f});
@@ -205,18 +279,21 @@ void buildSky(Scene& scene, const CityLayout& city) {
     look.fogEndDistance = city.halfExtent * 1.4f;
     look.ambientLight = {0.48f, 0.50f, 0.56f, 1.f};
     auto& sun = parts::object(scene, "Sun", {Vec3(0.f, 100.f, 0.f), Vec3(50.f, -30.f, 0.f)});
-    sun.addComponent<Light>().intensity = 1.05f;
+    lights.sun = &sun.addComponent<Light>();
+    lights.sun->intensity = 1.05f;
 }
 
 }  // namespace
 
-void buildCity(Scene& scene, const CityLayout& city) {
-    buildSky(scene, city);
+CityLights buildCity(Scene& scene, const CityLayout& city) {
+    CityLights lights;
+    buildSky(scene, city, lights);
     buildGround(scene, city);
     buildBlocks(scene, city);
-    buildBuildings(scene, city);
+    buildBuildings(scene, city, lights);
     buildRoadMarkings(scene, city);
-    buildProps(scene, city);
+    buildProps(scene, city, lights);
+    return lights;
 }
 
 }  // namespace content

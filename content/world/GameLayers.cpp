@@ -11,6 +11,7 @@ void defineGameLayers() {
     bm::LayerMask::define(Vehicle, "Vehicle");
     bm::LayerMask::define(Pickup, "Pickup");
     bm::LayerMask::define(Ragdoll, "Ragdoll");
+    bm::LayerMask::define(Pedestrian, "Pedestrian");
 }
 
 }  // namespace content::layers

@@ -9,6 +9,9 @@ inline constexpr int Player = 10;
 inline constexpr int Vehicle = 11;
 inline constexpr int Pickup = 12;   // mission starts, coins, health packs, reward pickups
 inline constexpr int Ragdoll = 13;  // the bones of ragdolls: they meet the world, not each other
+// Live pedestrians: their agents hold them on the ground, so they meet only what moves (the
+// hero, vehicles, each other), never the ground or the buildings.
+inline constexpr int Pedestrian = 14;
 
 void defineGameLayers();
 

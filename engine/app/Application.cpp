@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/core/WallClock.h"
+
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -87,6 +89,15 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     // The platform comes first: whether there is GL decides which renderer is installed.
     platform_ = makePlatform();
     if (!platform_) return;
+    if (!platform_->hasWindow()) {
+        // Headless runs are replayed and compared frame by frame: their calendar is a fixed day
+        // moved on by the run's own clock, so what counts days (the daily reward) plays the same
+        // every time.
+        Engine* engine = engine_.get();
+        WallClock::setSource(
+            [engine] { return kHeadlessCalendarStart + engine->clock().realtimeSinceStartup(); });
+        pinnedCalendar_ = true;
+    }
     installEngineSystems(*engine_, {.headless = options_.headless, .window = platform_->glWindow()});
     if (RenderSystem* r = engine_->system<RenderSystem>()) {
         r->setTraceFrames(options_.traceFrames);
@@ -190,6 +201,7 @@ std::unique_ptr<Platform> Application::makePlatform() {
 }
 
 Application::~Application() {
+    if (pinnedCalendar_) WallClock::setSource(nullptr);
     engine_.reset();
     Prefs::use(nullptr);
     Trace::close();
@@ -217,6 +229,11 @@ bool Application::openURL(const std::string& address) {
     Trace::write({{"type", "openURL"}, {"address", address}});
     if (!currentApp || !currentApp->platform_) return true;
     return currentApp->platform_->openURL(address);
+}
+
+void Application::vibrate(float strength, float seconds) {
+    Trace::write({{"type", "vibrate"}, {"strength", strength}, {"seconds", seconds}});
+    if (currentApp && currentApp->platform_) currentApp->platform_->vibrate(strength, seconds);
 }
 
 bool Application::isWebAddress(const std::string& address) {

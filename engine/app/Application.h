@@ -39,6 +39,9 @@ public:
     // --frames is reached. Returns the process exit code.
     int run();
 
+    // The calendar of a headless run starts here (UTC seconds: 2027-01-01 00:00).
+    static constexpr double kHeadlessCalendarStart = 1798761600.0;
+
     static Application* current();
     // --- for components ---
     static void quit();
@@ -47,6 +50,8 @@ public:
     static bool openURL(const std::string& address);
     static bool isWebAddress(const std::string& address);
     static bool hasWindow();
+    // Rumbles the player's gamepads (a phone's vibrator); a {"type":"vibrate"} trace record.
+    static void vibrate(float strength, float seconds);
     // Whether the internet is thought reachable: --online/--offline, a test's override, or a
     // non-loopback interface being up (checked at most once a frame).
     static bool internetReachable();
@@ -84,6 +89,7 @@ private:
     bool setUpReplay();
 
     ScriptPlayer* script_ = nullptr;
+    bool pinnedCalendar_ = false;
     Monkey* monkey_ = nullptr;
     ReplayCheck* replay_ = nullptr;
     std::map<long long, double> replayFrameTimes_;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 
@@ -89,6 +91,25 @@ std::unique_ptr<AudioOutput> DesktopServices::openAudioOutput(std::string* error
 HttpAnswer DesktopServices::httpGet(const std::string& host, int port, const std::string& path,
                                     const std::string& userAgent, double timeoutSeconds) {
     return posixHttpGet(host, port, path, userAgent, timeoutSeconds);
+}
+
+int DesktopServices::utcOffsetSeconds(double utcSeconds) {
+    const std::time_t at = static_cast<std::time_t>(std::floor(utcSeconds));
+    std::tm local{};
+    if (!localtime_r(&at, &local)) return 0;
+    return static_cast<int>(local.tm_gmtoff);
+}
+
+bool DesktopServices::copyToClipboard(const std::string& text, std::string* error) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (error) *error = "no window, so no clipboard";
+        return false;
+    }
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<DeviceServices> deviceServices() {

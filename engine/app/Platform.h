@@ -38,6 +38,14 @@ public:
     // timeout. Blocks: the caller runs it on a thread of its own.
     virtual HttpAnswer httpGet(const std::string& host, int port, const std::string& path,
                                const std::string& userAgent, double timeoutSeconds) = 0;
+    // The device's time zone: seconds local time is ahead of UTC at the instant `utcSeconds`
+    // (summer time included). A device that cannot tell answers 0.
+    virtual int utcOffsetSeconds(double /*utcSeconds*/) { return 0; }
+    // Puts `text` on the system clipboard; false (and `error` says why) when there is none.
+    virtual bool copyToClipboard(const std::string& /*text*/, std::string* error) {
+        if (error) *error = "this device has no clipboard";
+        return false;
+    }
 };
 
 // The installed services (the desktop's until another is installed). Safe on any thread.
@@ -59,6 +67,9 @@ public:
     virtual double seconds() const = 0;
     // Opens an address in the device's browser or store; true when it was handed on.
     virtual bool openURL(const std::string& address) = 0;
+    // Shakes the player's hands: every gamepad's rumble motors (a phone's vibrator) at
+    // `strength` 0..1 for `seconds`. A device without any does nothing.
+    virtual void vibrate(float /*strength*/, float /*seconds*/) {}
     // The GL surface the renderer draws into; null: nothing is drawn.
     virtual GlWindow* glWindow() { return nullptr; }
 };

@@ -70,6 +70,13 @@ int SdlInput::slotOf(SDL_JoystickID id) const {
     return it == pads_.end() ? -1 : it->second.slot;
 }
 
+void SdlInput::rumble(float strength, float seconds) {
+    if (!(strength > 0.f) || !(seconds > 0.f)) return;
+    const auto level = static_cast<Uint16>(std::min(strength, 1.f) * 0xffff);
+    const auto ms = static_cast<Uint32>(std::min(seconds, 5.f) * 1000.f);
+    for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad.controller, level, level, ms);
+}
+
 void SdlInput::padAdded(int deviceIndex, RawInput& in) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (pads_.count(id)) return;  // SDL also reports controllers present at start-up

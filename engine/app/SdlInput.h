@@ -27,6 +27,8 @@ public:
 
     static Key keyFromSdl(SDL_Keycode key);
     int padCount() const { return static_cast<int>(pads_.size()); }
+    // Every open gamepad rumbles at `strength` 0..1 for `seconds` (pads without motors ignore it).
+    void rumble(float strength, float seconds);
 
 private:
     Vec2 toPixels(float x, float y) const { return {x * scale_.x, y * scale_.y}; }

@@ -22,6 +22,7 @@ public:
     void present() override { window_->swap(); }
     double seconds() const override;
     bool openURL(const std::string& address) override;
+    void vibrate(float strength, float seconds) override { input_->rumble(strength, seconds); }
     GlWindow* glWindow() override { return window_.get(); }
 
     // One event: input, window and application notifications. False when it asks to quit.

@@ -6,6 +6,7 @@ namespace bm {
 
 AudioSource::AudioSource(const AudioSource& other)
     : Behaviour(other),
+      channel(other.channel),
       clip(other.clip),
       volume(other.volume),
       pitch(other.pitch),

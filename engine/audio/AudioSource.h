@@ -15,6 +15,10 @@ namespace bm {
 
 class AudioSource : public Behaviour {
 public:
+    // Which of the listener's channel volumes it is heard at (AudioListener::channelVolume);
+    // Own: none, its volume alone (a source whose volume already carries the player's level).
+    enum class Channel { Effects, Music, Own };
+    Channel channel = Channel::Effects;
     ClipRef clip;
     float volume = 1.f;  // 0..1
     float pitch = 1.f;   // playback speed, 0.01..8

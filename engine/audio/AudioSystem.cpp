@@ -101,7 +101,8 @@ void AudioSystem::startVoice(AudioSource& s, const ClipRef& clip, float scale, b
     v.clip = clip->name();
     v.scale = scale;
     v.main = main;
-    v.sentGain = Mathf::clamp01(s.volume) * scale * (s.mute ? 0.f : 1.f);
+    v.sentGain =
+        Mathf::clamp01(s.volume) * AudioListener::channelVolume(s.channel) * scale * (s.mute ? 0.f : 1.f);
     v.sentPitch = s.pitch;
     v.sentLoop = main && s.loop;
     mixer_->play(v.id, clip, {v.sentGain, v.sentPitch, v.sentLoop});
@@ -136,7 +137,8 @@ void AudioSystem::syncParams() {
         AudioSource* s = r.get();
         if (!s) continue;
         for (auto& v : s->voices_) {
-            const float gain = Mathf::clamp01(s->volume) * v.scale * (s->mute ? 0.f : 1.f);
+            const float gain = Mathf::clamp01(s->volume) * AudioListener::channelVolume(s->channel) *
+                               v.scale * (s->mute ? 0.f : 1.f);
             const bool loop = v.main && s->loop;
             if (gain == v.sentGain && s->pitch == v.sentPitch && loop == v.sentLoop) continue;
             v.sentGain = gain;

@@ -166,4 +166,27 @@ ClipRef SoundSynth::uiBeep() {
                 [](float t, size_t) { return 0.4f * std::sin(kTwoPi * 880.f * t) * edges(t, 0.09f, 0.01f); });
 }
 
+ClipRef SoundSynth::menuTheme() {
+    // 96 beats a minute, four chords of two bars; every note's envelope closes inside its beat,
+    // so the end meets the start without a click.
+    constexpr float kBeat = 60.f / 96.f;
+    constexpr int kBeats = 32;
+    const float roots[] = {110.f, 87.31f, 130.81f, 98.f};  // A2, F2, C3, G2
+    const float arpeggio[] = {1.f, 1.5f, 2.f, 2.5198f};    // root, fifth, octave, tenth
+    return make("menu theme", kBeat * kBeats, [&](float t, size_t) {
+        const int beat = static_cast<int>(t / kBeat) % kBeats;
+        const float inBeat = t - static_cast<float>(static_cast<int>(t / kBeat)) * kBeat;
+        const float root = roots[beat / 8];
+        const float bass =
+            std::sin(kTwoPi * root * 0.5f * t) * std::exp(-inBeat * 2.5f) * edges(inBeat, kBeat, 0.01f);
+        const float half = kBeat * 0.5f;
+        const int step = static_cast<int>(inBeat / half);
+        const float inStep = inBeat - static_cast<float>(step) * half;
+        const float note = root * arpeggio[(beat * 2 + step) % 4] * 2.f;
+        const float lead = (std::sin(kTwoPi * note * t) + 0.3f * std::sin(kTwoPi * note * 2.f * t)) *
+                           std::exp(-inStep * 6.f) * edges(inStep, half, 0.005f);
+        return 0.32f * bass + 0.16f * lead;
+    });
+}
+
 }  // namespace bm

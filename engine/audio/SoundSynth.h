@@ -23,7 +23,8 @@ struct SoundSynth {
     static ClipRef laserHum();  // loopable
     static ClipRef coinChime();
     static ClipRef uiBeep();
-    static ClipRef horn();  // a car's twin horn
+    static ClipRef menuTheme();  // loopable: eight bars of a slow synth groove
+    static ClipRef horn();       // a car's twin horn
 };
 
 }  // namespace bm

@@ -54,6 +54,27 @@ struct NavCrowd::Impl {
         return static_cast<unsigned char>(filterMasks.size() - 1);
     }
 
+    // Slot 0 keeps DetourCrowd's own sampling (High); 1 and 2 sample fewer velocities.
+    static unsigned char avoidanceSlot(ObstacleAvoidance quality) {
+        switch (quality) {
+            case ObstacleAvoidance::Low:
+                return 1;
+            case ObstacleAvoidance::Medium:
+                return 2;
+            default:
+                return 0;
+        }
+    }
+    void setUpAvoidance() {
+        dtObstacleAvoidanceParams params = *crowd->getObstacleAvoidanceParams(0);
+        params.adaptiveDivs = 5;
+        params.adaptiveRings = 2;
+        params.adaptiveDepth = 1;
+        crowd->setObstacleAvoidanceParams(1, &params);
+        params.adaptiveDepth = 2;
+        crowd->setObstacleAvoidanceParams(2, &params);
+    }
+
     dtCrowdAgentParams paramsFor(NavMeshAgent& a, float maxSpeed) {
         dtCrowdAgentParams p{};
         p.radius = std::min(std::max(a.radius, 0.01f), kMaxAgentRadius);
@@ -62,9 +83,9 @@ struct NavCrowd::Impl {
         p.maxSpeed = std::max(maxSpeed, 0.f);
         p.collisionQueryRange = p.radius * 12.f;
         p.pathOptimizationRange = p.radius * 30.f;
-        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                        DT_CROWD_OBSTACLE_AVOIDANCE;
-        p.obstacleAvoidanceType = 0;
+        p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+        if (a.obstacleAvoidance != ObstacleAvoidance::None) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        p.obstacleAvoidanceType = avoidanceSlot(a.obstacleAvoidance);
         p.queryFilterType = filterSlot(a.areaMask);
         p.separationWeight = 0.f;
         return p;
@@ -121,6 +142,7 @@ bool NavCrowd::init(NavMeshRuntime& mesh) {
         return false;
     }
     m.mesh = &mesh;
+    m.setUpAvoidance();
     m.filterSlot(kNavAllAreas);
     return true;
 }
@@ -207,7 +229,8 @@ void NavCrowd::tick(float dt, const std::vector<NavMeshAgent*>& agents) {
         const dtCrowdAgentParams& now = ag->params;
         if (wanted.radius != now.radius || wanted.height != now.height ||
             wanted.maxAcceleration != now.maxAcceleration || wanted.maxSpeed != now.maxSpeed ||
-            wanted.queryFilterType != now.queryFilterType)
+            wanted.queryFilterType != now.queryFilterType || wanted.updateFlags != now.updateFlags ||
+            wanted.obstacleAvoidanceType != now.obstacleAvoidanceType)
             m.crowd->updateAgentParameters(a->crowdIndex_, &wanted);
     }
     if (dt > 0.f) m.crowd->update(dt, nullptr);

@@ -17,7 +17,8 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       areaMask(other.areaMask),
       isStopped(other.isStopped),
       updatePosition(other.updatePosition),
-      updateRotation(other.updateRotation) {}
+      updateRotation(other.updateRotation),
+      obstacleAvoidance(other.obstacleAvoidance) {}
 
 void NavMeshAgent::onEnable() {
     system_ = NavigationSystem::current();

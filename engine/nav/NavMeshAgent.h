@@ -22,6 +22,10 @@ namespace bm {
 
 class NavigationSystem;
 
+// How hard an agent looks for a way round the others: each step up samples more velocities.
+// A crowd of extras steers well enough with Low at a fraction of High's cost.
+enum class ObstacleAvoidance { None, Low, Medium, High };
+
 class NavMeshAgent final : public Behaviour {
 public:
     NavMeshAgent() = default;
@@ -39,6 +43,7 @@ public:
     bool isStopped = false;  // holds the agent where it is; the path is kept
     bool updatePosition = true;
     bool updateRotation = true;
+    ObstacleAvoidance obstacleAvoidance = ObstacleAvoidance::High;
 
     // Plans a path to the mesh point nearest `target`. False when the agent is not on the
     // mesh or nothing of the mesh is near the target.

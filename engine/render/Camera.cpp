@@ -57,6 +57,10 @@ Mat4 Camera::worldToCameraMatrix() const {
     return glm::inverse(glm::translate(Mat4(1.f), t.position()) * glm::mat4_cast(t.rotation()));
 }
 
+float Camera::drawnFieldOfView() const {
+    return Mathf::clamp(fieldOfView + fieldOfViewOffset, 0.01f, 179.f);
+}
+
 Mat4 Camera::projectionMatrix() const {
     return projectionMatrix(aspect());
 }
@@ -68,7 +72,7 @@ Mat4 Camera::projectionMatrix(float a, float farPlane) const {
         const float h = orthographicSize;
         return glm::orthoLH_NO(-h * a, h * a, -h, h, n, f);
     }
-    return glm::perspectiveLH_NO(Mathf::clamp(fieldOfView, 0.01f, 179.f) * kDeg2Rad, a, n, f);
+    return glm::perspectiveLH_NO(drawnFieldOfView() * kDeg2Rad, a, n, f);
 }
 
 Vec3 Camera::worldToViewportPoint(Vec3 world) const {
@@ -89,7 +93,7 @@ Vec3 Camera::worldToScreenPoint(Vec3 world) const {
 static Vec3 cameraPoint(const Camera& c, Vec2 viewport, float z) {
     const float nx = viewport.x * 2.f - 1.f, ny = 1.f - viewport.y * 2.f;
     if (c.orthographic) return {nx * c.orthographicSize * c.aspect(), ny * c.orthographicSize, z};
-    const float ty = std::tan(Mathf::clamp(c.fieldOfView, 0.01f, 179.f) * 0.5f * kDeg2Rad);
+    const float ty = std::tan(c.drawnFieldOfView() * 0.5f * kDeg2Rad);
     return {nx * ty * c.aspect() * z, ny * ty * z, z};
 }
 

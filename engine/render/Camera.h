@@ -18,6 +18,9 @@ enum class CameraClear { Skybox, SolidColor, DepthOnly, Nothing };
 class Camera : public Behaviour {
 public:
     float fieldOfView = 60.f;  // vertical, degrees
+    // Added to fieldOfView when drawing: a player's own preference on top of what play sets.
+    float fieldOfViewOffset = 0.f;
+    float drawnFieldOfView() const;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;
     bool orthographic = false;

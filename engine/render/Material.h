@@ -6,8 +6,10 @@
 // Shaders: Standard (lit by the sun and the ambient light, fogged), Unlit (colour and
 // textures only, fogged). Both read "_Color" x "_MainTex" x vertex colour; Standard adds
 // "_DetailAlbedoMap" (x2, so mid-grey leaves the colour as it is) at higher quality levels;
-// Unlit multiplies "_Noise" (beams and ropes scroll it). A texture's scale and offset apply to
-// that texture's uvs.
+// Unlit multiplies "_Noise" (beams and ropes scroll it). Both add "_EmissionColor" x
+// "_EmissionMap" (white without a map, on the main texture's uvs) after the lighting: light of
+// the surface's own, such as lit windows at night. A texture's scale and offset apply to that
+// texture's uvs.
 #include <map>
 #include <memory>
 #include <string>

@@ -13,6 +13,7 @@ public:
     // Runs onClick if the button takes input; returns whether it did.
     bool press();
     void onPointerClick() override { press(); }
+    bool takesTaps() const override { return true; }
 };
 
 }  // namespace bm

@@ -52,6 +52,9 @@ public:
     virtual void onPointerClick() {}
     // Enter / pad A on the focused control, a tap by name, ui::press().
     virtual void onSubmit() { onPointerClick(); }
+    // Whether a tap by name presses it (buttons, toggles, pickers); sliders and on-screen
+    // game controls are dragged or held instead.
+    virtual bool takesTaps() const { return false; }
     // An arrow or d-pad direction while focused (x right, y down); true when the control used
     // it (a slider moves its value) so the focus stays.
     virtual bool onMove(Vec2 /*direction*/) { return false; }

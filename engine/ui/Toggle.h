@@ -24,6 +24,7 @@ public:
     // Flips the value as a player's press would; false when it takes no input.
     bool press();
     void onPointerClick() override { press(); }
+    bool takesTaps() const override { return true; }
     void onEnable() override;
     void onDisable() override;
 

@@ -118,10 +118,10 @@ UiTree::Tap UiSystem::tapTarget(const std::string& name) {
         if (o->name() != name) continue;
         exists = true;
         for (Selectable* s : o->getComponents<Selectable>())
-            if (dynamic_cast<Button*>(s) || dynamic_cast<Toggle*>(s)) return {nullptr, name + " is hidden"};
+            if (s->takesTaps()) return {nullptr, name + " is hidden"};
     }
     tap.refusal = exists
-                      ? name + " is not a button or toggle"
+                      ? name + " is not a control a tap presses"
                       : "there is no object named " + name + " in " + engine_.scenes().activeScene().name();
     return tap;
 }

@@ -139,7 +139,7 @@ UiTree::Tap UiTree::tapNamed(const std::string& name) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         if (it->object->name() != name) continue;
         for (Selectable* s : it->object->getComponents<Selectable>()) {
-            if (!dynamic_cast<Button*>(s) && !dynamic_cast<Toggle*>(s)) continue;
+            if (!s->takesTaps()) continue;
             std::string refusal;
             const Vec2 centre = it->placement.screen.center();
             const Vec2 screen = screenSize();

@@ -150,6 +150,8 @@ void DamageManager::enemyDeath() {
 void DamageManager::pedestrianDeath() {
     hideBar();
     Spawining();
+    // A walker may make his ragdoll only when it is needed.
+    if (auto* walker = getComponent<AICharacterControl>()) walker->DisableRagdoll(true);
     ragdoll();
     if (auto* agent = getComponent<NavMeshAgent>(); agent && agent->enabled() && agent->isOnNavMesh()) {
         agent->isStopped = true;

@@ -85,11 +85,24 @@ inline constexpr IndexedIntKey costgunz{"costgunz"};
 inline constexpr IndexedIntKey costcarz{"costcarz"};
 inline constexpr IndexedIntKey RewardedAdForGun{"RewardedAdForGun"};
 inline constexpr IndexedIntKey GunBought{"GunBought"};
+// The garage's paint per vehicle, 0xRRGGBB; -1: the vehicle's own colours.
+inline constexpr IndexedIntKey carbody{"carbody", -1};
+inline constexpr IndexedIntKey carrims{"carrims", -1};
 
 // --- settings ---
 inline constexpr FloatKey music{"music", 1.f};
 inline constexpr FloatKey sound{"sound", 1.f};
 inline constexpr FloatKey quality{"quality", 0.f};
+// What players tune beside those: how fast the view turns (times the normal rate), looking up
+// and down the other way round (1), the camera's resting field of view in degrees (the play's
+// own widening and narrowing is added to it), pad vibration (1 on), and the on-screen
+// controls' size (times the normal size) and opacity (0..1).
+inline constexpr FloatKey lookSensitivity{"lookSensitivity", 1.f};
+inline constexpr IntKey invertLook{"invertLook", 0};
+inline constexpr FloatKey fieldOfView{"fieldOfView", 45.f};
+inline constexpr IntKey vibration{"vibration", 1};
+inline constexpr FloatKey buttonSize{"buttonSize", 1.f};
+inline constexpr FloatKey buttonOpacity{"buttonOpacity", 1.f};
 
 // --- car chase ---
 inline constexpr IntKey EndlessCarChaseHighScore{"EndlessCarChaseHighScore"};
@@ -97,37 +110,16 @@ inline constexpr IntKey EndlessCarChaseHighScore{"EndlessCarChaseHighScore"};
 inline constexpr std::string_view MoneyDefaultKey{"Money"};
 
 // Every fixed (non-indexed) key, for checks over the whole registry.
-inline constexpr IntKey allInt[] = {Category_,
-                                    Mymode_,
-                                    first,
-                                    OneTime,
-                                    Flag,
-                                    selectlanguage,
-                                    ConsentAd,
-                                    firstswing,
-                                    Cash,
-                                    selectedlevel,
-                                    unlockedlevels,
-                                    OpenCount,
-                                    GiftValue,
-                                    modeunlock,
-                                    Day,
-                                    FirstDay,
-                                    Gun,
-                                    heads,
-                                    bands,
-                                    Gunz,
-                                    Carz,
-                                    vehicleget,
-                                    category,
-                                    itemtype,
-                                    firsttime,
-                                    firsttimez,
-                                    firsttimezcar,
-                                    EndlessCarChaseHighScore};
-inline constexpr FloatKey allFloat[] = {music, sound, quality};
+inline constexpr IntKey allInt[] = {
+    Category_,  Mymode_,  first,         OneTime,        Flag,       selectlanguage, ConsentAd,
+    firstswing, Cash,     selectedlevel, unlockedlevels, OpenCount,  GiftValue,      modeunlock,
+    Day,        FirstDay, Gun,           heads,          bands,      Gunz,           Carz,
+    vehicleget, category, itemtype,      firsttime,      firsttimez, firsttimezcar,  EndlessCarChaseHighScore,
+    invertLook, vibration};
+inline constexpr FloatKey allFloat[] = {music,       sound,      quality,      lookSensitivity,
+                                        fieldOfView, buttonSize, buttonOpacity};
 inline constexpr TextKey allText[] = {GameId, LastRewarded};
-inline constexpr IndexedIntKey allIndexed[] = {costgun,  costHead,         costBand, costgunz,
-                                               costcarz, RewardedAdForGun, GunBought};
+inline constexpr IndexedIntKey allIndexed[] = {costgun,          costHead,  costBand, costgunz, costcarz,
+                                               RewardedAdForGun, GunBought, carbody,  carrims};
 
 }  // namespace SavedKeys

@@ -10,6 +10,8 @@
 #include "game/core/GameLinks.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/frontend/ShopPrices.h"
+#include "game/frontend/carselection.h"
 
 using namespace bm;
 
@@ -121,6 +123,9 @@ void Korvath_MainMenu::Next1() {
 void Korvath_MainMenu::Next2() {
     playSound(1);
     showMissionSelect();
+    // Only a vehicle the player owns becomes the one he drives.
+    if (Cars_Select && ShopPrices::owned(SavedKeys::costcarz, Cars_Select->i))
+        SavedKeys::Carz.set(Cars_Select->i);
     logEvent("Select_Car");
 }
 
@@ -130,7 +135,6 @@ void Korvath_MainMenu::showMissionSelect() {
     setActive(heroplayer, false);
     enableMenuCamera(true);
     setActive(Korvath_LevelSelection, true);
-    // "Carz" is written here from the vehicle screen's choice once the menu has one.
 }
 
 void Korvath_MainMenu::Category_select(int value) {

@@ -6,8 +6,8 @@
 // consent screen, the quit confirmation, the settings panel, the top banner ad one second in,
 // and the outbound links. Every button of the menu calls one of its public operations.
 //
-// Until the menu has a vehicle screen, the chain passes from the gun screen straight on to
-// mission select, and Back from there returns to the gun screen.
+// A menu without a vehicle screen passes from the gun screen straight on to mission select,
+// and Back from there returns to the gun screen.
 //
 // The game managers talk to it only through `gameplayback`.
 #include <string>
@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 class Ads_Manager;
+class carselection;
 
 class Korvath_MainMenu : public bm::Behaviour {
 public:
@@ -31,6 +32,7 @@ public:
     bm::Ref<bm::GameObject> Korvath_GunSelection;    // the outfit screen
     bm::Ref<bm::GameObject> Korvath_GunSelection1;   // the gun screen
     bm::Ref<bm::GameObject> carselection;            // the vehicle screen; absent: passed over
+    bm::Ref<::carselection> Cars_Select;             // its component; `i` is read when leaving it
     bm::Ref<bm::GameObject> Korvath_LevelSelection;  // mission select: holds the three below
     bm::Ref<bm::GameObject> category_select, modeselect, levelselect;
     bm::Ref<bm::GameObject> heroplayer;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Cursor.h"
 #include "engine/render/Camera.h"
+#include "game/core/PlayerSettings.h"
 #include "kits/touch/Input.h"
 
 using bm::Mathf;
@@ -13,6 +14,7 @@ void FreeLookCam::awake() {
     if (bm::Camera* camera = getComponentInChildren<bm::Camera>(true)) {
         m_Cam = &camera->transform();
         m_Pivot = camera->transform().parent();
+        PlayerSettings::applyToCamera(*camera);
     }
 }
 
@@ -52,8 +54,9 @@ void FreeLookCam::followTarget(float deltaTime) {
 void FreeLookCam::handleRotationMovement() {
     if (bm::Time::timeScale() <= 0.f) return;
 
-    x = bm::touch::Input::getAxis("Mouse X");
-    if (!laserlock) y = bm::touch::Input::getAxis("Mouse Y");
+    // The player's sensitivity and inverted look apply to every look source alike.
+    x = PlayerSettings::lookX(bm::touch::Input::getAxis("Mouse X"));
+    if (!laserlock) y = PlayerSettings::lookY(bm::touch::Input::getAxis("Mouse Y"));
 
     m_LookAngle += x * m_TurnSpeed;
     m_TransformTargetRot = Quaternion::euler(0.f, m_LookAngle, 0.f);

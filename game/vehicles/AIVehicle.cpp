@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -85,7 +86,12 @@ bool AIVehicle::castFeeler(Vec3 origin, Vec3 direction, float length, RayHit& hi
 void AIVehicle::startWaiting(float from, float to) {
     if (waitingTime == 0.f && !RearGear) {
         waitingTime = Random::range(from, to);
-        if (AudioSource* h = horn.get()) h->play();
+        AudioSource* h = horn.get();
+        const float heard = h ? AudioListener::heardAt(transform().position(), hornRange) : 0.f;
+        if (heard > 0.f) {
+            h->volume = hornVolume * heard;
+            h->play();
+        }
     }
     RearGear = true;
 }

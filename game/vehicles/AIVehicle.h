@@ -60,6 +60,9 @@ public:
     // it crosses a junction or comes up to one.
     float cruiseSpeed = 45.f;
     float turnSpeed = 22.f;
+    // The horn's loudness, and the metres from the listener within which it is heard.
+    float hornVolume = 0.8f;
+    float hornRange = 60.f;
     // From `raycastPoint` back to the rear bumper (metres): the backward ray starts there.
     float rearReach = 4.5f;
 

@@ -36,6 +36,14 @@ void DestroyGameObject::Distancechecker() {
     TrafficController* controller = TrafficController::instance.get();
     if (!controller || !controller->player) return;
     GameObject* root = myRoot.get();
+    // Hidden by someone else while out on the streets (a pedestrian's death): gone for good, so
+    // it leaves the count and the pool, or its place would never be filled again.
+    if (root && !root->activeSelf() && !cleared_ && controller->isLive(*root)) {
+        cleared_ = true;
+        if (human) controller->countDown(*root, TrafficCount::Humans);
+        if (vehicle) controller->countDown(*root, TrafficCount::Vehicles);
+        invoke(&DestroyGameObject::autodead, kRemoveAfter);
+    }
     if (root && root->activeSelf() && !cleared_ && !heroRides() &&
         Vector3::distance(transform().position(), controller->player->position()) > clearDistance) {
         cleared_ = true;

@@ -30,10 +30,28 @@ std::optional<ShakePreset> presetOrLog(const std::string& name) {
     return preset;
 }
 
+std::function<void(float, float)>& listener() {
+    static std::function<void(float, float)> l;
+    return l;
+}
+
+void tell(const ShakePreset& preset, float strength) {
+    if (listener() && strength > 0.f)
+        listener()(std::clamp(strength * preset.magnitude, 0.f, 1.f),
+                   preset.fadeInSeconds + preset.fadeOutSeconds);
+}
+
 }  // namespace
 
+void setShakeListener(std::function<void(float strength, float seconds)> l) {
+    listener() = std::move(l);
+}
+
 void shakeAll(const ShakePreset& preset) {
-    if (ShakeSystem* system = systemOrLog()) system->shakeAll(preset);
+    if (ShakeSystem* system = systemOrLog()) {
+        system->shakeAll(preset);
+        tell(preset, 1.f);
+    }
 }
 
 void shakeAll(const std::string& preset) {
@@ -49,7 +67,10 @@ void shakeFrom(const ShakePreset& preset, Vec3 point, float falloff) {
     Camera* camera = Camera::main();
     if (!camera) return;
     const float strength = falloffStrength(point, camera->transform().position(), falloff);
-    if (ShakeSystem* system = systemOrLog()) system->shakeAll(preset, strength);
+    if (ShakeSystem* system = systemOrLog()) {
+        system->shakeAll(preset, strength);
+        tell(preset, strength);
+    }
 }
 
 void shakeFrom(const std::string& preset, Vec3 point, float falloff) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTree.h"
+#include "kits/touch/ControlLayout.h"
 #include "kits/touch/TouchInputSystem.h"
 
 namespace bm::touch {
@@ -11,7 +12,12 @@ OnScreenControl::OnScreenControl() {
     navigable = false;
 }
 
-OnScreenControl::OnScreenControl(const OnScreenControl& other) : Selectable(other), VirtualSource(other) {}
+// The copy's transform carries the scaled size: it keeps the original's rest size with it.
+OnScreenControl::OnScreenControl(const OnScreenControl& other)
+    : Selectable(other),
+      VirtualSource(other),
+      appliedScale_(other.appliedScale_),
+      restScale_(other.restScale_) {}
 
 void OnScreenControl::onEnable() {
     Selectable::onEnable();
@@ -29,7 +35,17 @@ void OnScreenControl::feed(const RawInput&, ControlTable& controls) {
     // input: let go now, or a finger on it when it was switched off would hold it for good.
     if (!interactable) release();
     feedControls(controls);
-    if (const TouchInputSystem* system = TouchInputSystem::current()) applyFade(system->fade().opacity());
+    const float fade = TouchInputSystem::current() ? TouchInputSystem::current()->fade().opacity() : 1.f;
+    applyFade(fade * ControlLayout::buttonOpacity());
+    applyScale(ControlLayout::buttonScale());
+}
+
+void OnScreenControl::applyScale(float scale) {
+    if (scale == appliedScale_) return;
+    // The size the scene gave it is the one it had before the first layout reached it.
+    if (appliedScale_ < 0.f) restScale_ = transform().localScale();
+    appliedScale_ = scale;
+    transform().setLocalScale(restScale_ * scale);
 }
 
 void OnScreenControl::applyFade(float opacity) {

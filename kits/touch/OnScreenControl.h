@@ -36,7 +36,10 @@ protected:
 
 private:
     void applyFade(float opacity);
+    void applyScale(float scale);
     float appliedOpacity_ = -1.f;
+    float appliedScale_ = -1.f;
+    Vec3 restScale_{1.f};
 };
 
 }  // namespace bm::touch

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
 #include "kits/vehicles/ControlManager.h"
 
@@ -17,6 +18,7 @@ VehicleController::VehicleController(const VehicleController& other)
       engineSound(other.engineSound),
       idlePitch(other.idlePitch),
       maxPitch(other.maxPitch),
+      hearingRange(other.hearingRange),
       brakeLights(other.brakeLights),
       headLights(other.headLights) {}
 
@@ -65,10 +67,13 @@ void VehicleController::fixedUpdate() {
 void VehicleController::update() {
     const bool driven = someoneDrives();
     if (AudioSource* sound = engineSound.get()) {
-        if (driven && !sound->isPlaying()) {
+        if (engineVolume_ < 0.f) engineVolume_ = sound->volume;
+        const float heard = driven ? AudioListener::heardAt(transform().position(), hearingRange) : 0.f;
+        sound->volume = engineVolume_ * heard;
+        if (heard > 0.f && !sound->isPlaying()) {
             sound->loop = true;
             sound->play();
-        } else if (!driven && sound->isPlaying()) {
+        } else if (heard <= 0.f && sound->isPlaying()) {
             sound->stop();
         }
         sound->pitch = idlePitch + (maxPitch - idlePitch) * std::clamp(engineLoad(), 0.f, 1.f);

@@ -6,7 +6,8 @@
 //   - a traffic or chase driver, while the root's VehicleAI says AI;
 //   - nobody otherwise: the vehicle stands with its brakes on.
 // It writes the speed, the gearbox and the engine speed back to the VehicleAI for the driver
-// and the HUD. Every frame the engine sound's pitch follows the engine speed, the brake
+// and the HUD. Every frame the engine sound's pitch follows the engine speed (its volume the
+// distance from the listener), the brake
 // lights follow the brake, and the head lamps show while it is driven and the scene's
 // ControlManager has its headlights on.
 #include <vector>
@@ -36,6 +37,9 @@ public:
     Ref<AudioSource> engineSound;
     float idlePitch = 0.7f;
     float maxPitch = 1.9f;
+    // Metres from the listener within which the engine is heard: fainter with the distance,
+    // silent (not playing at all) beyond, so a street full of traffic is not one drone.
+    float hearingRange = 40.f;
     // Shown while the vehicle brakes, and the lamps shown while someone drives it.
     std::vector<Ref<GameObject>> brakeLights;
     std::vector<Ref<GameObject>> headLights;
@@ -74,6 +78,7 @@ private:
     DrivingControls controls_;
     DriveInput input_;
     bool braking_ = false;
+    float engineVolume_ = -1.f;  // the engine sound's own volume, taken at the first frame
 };
 
 }  // namespace bm::vehicles

@@ -52,16 +52,29 @@ void Projectile::fixedUpdate() {
     const float distance = speed * dt;
     if (distance <= 0.f) return;
     const Vec3 direction = velocity_ / speed;
-    // The whole stretch of this step is swept before the projectile moves along it.
-    for (const RaycastHit& hit :
-         Physics::raycastAll(from, direction, distance, hitMask, QueryTriggerInteraction::Ignore)) {
-        if (!hit.collider || isPartOf(hit.collider->gameObject(), Owner.get())) continue;
-        stop(hit.point, &hit.collider->gameObject());
-        if (hit.rigidbody && pushForce > 0.f && !hit.rigidbody->isKinematic())
-            hit.rigidbody->addForceAtPosition(direction * pushForce, hit.point, ForceMode::Impulse);
-        return;
+    // The whole stretch of this step is swept before the projectile moves along it. The
+    // nearest hit is enough unless it is the owner's own (a shot leaving his body): only then
+    // are all the hits along the stretch looked at.
+    RaycastHit nearest;
+    if (Physics::raycast(from, direction, nearest, distance, hitMask, QueryTriggerInteraction::Ignore)) {
+        if (nearest.collider && !isPartOf(nearest.collider->gameObject(), Owner.get())) {
+            strike(nearest, direction);
+            return;
+        }
+        for (const RaycastHit& hit :
+             Physics::raycastAll(from, direction, distance, hitMask, QueryTriggerInteraction::Ignore)) {
+            if (!hit.collider || isPartOf(hit.collider->gameObject(), Owner.get())) continue;
+            strike(hit, direction);
+            return;
+        }
     }
     transform().setPositionAndRotation(from + direction * distance, Quaternion::lookRotation(direction));
+}
+
+void Projectile::strike(const RaycastHit& hit, Vec3 direction) {
+    if (hit.rigidbody && pushForce > 0.f && !hit.rigidbody->isKinematic())
+        hit.rigidbody->addForceAtPosition(direction * pushForce, hit.point, ForceMode::Impulse);
+    stop(hit.point, &hit.collider->gameObject());
 }
 
 void Projectile::stop(Vec3 at, GameObject* hit) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "kits/weapons/DamageVolume.h"
 
 namespace bm::weaponkit {
@@ -39,6 +40,7 @@ public:
     void fixedUpdate() override;
 
 private:
+    void strike(const RaycastHit& hit, Vec3 direction);
     void stop(Vec3 at, GameObject* hit);
     void blast(Vec3 at, const GameObject* alreadyHurt);
     void end();

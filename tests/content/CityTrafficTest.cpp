@@ -1,5 +1,6 @@
-// The open world's traffic as it runs: cars at the density the settings ask for, driving their
-// lanes, none stuck away from a red light, recycled round the hero as he moves.
+// The open world's traffic as it runs: cars and pedestrians at the densities the settings ask
+// for, the cars driving their lanes, none stuck away from a red light, the people on the
+// sidewalks and crossings, all recycled round the hero as he moves.
 //
 // The rush-hour soak runs 90 s of play here; the ten-minute form on the shipped city at the
 // shipped densities is
@@ -8,6 +9,9 @@
 
 #include <map>
 
+#include "content/world/CityNavigation.h"
+#include "engine/nav/NavMesh.h"
+#include "game/vehicles/AICharacterControl.h"
 #include "game/vehicles/AIVehicle.h"
 #include "kits/traffic/TrafficController.h"
 #include "kits/vehicles/ControlManager.h"
@@ -35,7 +39,21 @@ struct CityTraffic : test::OpenWorldFixture {
 
     // Plays `seconds` of the open world, the hero walking a lap of the city, and checks the
     // traffic every half second.
-    void rushHour(double seconds, int density) {
+    // Every pedestrian out on the streets stands on the navigation mesh, on a sidewalk or a
+    // crossing (never on the road), and there are no more of them than the density.
+    void checkPedestrians(int density) {
+        ASSERT_LE(controller().currentHumans, density);
+        ASSERT_GE(controller().currentHumans, 0);
+        for (AICharacterControl* walker : findObjectsOfType<AICharacterControl>()) {
+            const Vec3 p = walker->transform().position();
+            ASSERT_TRUE(walker->agent && walker->agent->isOnNavMesh()) << walker->gameObject().name();
+            NavMeshHit hit;
+            EXPECT_TRUE(NavMesh::samplePosition(p, hit, 0.6f, content::kPedestrianAreaMask))
+                << walker->gameObject().name() << " off the sidewalks at " << p.x << ", " << p.z;
+        }
+    }
+
+    void rushHour(double seconds, int density, int pedestrians = 12) {
         enter();
         engine->run(30, kStep);
         GameObject& hero = *gm().Hero_Player;
@@ -51,6 +69,7 @@ struct CityTraffic : test::OpenWorldFixture {
             hero.transform().setPosition(Vec3(std::sin(a) * r, 0.2f, std::cos(a) * r));
             ASSERT_LE(controller().currentVehicles, density);
             ASSERT_GE(controller().currentVehicles, 0);
+            checkPedestrians(pedestrians);
             std::map<AIVehicle*, Watch> next;
             for (AIVehicle* v : findObjectsOfType<AIVehicle>()) {
                 if (v->vehicleStatus != VehicleStatus::AI) continue;
@@ -71,6 +90,7 @@ struct CityTraffic : test::OpenWorldFixture {
             watches = std::move(next);
         }
         EXPECT_EQ(controller().currentVehicles, density) << "the streets stay full";
+        EXPECT_EQ(controller().currentHumans, pedestrians) << "and the sidewalks";
         EXPECT_GT(moving, samples / 4) << "traffic flows";
         RecordProperty("worstStuckSeconds", std::to_string(worst));
     }
@@ -126,5 +146,6 @@ TEST_F(CityTraffic, HeadlightsFollowTheScenesSwitch) {
 TEST_F(CityTraffic, DISABLED_RushHourTenMinutes) {
     Settings::set("city.blocks", "10");
     Settings::set("traffic.cars", "40");
-    rushHour(600.0, 40);
+    Settings::set("traffic.pedestrians", "100");
+    rushHour(600.0, 40, 100);
 }

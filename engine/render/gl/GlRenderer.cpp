@@ -9,6 +9,10 @@
 namespace bm {
 namespace {
 
+// Texture units: 0 main, 1 detail or noise, 2 emission, 3 the sun's shadow map (bound once a
+// frame; a depth-compare texture must never share a unit with a colour sampler).
+constexpr int kShadowUnit = 3;
+
 // A texture slot's scale and offset as the shaders' vec4 (scale xy, offset zw).
 Vec4 textureST(const Material& m, const char* property) {
     const Vec2 s = m.getTextureScale(property), o = m.getTextureOffset(property);
@@ -46,6 +50,8 @@ void GlRenderer::buildSurface(Surface& s, const char* name, const std::string& d
     s.secondTex = p.uniform("uSecondTex");
     s.secondST = p.uniform("uSecondST");
     s.secondMode = p.uniform("uSecondMode");
+    s.emission = p.uniform("uEmission");
+    s.emissionTex = p.uniform("uEmissionTex");
     s.sunDir = p.uniform("uSunDir");
     s.sunColor = p.uniform("uSunColor");
     s.ambient = p.uniform("uAmbient");
@@ -60,7 +66,8 @@ void GlRenderer::buildSurface(Surface& s, const char* name, const std::string& d
         glUseProgram(p.id());
         glUniform1i(s.mainTex, 0);
         glUniform1i(s.secondTex, 1);
-        glUniform1i(s.shadowMap, 2);
+        glUniform1i(s.emissionTex, 2);
+        glUniform1i(s.shadowMap, kShadowUnit);
     }
 }
 
@@ -79,7 +86,7 @@ void GlRenderer::draw(const RenderFrame& frame, RenderStats& stats) {
     for (Surface* s : {&lit_, &litSkinned_, &unlit_, &unlitSkinned_}) s->preparedFor = nullptr;
     shadowMap_->draw(frame.shadow, stats);
     // The map stays bound on its own unit for the whole frame.
-    glActiveTexture(GL_TEXTURE2);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
     glActiveTexture(GL_TEXTURE0);
     for (const CameraView& v : frame.views) drawView(frame, v, stats);
@@ -201,6 +208,12 @@ void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& 
         glBindTexture(GL_TEXTURE_2D, resources_.texture(t));
         glActiveTexture(GL_TEXTURE0);
     }
+    // Emission: "_EmissionColor" times "_EmissionMap" (white without one), on the main mapping.
+    const Vec4 emission = m.getColor("_EmissionColor", Vec4(0.f));
+    glUniform3f(s.emission, emission.x, emission.y, emission.z);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, resources_.texture(m.getTexture("_EmissionMap")));
+    glActiveTexture(GL_TEXTURE0);
     switch (m.blend) {
         case BlendMode::Opaque:
             break;

@@ -28,7 +28,7 @@ public:
 private:
     struct Surface {
         GlProgram program;
-        GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode;
+        GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode, emission, emissionTex;
         GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog, shadowViewProj, shadowMap, shadow, facade;
         const CameraView* preparedFor = nullptr;
     };

@@ -57,6 +57,8 @@ uniform int uSecondMode;  // 0 none, 1 detail (x2), 2 multiply
 // Facade mapping: the main texture repeats by world size (x: metres per repeat, 0 = off) on
 // walls, with its lowest quarter a ground-floor band y metres high.
 uniform vec2 uFacade;
+uniform vec3 uEmission;   // light of its own, unaffected by the sun: lit windows, lamps
+uniform sampler2D uEmissionTex;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
@@ -84,11 +86,19 @@ float sunlight() {
     return mix(lit * 0.25, 1.0, outside);
 }
 #endif
-vec4 mainColour() {
-    if (uFacade.x <= 0.0) return texture(uMainTex, vUv * uMainST.xy + uMainST.zw);
+// Where the main texture is read, with the filter's footprint: the mesh's own uvs, or on
+// facades a world-size mapping whose footprint comes from unwrapped coordinates, so the repeats
+// leave no seams. The emission map follows the same mapping, so lit windows sit on drawn ones.
+struct Mapping {
+    vec2 uv, dx, dy;
+};
+Mapping mainMapping() {
+    if (uFacade.x <= 0.0) {
+        vec2 uv = vUv * uMainST.xy + uMainST.zw;
+        return Mapping(uv, dFdx(uv), dFdy(uv));
+    }
     vec3 n = abs(vNormal);
     float along = n.x > n.z ? vWorld.z : vWorld.x;
-    // Unwrapped coordinates for the filter's footprint, so the repeats leave no seams.
     vec2 raw = vec2(along, -vWorld.y) / uFacade.x;
     vec2 uv;
     if (vWorld.y < uFacade.y) {
@@ -97,10 +107,11 @@ vec4 mainColour() {
         uv = vec2(raw.x, 0.75 * fract((uFacade.y - vWorld.y) / uFacade.x));
     }
     vec2 k = vec2(1.0, 0.75);
-    return textureGrad(uMainTex, uv, dFdx(raw) * k, dFdy(raw) * k);
+    return Mapping(uv, dFdx(raw) * k, dFdy(raw) * k);
 }
 void main() {
-    vec4 c = uColor * vColor * mainColour();
+    Mapping map = mainMapping();
+    vec4 c = uColor * vColor * textureGrad(uMainTex, map.uv, map.dx, map.dy);
     if (uSecondMode == 1) c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
     else if (uSecondMode == 2) c *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw);
 #ifdef LIT
@@ -109,6 +120,7 @@ void main() {
     float facing = max(dot(n, -uSunDir), 0.0);
     c.rgb *= uAmbient + uSunColor * facing * (facing > 0.0 ? sunlight() : 1.0);
 #endif
+    if (uEmission != vec3(0.0)) c.rgb += uEmission * textureGrad(uEmissionTex, map.uv, map.dx, map.dy).rgb;
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
         float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);

@@ -39,7 +39,7 @@ TEST(UiTaps, GoThroughTheHitTestLikeAFinger) {
         {"UnderButton", "UnderButton is covered by Cover"},
         {"Hidden", "Hidden is hidden"},
         {"Locked", "Locked is not interactable"},
-        {"Picture", "Picture is not a button or toggle"},
+        {"Picture", "Picture is not a control a tap presses"},
         {"Nobody", "there is no object named Nobody in UiTest"},
     };
     for (auto [name, refusal] : cases) {

@@ -32,6 +32,7 @@ TEST(SoundSynth, EverySoundIsAudibleAndInRange) {
         {SoundSynth::engineHum(), 0.5f, 2.f}, {SoundSynth::siren(), 1.f, 3.f},
         {SoundSynth::explosion(), 0.8f, 3.f}, {SoundSynth::whoosh(), 0.2f, 1.f},
         {SoundSynth::coinChime(), 0.2f, 1.f}, {SoundSynth::uiBeep(), 0.03f, 0.3f},
+        {SoundSynth::horn(), 0.2f, 1.f},
     };
     for (const Case& k : cases) {
         const AudioClip& c = *k.clip;

@@ -46,8 +46,9 @@ TEST_F(AnalyticsRunTest, FromTheConsentScreenToTheOpenWorldSendsTheStartAndPause
     ASSERT_EQ(engine.scenes().activeScene().name(), SceneNames::MainMenu);
     ASSERT_NE(FirebaseHandler::instance, nullptr) << "the main menu sends events too";
     if (ui::tapRefusal("flagSelectbtn0").empty()) tap("flagSelectbtn0");  // a first start asks for a language
-    // Play, through the outfit and gun screens, to the choice of mode.
-    for (const char* button : {"Play", "Next", "Next1", "OpenWorld"}) tap(button);
+    tap("Panel_False");                                                   // and has a daily reward waiting
+    // Play, through the outfit, gun and vehicle screens, to the choice of mode.
+    for (const char* button : {"Play", "Next", "Next1", "Next2", "OpenWorld"}) tap(button);
     for (int frame = 0; frame < 30 * 60 && engine.scenes().activeScene().name() != SceneNames::OpenWorld;
          ++frame)
         frames(1);  // the scene-loading panel

@@ -17,12 +17,12 @@ struct SavedKeysTest : testing::Test {
 }  // namespace
 
 TEST_F(SavedKeysTest, FreshStoreReadsDefaultsEverywhere) {
-    for (const IntKey& k : SavedKeys::allInt) EXPECT_EQ(k.get(), 0) << k.name;
+    for (const IntKey& k : SavedKeys::allInt) EXPECT_EQ(k.get(), k.fallback) << k.name;
     EXPECT_FLOAT_EQ(SavedKeys::music.get(), 1.f);
     EXPECT_FLOAT_EQ(SavedKeys::sound.get(), 1.f);
     EXPECT_FLOAT_EQ(SavedKeys::quality.get(), 0.f);
     for (const TextKey& k : SavedKeys::allText) EXPECT_EQ(k.get(), "") << k.name;
-    for (const IndexedIntKey& k : SavedKeys::allIndexed) EXPECT_EQ(k.get(0), 0) << k.stem;
+    for (const IndexedIntKey& k : SavedKeys::allIndexed) EXPECT_EQ(k.get(0), k.fallback) << k.stem;
 }
 
 TEST_F(SavedKeysTest, IndexedKeysHaveNoSeparatorOrLeadingZeros) {

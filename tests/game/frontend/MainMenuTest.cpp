@@ -75,8 +75,11 @@ TEST_F(MainMenu, BackStepsOneScreenBackFromEveryPanel) {
     EXPECT_TRUE(shown("Korvath_GunSelection") && shown("heroplayer") && shown("Back") && !shown("Quit"));
     press("Next");
     EXPECT_TRUE(shown("Korvath_GunSelection1") && !shown("Korvath_GunSelection"));
-    press("Next1");  // no vehicle screen yet: straight on to mission select
-    EXPECT_TRUE(shown("category_select") && !shown("Korvath_GunSelection1"));
+    press("Next1");  // the garage looks through its own camera
+    EXPECT_TRUE(shown("carselection") && !shown("Korvath_GunSelection1"));
+    EXPECT_FALSE(camera->enabled());
+    press("Next2");
+    EXPECT_TRUE(shown("category_select") && !shown("carselection"));
     EXPECT_TRUE(camera->enabled());
     press("Missions");
     EXPECT_EQ(SavedKeys::Category_.get(), 1);
@@ -89,18 +92,19 @@ TEST_F(MainMenu, BackStepsOneScreenBackFromEveryPanel) {
     const struct {
         const char* lands;
         const char* leaves;
+        bool menuCamera;
     } ladder[] = {
-        {"modeselect", "levelselect"},
-        {"category_select", "modeselect"},
-        {"Korvath_GunSelection1", "Korvath_LevelSelection"},  // the vehicle screen's place
-        {"Korvath_GunSelection", "Korvath_GunSelection1"},
-        {"MainMenu_panel", "Korvath_GunSelection"},
+        {"modeselect", "levelselect", true},
+        {"category_select", "modeselect", true},
+        {"carselection", "Korvath_LevelSelection", false},
+        {"Korvath_GunSelection", "carselection", true},  // Back from the garage: the outfits
+        {"MainMenu_panel", "Korvath_GunSelection", true},
     };
     for (const auto& step : ladder) {
         press("Back");
         EXPECT_TRUE(shown(step.lands)) << step.lands;
         EXPECT_FALSE(shown(step.leaves)) << step.leaves;
-        EXPECT_TRUE(camera->enabled()) << step.lands;
+        EXPECT_EQ(camera->enabled(), step.menuCamera) << step.lands;
     }
     EXPECT_FALSE(shown("heroplayer"));
     EXPECT_FALSE(shown("Back"));
@@ -131,6 +135,7 @@ TEST_F(MainMenu, TheOpenWorldLoadsBehindItsLoadingScreenInTenSeconds) {
     press("Play");
     press("Next");
     press("Next1");
+    press("Next2");
     press("OpenWorld");
     EXPECT_EQ(SavedKeys::Category_.get(), 0);
     EXPECT_EQ(SavedKeys::first.get(), 0);
@@ -202,6 +207,7 @@ TEST_F(MainMenu, WhatWasBoughtAndWornInTheShopIsWhatTheHeroWearsInPlay) {
     press("buyHead");
     press("Next");
     press("Next1");
+    press("Next2");
     press("OpenWorld");
     seconds(10.5);
     ASSERT_EQ(engine->scenes().activeScene().name(), SceneNames::OpenWorld);

@@ -12,6 +12,7 @@
 #include "content/frontend/MenuCatalogue.h"
 #include "engine/app/Application.h"
 #include "engine/app/EngineSetup.h"
+#include "engine/app/LocalTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -40,6 +41,7 @@ struct MenuFixture : testing::Test {
         Application::overrideInternetReachable(true);
         Korvath_MainMenu::gameplayback = false;
         SavedKeys::Flag.set(1);  // the language panel only where a test asks for it
+        claimedToday();          // and the daily reward's panel
     }
     void TearDown() override {
         engine.reset();
@@ -49,6 +51,12 @@ struct MenuFixture : testing::Test {
         Settings::clear();
         Korvath_MainMenu::gameplayback = false;
         Prefs::use(nullptr);
+    }
+    // Today's daily reward is claimed (day 1 of the ladder), so its panel stays closed.
+    static void claimedToday() {
+        SavedKeys::FirstDay.set(1);
+        SavedKeys::Day.set(1);
+        SavedKeys::LastRewarded.set(std::to_string(LocalTime::ticks()));
     }
     // Opens the main menu in a fresh engine (the store carries over, as on a device);
     // `fromPlay`: as a game manager leaves it, returning from play.
@@ -68,6 +76,7 @@ struct MenuFixture : testing::Test {
         menu().Play();
         menu().Next();
         menu().Next1();
+        menu().Next2();
         menu().Category_select(1);
         menu().Mode_select(0);
         frames(2);

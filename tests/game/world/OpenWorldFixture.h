@@ -33,6 +33,7 @@ struct OpenWorldFixture : testing::Test {
         Settings::set("city.blocks", "3");
         // A street's worth of traffic for a city this small (and a test this quick).
         Settings::set("traffic.cars", "8");
+        Settings::set("traffic.pedestrians", "12");
         Settings::set("analytics.probeAddress", "");  // the scene's analytics front sends no probe
         Log::setEcho(false);
         listener = Log::addListener([this](LogLevel, const std::string& text) { logged.push_back(text); });

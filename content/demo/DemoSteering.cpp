@@ -1,0 +1,26 @@
+#include "content/demo/DemoSteering.h"
+
+#include "engine/render/Camera.h"
+
+namespace content {
+
+using namespace bm;
+
+void steer(RawInput& input, Vec3 world) {
+    Camera* cam = Camera::main();
+    Vec3 fwd = cam ? cam->transform().forward() : Vector3::forward;
+    fwd.y = 0;
+    fwd = Vector3::normalized(fwd);
+    const Vec3 right(fwd.z, 0.f, -fwd.x);
+    world.y = 0;
+    world = Vector3::normalized(world);
+    input.namedAxis("Horizontal", glm::dot(world, right));
+    input.namedAxis("Vertical", glm::dot(world, fwd));
+}
+
+void stopSteering(RawInput& input) {
+    input.namedAxis("Horizontal", 0.f);
+    input.namedAxis("Vertical", 0.f);
+}
+
+}  // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+// The attract demo's walk stick: set so the hero heads along a world direction, whatever way the
+// camera faces (every leg that walks him somewhere steers through here).
+#include "engine/core/Math.h"
+#include "engine/input/RawInput.h"
+
+namespace content {
+
+void steer(bm::RawInput& input, bm::Vec3 worldDirection);
+void stopSteering(bm::RawInput& input);
+
+}  // namespace content

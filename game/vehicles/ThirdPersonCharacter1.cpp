@@ -1,0 +1,113 @@
+#include "game/vehicles/ThirdPersonCharacter1.h"
+
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+
+using namespace bm;
+
+ThirdPersonCharacter1::ThirdPersonCharacter1() {
+    onMessage("HitEvent", &ThirdPersonCharacter1::HitEvent);
+}
+
+void ThirdPersonCharacter1::start() {
+    m_AudioSource = getComponent<AudioSource>();
+    m_Animator = getComponent<Animator>();
+    m_Rigidbody = getComponent<Rigidbody>();
+    m_Capsule = getComponent<CapsuleCollider>();
+    if (m_Capsule) {
+        m_CapsuleHeight = m_Capsule->height();
+        m_CapsuleCenter = m_Capsule->center();
+    }
+    m_StepCycle = 0.f;
+    m_NextStep = 0.f;
+    if (m_Rigidbody) m_Rigidbody->setConstraints(FreezeRotation);
+    m_OrigGroundCheckDistance = m_GroundCheckDistance;
+}
+
+void ThirdPersonCharacter1::Move(Vec3 move, bool crouch, bool jump) {
+    if (!m_Rigidbody) return;
+    if (Vector3::magnitude(move) > 1.f) move = Vector3::normalized(move);
+    move = transform().inverseTransformDirection(move);
+    CheckGroundStatus();
+    move = Vector3::projectOnPlane(move, m_GroundNormal);
+    m_TurnAmount = std::atan2(move.x, move.z);
+    m_ForwardAmount = move.z;
+    ApplyExtraTurnRotation();
+    if (m_IsGrounded)
+        HandleGroundedMovement(crouch, jump);
+    else
+        HandleAirborneMovement();
+    UpdateAnimator(move);
+}
+
+void ThirdPersonCharacter1::CheckGroundStatus() {
+    RaycastHit hit;
+    const Vec3 origin = transform().position() + Vector3::up * 0.1f;
+    m_IsGrounded = Physics::raycast(origin, Vector3::down, hit, m_GroundCheckDistance);
+    m_GroundNormal = m_IsGrounded ? hit.normal : Vector3::up;
+    if (m_Animator) m_Animator->applyRootMotion = m_IsGrounded;
+}
+
+void ThirdPersonCharacter1::ApplyExtraTurnRotation() {
+    // Helps the animation turn faster; m_TurnAmount is in radians and scales the rate as is.
+    const float rate = Mathf::lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, m_ForwardAmount);
+    transform().rotate(Vec3(0.f, m_TurnAmount * rate * Time::deltaTime(), 0.f));
+}
+
+void ThirdPersonCharacter1::HandleGroundedMovement(bool crouch, bool jump) {
+    if (!jump || crouch || !m_Animator || !m_Animator->isName("Grounded")) return;
+    const Vec3 v = m_Rigidbody->velocity();
+    m_Rigidbody->setVelocity({v.x, m_JumpPower, v.z});
+    m_IsGrounded = false;
+    m_Jumping = true;
+    m_Animator->applyRootMotion = false;
+    m_GroundCheckDistance = 0.1f;
+}
+
+void ThirdPersonCharacter1::HandleAirborneMovement() {
+    // The body's own gravity plus this makes gravity x multiplier in total, whatever its mass.
+    const Vec3 extraGravity = Physics::gravity() * m_GravityMultiplier - Physics::gravity();
+    m_Rigidbody->addForce(extraGravity, ForceMode::Acceleration);
+    m_GroundCheckDistance = m_Rigidbody->velocity().y < 0.f ? m_OrigGroundCheckDistance : 0.01f;
+}
+
+void ThirdPersonCharacter1::UpdateAnimator(Vec3 move) {
+    if (!m_Animator) return;
+    Animator& a = *m_Animator;
+    const float dt = Time::deltaTime();
+    a.setFloat("Forward", m_ForwardAmount, 0.1f, dt);
+    a.setFloat("Turn", m_TurnAmount, 0.1f, dt);
+    a.setBool("Crouch", m_Crouching);
+    a.setBool("OnGround", m_IsGrounded);
+    if (!m_IsGrounded) a.setFloat("Jump", m_Rigidbody->velocity().y);
+    // The leading leg of a jump: which foot is forward in the walk cycle.
+    const float runCycle = Mathf::repeat(a.normalizedTime() + m_RunCycleLegOffset, 1.f);
+    const float jumpLeg = (runCycle < k_Half ? 1.f : -1.f) * m_ForwardAmount;
+    if (m_IsGrounded) a.setFloat("JumpLeg", jumpLeg);
+    const float speed = Vector3::magnitude(move);
+    ProgressStepCycle(speed);
+    a.speed = (m_IsGrounded && speed > 0.f) ? m_AnimSpeedMultiplier : 1.f;
+}
+
+void ThirdPersonCharacter1::ProgressStepCycle(float speed) {
+    if (Vector3::sqrMagnitude(m_Rigidbody->velocity()) > 0.f || speed > 0.f)
+        m_StepCycle += Time::fixedDeltaTime() * speed;
+    if (m_StepCycle > m_NextStep) m_NextStep = m_StepCycle + m_StepInterval;
+}
+
+void ThirdPersonCharacter1::onAnimatorMove() {
+    if (!m_Animator || !m_Rigidbody) return;
+    const float dt = Time::deltaTime();
+    if (!m_IsGrounded || !(dt > 0.f)) return;
+    Vec3 v = m_Animator->deltaPosition() * m_MoveSpeedMultiplier / dt;
+    v.y = m_Rigidbody->velocity().y;
+    m_Rigidbody->setVelocity(v);
+}
+
+void ThirdPersonCharacter1::HitEvent() {
+    Log::info("hit workkign!!!!!!!");
+}
