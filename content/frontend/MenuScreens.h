@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/frontend/MenuBackdrop.h"
+#include "content/ui/LoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -67,8 +68,5 @@ struct Overlays {
     std::vector<bm::Ref<bm::GameObject>> flagMarkers;
 };
 Overlays buildOverlays(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
-
-// A loading screen for `scene` (a Brusk_Loading panel), hidden.
-bm::GameObject& buildLoadingScreen(bm::GameObject& parent, const std::string& name, const std::string& scene);
 
 }  // namespace content::menu
