@@ -47,6 +47,12 @@ void Brusk_Loading::onEnable() {
     startSequence(load());
 }
 
+void Brusk_Loading::onDisable() {
+    // Hidden before it switched: the scene it staged goes with it (a new showing loads anew).
+    if (loading_ && !loading_->isDone()) Engine::current().scenes().cancelAsync(loading_);
+    loading_.reset();
+}
+
 Sequence Brusk_Loading::load() {
     co_await nextFrame();
     loading_ = SceneManager::loadAsync(MyScene);

@@ -32,6 +32,7 @@ public:
 
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     bm::Sequence load();
