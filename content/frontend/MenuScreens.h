@@ -48,6 +48,7 @@ bm::GameObject& buildCrossPromotion(bm::GameObject& parent);
 // The mission-select panel with its category, mode and mission sub-panels.
 struct MissionSelect {
     bm::Ref<bm::GameObject> panel, category, mode, levels;
+    bm::Ref<bm::GameObject> modeUnlock;  // the lock over the night patrol until a video opens it
 };
 MissionSelect buildMissionSelect(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
 

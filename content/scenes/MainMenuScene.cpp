@@ -127,6 +127,7 @@ void buildMainMenuScene(Scene& scene) {
     RewardedVideoAdz& offers = buildRewardPanels(scene, {.daily = true});
     offers.heroselection = menu.Korvath_GunSelection->getComponent<Korvath_GunSelection>();
     offers.vehicleScreen = menu.Cars_Select;
+    offers.ModeUnlock = missions.modeUnlock;
 }
 
 }  // namespace content

@@ -57,3 +57,17 @@ TEST_F(MenuRewards, TheDailyDoubleAddsTwiceTheStepJustClaimed) {
         EXPECT_EQ(SavedKeys::Cash.get(), day >= 0 && day <= 7 ? expected[day] : 0) << "day " << day;
     }
 }
+
+TEST_F(MenuRewards, TheModeCoverShowsUntilAVideoUnlocksItAndNeverAfter) {
+    SavedKeys::modeunlock.set(0);
+    open();
+    openMissionList();
+    menu().Category_select(1);
+    frames(1);
+    EXPECT_TRUE(RewardedVideoAdz::Ins->ModeUnlock->activeSelf());
+    RewardedVideoAdz::Ins->getomde();
+    EXPECT_EQ(SavedKeys::modeunlock.get(), 1);
+    EXPECT_FALSE(RewardedVideoAdz::Ins->ModeUnlock->activeSelf());
+    open();
+    EXPECT_FALSE(RewardedVideoAdz::Ins->ModeUnlock->activeSelf()) << "a later menu shows no cover";
+}
