@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/combat/DamageManager.h"
+#include "game/player/HeroFallRescue.h"
 #include "game/player/ThirdPersonCharacter.h"
 
 namespace content {
@@ -60,6 +61,8 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.SwingSound = SoundSynth::whoosh();
     c.turnSpeed = 90.f;
     parts.health = &hero.addComponent<DamageManager>();
+    // Every ground the game builds is at or above 0.
+    hero.addComponent<HeroFallRescue>();
 
     // The rope runs from the right hand to an anchor above and ahead; it shows only while
     // swinging or zipping.
