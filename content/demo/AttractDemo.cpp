@@ -352,7 +352,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              else if (ui::tapRefusal("AdCloseButton").empty())
                  in.queueTap("AdCloseButton");
          },
-         [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
+         // Running again (the air's slow motion may still hold if he was not on the ground).
+         [] { return !active("pausedpanel") && Time::timeScale() > 0.f; }},
         {"quit", 1, nullptr, nullptr, [] { return true; }},  // endFrame() ends the run
     };
     // Still by the start, the hero takes a parked car round the block before he jumps.
