@@ -13,6 +13,8 @@ FrameCollector::FrameCollector(CameraView& view, std::vector<std::unique_ptr<Mes
 }
 
 bool FrameCollector::visible(const Bounds& b) const {
+    if (sizeRatio_ > 0.f && glm::length(b.extents()) < sizeRatio_ * glm::length(b.center() - sizeEye_))
+        return false;
     for (const Vec4& p : planes_) {
         // The corner furthest along the plane's normal.
         const Vec3 far(p.x >= 0 ? b.max.x : b.min.x, p.y >= 0 ? b.max.y : b.min.y,
@@ -53,9 +55,9 @@ void FrameCollector::addInstanced(const InstanceBatch& batch) {
     push(item);
 }
 
-Mesh& FrameCollector::scratchMesh() {
-    if (scratchUsed_ == scratch_.size()) scratch_.push_back(std::make_unique<Mesh>());
-    Mesh& m = *scratch_[scratchUsed_++];
+Mesh& FrameCollector::takeScratch(std::vector<std::unique_ptr<Mesh>>& scratch, size_t& used) {
+    if (used == scratch.size()) scratch.push_back(std::make_unique<Mesh>());
+    Mesh& m = *scratch[used++];
     m.clear();
     return m;
 }

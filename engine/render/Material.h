@@ -35,17 +35,29 @@ public:
     bool doubleSided = false;
 
     // --- properties; reading an absent one gives the fallback ---
-    void setFloat(const std::string& property, float value) { floats_[property] = value; }
+    void setFloat(const std::string& property, float value) {
+        floats_[property] = value;
+        ++revision_;
+    }
     float getFloat(const std::string& property, float fallback = 0.f) const;
     bool hasFloat(const std::string& property) const { return floats_.count(property) > 0; }
-    void setColor(const std::string& property, Vec4 value) { colors_[property] = value; }
+    void setColor(const std::string& property, Vec4 value) {
+        colors_[property] = value;
+        ++revision_;
+    }
     Vec4 getColor(const std::string& property, Vec4 fallback = Vec4(1.f)) const;
     bool hasColor(const std::string& property) const { return colors_.count(property) > 0; }
     void setTexture(const std::string& property, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> getTexture(const std::string& property) const;
-    void setTextureScale(const std::string& property, Vec2 scale) { transforms_[property].scale = scale; }
+    void setTextureScale(const std::string& property, Vec2 scale) {
+        transforms_[property].scale = scale;
+        ++revision_;
+    }
     Vec2 getTextureScale(const std::string& property) const;
-    void setTextureOffset(const std::string& property, Vec2 offset) { transforms_[property].offset = offset; }
+    void setTextureOffset(const std::string& property, Vec2 offset) {
+        transforms_[property].offset = offset;
+        ++revision_;
+    }
     Vec2 getTextureOffset(const std::string& property) const;
 
     // "_Color" and "_MainTex".
@@ -56,6 +68,11 @@ public:
 
     bool transparent() const { return blend != BlendMode::Opaque; }
 
+    // Equal for materials that draw alike but for "_Color": the shader, blend, sides and every
+    // other property. Moving meshes whose materials share it are merged into one draw, their
+    // colours carried by the vertices. Kept until a property changes.
+    uint64_t lookKey() const;
+
 private:
     struct TextureTransform {
         Vec2 scale{1.f};
@@ -65,6 +82,9 @@ private:
     std::map<std::string, Vec4> colors_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::map<std::string, TextureTransform> transforms_;
+    uint64_t revision_ = 1;  // counts property changes
+    mutable uint64_t keyRevision_ = 0;
+    mutable uint64_t key_ = 0;
 };
 
 }  // namespace bm

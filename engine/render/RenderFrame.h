@@ -33,6 +33,7 @@ struct DrawItem {
     const std::vector<Mat4>* bones = nullptr;  // skinned: world matrix per bone
     float distance = 0.f;                      // from the camera, for back-to-front sorting
     bool twoSided = false;
+    bool colourInVertices = false;  // merged geometry: the material's colour counts as white
 };
 
 struct CameraView {
@@ -82,7 +83,9 @@ struct RenderFrame {
 };
 
 struct RenderStats {
-    int drawCalls = 0;
+    int drawCalls = 0;        // every call, the two below included
+    int shadowDrawCalls = 0;  // into the sun's shadow map
+    int uiDrawCalls = 0;      // the screen's draw lists
     long long triangles = 0;
     double ms = 0.0;
 };

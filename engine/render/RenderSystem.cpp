@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicMerger.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/Light.h"
@@ -88,6 +89,7 @@ const RenderFrame& RenderSystem::buildFrame() {
     }
 
     const auto& batches = static_.batches();
+    const auto scratch = [this]() -> Mesh& { return FrameCollector::takeScratch(scratch_, scratchUsed_); };
     std::vector<Camera*> order = cameras_;
     std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* cam : order) {
@@ -124,6 +126,7 @@ const RenderFrame& RenderSystem::buildFrame() {
         });
         std::stable_sort(v.transparent.begin(), v.transparent.end(),
                          [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+        DynamicMerger::merge(v.opaque, DynamicMerger::Mode::ByLook, scratch);
     }
 
     collectShadowCasters(f, quality);
@@ -173,6 +176,10 @@ void RenderSystem::collectShadowCasters(RenderFrame& f, const QualityLevel& qual
     light.position = eye;
     light.farPlane = kSunBack + r;
     FrameCollector collect(light, scratch_, scratchUsed_);
+    // A part 0.2 m across casts within 10 m of the camera, a person or a car all over the box:
+    // the shadows left out would be a few texels of the map.
+    constexpr float kCasterSizePerMetre = 0.02f;
+    collect.cullBySize(main->position, kCasterSizePerMetre);
     for (const auto& b : static_.batches())
         if (collect.visible(b->bounds)) collect.addInstanced(*b);
     // Solid meshes cast; lines, trails and particles (thin or see-through) do not.
@@ -181,6 +188,8 @@ void RenderSystem::collectShadowCasters(RenderFrame& f, const QualityLevel& qual
             (dynamic_cast<MeshRenderer*>(caster) || dynamic_cast<SkinnedMeshRenderer*>(caster)))
             caster->collect(collect, light);
     shadow.casters = std::move(light.opaque);
+    DynamicMerger::merge(shadow.casters, DynamicMerger::Mode::DepthOnly,
+                         [this]() -> Mesh& { return FrameCollector::takeScratch(scratch_, scratchUsed_); });
 }
 
 void RenderSystem::draw() {
@@ -199,6 +208,8 @@ void RenderSystem::render() {
     if (traceFrames_)
         Trace::write({{"type", "render"},
                       {"drawCalls", stats_.drawCalls},
+                      {"shadowDrawCalls", stats_.shadowDrawCalls},
+                      {"uiDrawCalls", stats_.uiDrawCalls},
                       {"triangles", stats_.triangles},
                       {"ms", stats_.ms}});
     if (captureDue) {

@@ -65,7 +65,8 @@ TEST_F(RendererGlTest, RedBoxOnGreyGroundUnderTheSky) {
     const ivec3 top = pixel(160, 2), horizon = pixel(160, 70);
     EXPECT_GT(top.z, top.x + 60);
     EXPECT_GT(horizon.x, top.x);
-    EXPECT_EQ(render().stats().drawCalls, 4);  // sky, ground, two boxes
+    // The sky, then the ground and both boxes (unlit alike but for colour) in one merged draw.
+    EXPECT_EQ(render().stats().drawCalls, 2);
 }
 
 TEST_F(RendererGlTest, SunLightsFacesTurnedToItAndFogTakesTheDistance) {

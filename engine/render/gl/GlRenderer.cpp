@@ -242,6 +242,11 @@ void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawI
         bindMaterial(*s, f, *item.material);
         boundMaterial_ = item.material;
     }
+    if (item.colourInVertices) {
+        // The vertices carry each part's colour; the next item binds its material afresh.
+        glUniform4f(s->color, 1.f, 1.f, 1.f, 1.f);
+        boundMaterial_ = nullptr;
+    }
     if (item.twoSided || item.material->doubleSided)
         glDisable(GL_CULL_FACE);
     else

@@ -86,32 +86,24 @@ float sunlight() {
     return mix(lit * 0.25, 1.0, outside);
 }
 #endif
-// Where the main texture is read, with the filter's footprint: the mesh's own uvs, or on
-// facades a world-size mapping whose footprint comes from unwrapped coordinates, so the repeats
-// leave no seams. The emission map follows the same mapping, so lit windows sit on drawn ones.
-struct Mapping {
-    vec2 uv, dx, dy;
-};
-Mapping mainMapping() {
-    if (uFacade.x <= 0.0) {
-        vec2 uv = vUv * uMainST.xy + uMainST.zw;
-        return Mapping(uv, dFdx(uv), dFdy(uv));
-    }
+// The main texture (and the emission map, read the same way so lit windows sit on drawn
+// ones): on the mesh's own uvs, or on facades by world size, the filter's footprint taken
+// from unwrapped coordinates so the repeats leave no seams.
+vec2 facadeUv(out vec2 dx, out vec2 dy) {
     vec3 n = abs(vNormal);
     float along = n.x > n.z ? vWorld.z : vWorld.x;
     vec2 raw = vec2(along, -vWorld.y) / uFacade.x;
-    vec2 uv;
-    if (vWorld.y < uFacade.y) {
-        uv = vec2(raw.x, 0.75 + 0.25 * clamp(1.0 - vWorld.y / uFacade.y, 0.0, 0.999));
-    } else {
-        uv = vec2(raw.x, 0.75 * fract((uFacade.y - vWorld.y) / uFacade.x));
-    }
     vec2 k = vec2(1.0, 0.75);
-    return Mapping(uv, dFdx(raw) * k, dFdy(raw) * k);
+    dx = dFdx(raw) * k;
+    dy = dFdy(raw) * k;
+    if (vWorld.y < uFacade.y) return vec2(raw.x, 0.75 + 0.25 * clamp(1.0 - vWorld.y / uFacade.y, 0.0, 0.999));
+    return vec2(raw.x, 0.75 * fract((uFacade.y - vWorld.y) / uFacade.x));
 }
 void main() {
-    Mapping map = mainMapping();
-    vec4 c = uColor * vColor * textureGrad(uMainTex, map.uv, map.dx, map.dy);
+    bool facade = uFacade.x > 0.0;
+    vec2 dx, dy;
+    vec2 uv = facade ? facadeUv(dx, dy) : vUv * uMainST.xy + uMainST.zw;
+    vec4 c = uColor * vColor * (facade ? textureGrad(uMainTex, uv, dx, dy) : texture(uMainTex, uv));
     if (uSecondMode == 1) c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
     else if (uSecondMode == 2) c *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw);
 #ifdef LIT
@@ -120,7 +112,8 @@ void main() {
     float facing = max(dot(n, -uSunDir), 0.0);
     c.rgb *= uAmbient + uSunColor * facing * (facing > 0.0 ? sunlight() : 1.0);
 #endif
-    if (uEmission != vec3(0.0)) c.rgb += uEmission * textureGrad(uEmissionTex, map.uv, map.dx, map.dy).rgb;
+    if (uEmission != vec3(0.0))
+        c.rgb += uEmission * (facade ? textureGrad(uEmissionTex, uv, dx, dy) : texture(uEmissionTex, uv)).rgb;
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
         float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);

@@ -77,6 +77,7 @@ void GlShadowMap::draw(const ShadowPass& pass, RenderStats& stats) {
             reinterpret_cast<const void*>(static_cast<size_t>(item.range.firstIndex) * sizeof(uint32_t));
         const auto count = static_cast<GLsizei>(item.range.indexCount);
         ++stats.drawCalls;
+        ++stats.shadowDrawCalls;
         if (item.batch) {
             resources_.bindInstances(*item.batch);
             const auto instances = static_cast<GLsizei>(item.batch->models.size());

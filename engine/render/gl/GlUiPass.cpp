@@ -88,6 +88,7 @@ void GlUiPass::draw(const std::vector<const UiDrawList*>& lists, int width, int 
                 GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                 reinterpret_cast<const void*>(static_cast<size_t>(b.firstIndex) * sizeof(uint32_t)));
             ++stats.drawCalls;
+            ++stats.uiDrawCalls;
             stats.triangles += b.indexCount / 3;
         }
     }

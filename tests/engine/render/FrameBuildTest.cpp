@@ -28,6 +28,13 @@ struct FrameBuildTest : test::RenderSceneTest {
     // A camera at the origin looking along +z.
     void addCamera(Scene& s) { camera = &s.createGameObject("Cam").addComponent<Camera>(); }
     const CameraView& view() { return render().buildFrame().views.at(0); }
+    // Boxes drawn outside batches: moving ones that look alike are merged into one item.
+    size_t movingBoxes(const CameraView& v) const {
+        size_t indices = 0;
+        for (const DrawItem& i : v.opaque)
+            if (!i.batch) indices += i.range.indexCount;
+        return indices / box->indices.size();
+    }
 };
 
 int batchedInstances(const CameraView& v) {
@@ -57,11 +64,12 @@ TEST_F(FrameBuildTest, StaticRenderersShareOneBatchPerMeshAndMaterial) {
         addBox(s, {1.f, 0.f, 10.f}, concrete, false);
     });
     const CameraView& v = view();
-    ASSERT_EQ(v.opaque.size(), 4u);  // two batches first, then the two dynamic boxes
+    ASSERT_EQ(v.opaque.size(), 3u);  // two batches first, then the two moving boxes merged
     EXPECT_TRUE(v.opaque[0].batch && v.opaque[1].batch);
     EXPECT_EQ(v.opaque[0].batch->models.size(), 50u);
     EXPECT_EQ(v.opaque[1].batch->models.size(), 50u);
-    EXPECT_FALSE(v.opaque[2].batch || v.opaque[3].batch);
+    EXPECT_FALSE(v.opaque[2].batch);
+    EXPECT_EQ(movingBoxes(v), 2u);
 
     // Steady frames reuse the batches; a change to a member rebuilds them.
     const int rebuilds = render().staticBatches().rebuildCount();
@@ -70,7 +78,7 @@ TEST_F(FrameBuildTest, StaticRenderersShareOneBatchPerMeshAndMaterial) {
     statics[0]->setEnabled(false);
     EXPECT_EQ(batchedInstances(view()), 99);
     statics[1]->materials = {concrete->copy()};  // a per-object instance is a batch of its own
-    EXPECT_EQ(view().opaque.size(), 5u);
+    EXPECT_EQ(view().opaque.size(), 4u);
     statics[2]->transform().setPosition({0.f, 0.f, 40.f});  // moved scenery follows
     bool found = false;
     for (const DrawItem& i : view().opaque)
@@ -108,9 +116,9 @@ TEST_F(FrameBuildTest, CullingByFrustumLayerAndQualityDistance) {
     camera->cullingMask = ~(1u << 5);
     const int saved = QualitySettings::level();
     QualitySettings::setLevel(QualitySettings::levelCount() - 1);
-    EXPECT_EQ(view().opaque.size(), 2u);
+    EXPECT_EQ(movingBoxes(view()), 2u);
     QualitySettings::setLevel(0);
-    EXPECT_EQ(view().opaque.size(), 1u);
+    EXPECT_EQ(movingBoxes(view()), 1u);
     EXPECT_LE(view().farPlane, 600.f);
     QualitySettings::setLevel(saved);
 }
