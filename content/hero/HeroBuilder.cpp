@@ -2,6 +2,7 @@
 
 #include "content/combat/HeroCombat.h"
 #include "content/hero/HeroAnimatorController.h"
+#include "content/hero/HeroHipsHeight.h"
 #include "content/hero/HeroRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -48,7 +49,8 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     animator.setController(makeHeroAnimatorController());
     auto& audio = hero.addComponent<AudioSource>();
     audio.playOnAwake = false;
-    buildHeroMannequin(hero);
+    buildHeroMannequin(hero, BodyStyle::Hero);
+    hero.addComponent<HeroHipsHeight>();
 
     auto& c = hero.addComponent<ThirdPersonCharacter>();
     parts.character = &c;
