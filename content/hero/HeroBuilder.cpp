@@ -2,6 +2,7 @@
 
 #include "content/combat/HeroCombat.h"
 #include "content/hero/HeroAnimatorController.h"
+#include "content/hero/HeroFeedback.h"
 #include "content/hero/HeroHipsHeight.h"
 #include "content/hero/HeroRig.h"
 #include "engine/anim/Animator.h"
@@ -100,6 +101,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.camCrawler = &pivot;
     parts.cameraPivot = &pivot;
     addHeroCombat(parts);
+    addHeroFeedback(hero);
     return parts;
 }
 
