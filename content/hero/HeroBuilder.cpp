@@ -1,9 +1,12 @@
 #include "content/hero/HeroBuilder.h"
 
+#include "content/world/BlobShadow.h"
+
 #include "content/combat/HeroCombat.h"
 #include "content/hero/HeroAnimatorController.h"
 #include "content/hero/HeroFeedback.h"
 #include "content/hero/HeroHipsHeight.h"
+#include "content/hero/HeroPunchBurst.h"
 #include "content/hero/HeroRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/combat/DamageManager.h"
+#include "game/frontend/Rping_Event.h"
 #include "game/player/ThirdPersonCharacter.h"
 
 namespace content {
@@ -52,6 +56,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     audio.playOnAwake = false;
     buildHeroMannequin(hero, BodyStyle::Hero);
     hero.addComponent<HeroHipsHeight>();
+    addBlobShadow(hero, 0.45f);
 
     auto& c = hero.addComponent<ThirdPersonCharacter>();
     parts.character = &c;
@@ -63,6 +68,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.SwingSound = SoundSynth::whoosh();
     c.turnSpeed = 90.f;
     parts.health = &hero.addComponent<DamageManager>();
+    hero.addComponent<Rping_Event>().Punch_parts = &heroPunchBurstTemplate(scene);
 
     // The rope runs from the right hand to an anchor above and ahead; it shows only while
     // swinging or zipping.

@@ -2,7 +2,7 @@
 // call brings.
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "game/ads/Ads_Manager.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/core/SavedKeys.h"
 #include "game/weapons/WeaponController.h"
 #include "game/world/GameUI.h"
@@ -114,16 +114,12 @@ void GameUI::Off_NowMobile() {
 }
 
 void GameUI::CallNow() {
-    Ads_Manager* ads = Ads_Manager::instance;
-    if (!ads) {
-        logOnce("no ads manager: the phone's call is skipped");
+    // The reward is decided at the press: whatever is offered while the video plays, this dials.
+    if (!RewardedVideoAdz::Ins) {
+        logOnce("no rewarded offers in this scene: the phone's call is skipped");
         return;
     }
-    // The reward is decided now: whatever is offered while the video plays, this one dials.
-    Ref<GameUI> self = this;
-    ads->ShowRewardedVideo([self] {
-        if (GameUI* hud = self.get()) hud->Dial_Now();
-    });
+    RewardedVideoAdz::Ins->Buttons_Economy("Mobile_Reward");
 }
 
 void GameUI::Dial_Now() {
