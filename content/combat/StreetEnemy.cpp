@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/combat/HitFlash.h"
 #include "content/combat/StreetEnemyAnimator.h"
 #include "content/hero/HeroBuilder.h"
 #include "content/hero/HeroRig.h"
@@ -87,6 +88,7 @@ void dressStreetEnemy(Scene& scene, GameObject& enemy, Vec4 top, Vec4 legs) {
     script.counterParticle = &counterGlow(scene, enemy);
 
     auto& health = enemy.addComponent<DamageManager>();
+    enemy.addComponent<HitFlash>();
     health.HP = 100;
     health.healthbar = &addHealthBar(enemy, kHeroHeight + 0.35f);
     health.blackcolour = true;

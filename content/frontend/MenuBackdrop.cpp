@@ -70,7 +70,7 @@ const Vec4 kGunColours[] = {{0.2f, 0.2f, 0.22f, 1.f},
 
 GameObject& mannequin(Scene& scene, const std::string& name, Vec3 at) {
     GameObject& hero = parts::object(scene, name, {at});
-    buildHeroMannequin(hero);
+    buildHeroMannequin(hero, BodyStyle::Hero);
     return hero;
 }
 

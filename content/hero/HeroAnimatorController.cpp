@@ -22,15 +22,19 @@ std::shared_ptr<const AnimatorController> makeHeroAnimatorController() {
 
     const HeroClips clips = makeHeroClips();
     // "Grounded" first: it is where the hero starts.
-    for (const char* s :
-         {"Grounded",      "Airborne", "Crouching", "Swing", "stand_to_roll", "DockFly",  "Crawl",
-          "KB_MidKO_Back", "dead",     "kicking",   "Punch", "AirKick",       "AirKick2", "AirKick3",
-          "AirPunch",      "Dodge",    "Hit",       "laser", "rage",          "DriveCar", "DriveBike"})
+    for (const char* s : {"Grounded", "Airborne", "Fall",          "Crouching", "Swing",   "stand_to_roll",
+                          "DockFly",  "Crawl",    "KB_MidKO_Back", "dead",      "kicking", "Punch",
+                          "AirKick",  "AirKick2", "AirKick3",      "AirPunch",  "Dodge",   "Hit",
+                          "laser",    "rage",     "DriveCar",      "DriveBike"})
         c->addState(s, clips.at(s));
 
     // On foot.
     c->addTransition("Grounded", "Airborne", {.conditions = {C::isFalse("OnGround")}, .duration = 0.1f});
     c->addTransition("Airborne", "Grounded", {.conditions = {C::isTrue("OnGround")}, .duration = 0.1f});
+    // "Jump" is his vertical speed while airborne: the tuck opens into the fall as he drops.
+    c->addTransition("Airborne", "Fall",
+                     {.conditions = {C::less("Jump", kHeroFallSpeed)}, .duration = 0.35f});
+    c->addTransition("Fall", "Grounded", {.conditions = {C::isTrue("OnGround")}, .duration = 0.1f});
     c->addTransition("Grounded", "Crouching", {.conditions = {C::isTrue("Crouch")}, .duration = 0.15f});
     c->addTransition("Crouching", "Airborne", {.conditions = {C::isFalse("OnGround")}, .duration = 0.1f});
     c->addTransition("Crouching", "Grounded", {.conditions = {C::isFalse("Crouch")}, .duration = 0.15f});

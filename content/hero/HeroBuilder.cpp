@@ -4,6 +4,8 @@
 
 #include "content/combat/HeroCombat.h"
 #include "content/hero/HeroAnimatorController.h"
+#include "content/hero/HeroFeedback.h"
+#include "content/hero/HeroHipsHeight.h"
 #include "content/hero/HeroPunchBurst.h"
 #include "content/hero/HeroRig.h"
 #include "engine/anim/Animator.h"
@@ -53,7 +55,8 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     animator.setController(makeHeroAnimatorController());
     auto& audio = hero.addComponent<AudioSource>();
     audio.playOnAwake = false;
-    buildHeroMannequin(hero);
+    buildHeroMannequin(hero, BodyStyle::Hero);
+    hero.addComponent<HeroHipsHeight>();
     addBlobShadow(hero, 0.45f);
 
     auto& c = hero.addComponent<ThirdPersonCharacter>();
@@ -107,6 +110,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.camCrawler = &pivot;
     parts.cameraPivot = &pivot;
     addHeroCombat(parts);
+    addHeroFeedback(hero);
     return parts;
 }
 

@@ -88,22 +88,41 @@ HeroClips makeHeroClips() {
     // leading-leg rule relies on for "JumpLeg".
     auto grounded = makeClip("Grounded", 0.8f, true);
     grounded->rootVelocity = followInputs(kHeroRunSpeed);
-    grounded->bones = {swingX(B::RightUpperLeg, {-35, 0, 35, 0, -35}),
-                       swingX(B::LeftUpperLeg, {35, 0, -35, 0, 35}),
-                       swingX(B::RightLowerLeg, {10, 60, 10, 60, 10}),
-                       swingX(B::LeftLowerLeg, {10, 60, 10, 60, 10}),
-                       swingX(B::RightUpperArm, {30, 0, -30, 0, 30}),
-                       swingX(B::LeftUpperArm, {-30, 0, 30, 0, -30}),
-                       hold(B::RightLowerArm, {-60, 0, 0}),
-                       hold(B::LeftLowerArm, {-60, 0, 0}),
-                       hold(B::Spine, {8, 0, 0})};
+    grounded->bones = {
+        swingX(B::RightUpperLeg, {-35, 0, 35, 0, -35}),
+        swingX(B::LeftUpperLeg, {35, 0, -35, 0, 35}),
+        swingX(B::RightLowerLeg, {10, 60, 10, 60, 10}),
+        swingX(B::LeftLowerLeg, {10, 60, 10, 60, 10}),
+        keyed(B::RightUpperArm, {{0.f, {30, 0, 8}}, {0.5f, {-30, 0, 8}}, {1.f, {30, 0, 8}}}),
+        keyed(B::LeftUpperArm, {{0.f, {-30, 0, -8}}, {0.5f, {30, 0, -8}}, {1.f, {-30, 0, -8}}}),
+        hold(B::RightLowerArm, {-60, 0, 0}),
+        hold(B::LeftLowerArm, {-60, 0, 0}),
+        hold(B::Spine, {8, 0, 0})};
     add(grounded);
 
+    // A jump: knees tucked up, arms drawn in; "Fall" takes over once he drops fast.
     auto airborne = makeClip("Airborne", 0.6f, true);
-    airborne->bones = {hold(B::RightUpperLeg, {-40, 0, 0}), hold(B::LeftUpperLeg, {-10, 0, 0}),
-                       hold(B::RightLowerLeg, {70, 0, 0}),  hold(B::LeftLowerLeg, {40, 0, 0}),
-                       hold(B::RightUpperArm, {0, 0, 60}),  hold(B::LeftUpperArm, {0, 0, -60})};
+    airborne->bones = {hold(B::Spine, {14, 0, 0}),           hold(B::Head, {-10, 0, 0}),
+                       hold(B::RightUpperLeg, {-75, 0, 4}),  hold(B::LeftUpperLeg, {-55, 0, -4}),
+                       hold(B::RightLowerLeg, {105, 0, 0}),  hold(B::LeftLowerLeg, {95, 0, 0}),
+                       hold(B::RightUpperArm, {-35, 0, 20}), hold(B::LeftUpperArm, {-25, 0, -20}),
+                       hold(B::RightLowerArm, {-80, 0, 0}),  hold(B::LeftLowerArm, {-80, 0, 0})};
     add(airborne);
+
+    // Falling: legs reaching for the ground, arms out for balance, paddling a little.
+    auto fall = makeClip("Fall", 0.9f, true);
+    fall->bones = {
+        keyed(B::RightUpperArm, {{0.f, {-25, 0, 65}}, {0.5f, {-35, 0, 80}}, {1.f, {-25, 0, 65}}}),
+        keyed(B::LeftUpperArm, {{0.f, {-35, 0, -80}}, {0.5f, {-25, 0, -65}}, {1.f, {-35, 0, -80}}}),
+        hold(B::RightLowerArm, {-35, 0, 0}),
+        hold(B::LeftLowerArm, {-35, 0, 0}),
+        swingX(B::RightUpperLeg, {-30, -15, -30}),
+        swingX(B::LeftUpperLeg, {-5, -20, -5}),
+        hold(B::RightLowerLeg, {45, 0, 0}),
+        hold(B::LeftLowerLeg, {25, 0, 0}),
+        hold(B::Spine, {-6, 0, 0}),
+        hold(B::Head, {12, 0, 0})};
+    add(fall);
 
     auto crouching = makeClip("Crouching", 1.f, true);
     crouching->rootVelocity = followInputs(kHeroCrouchSpeed);
@@ -123,8 +142,17 @@ HeroClips makeHeroClips() {
         const float t = static_cast<float>(i) / (kArcKeys - 1);
         swing->rootCurve.push_back({t, {0.f, -kSwingDip * std::sin(kPi * t), kSwingLength * t}, 0.f});
     }
-    swing->bones = {hold(B::RightUpperArm, {-170, 0, 0}), hold(B::LeftUpperArm, {-160, 0, 0}),
-                    swingX(B::RightUpperLeg, {-10, -40, -10}), swingX(B::LeftUpperLeg, {-20, -50, -20})};
+    // The right hand holds the rope overhead; the left arm and the legs ride the arc.
+    swing->bones = {
+        hold(B::RightUpperArm, {-172, 0, -6}),
+        hold(B::RightLowerArm, {-8, 0, 0}),
+        keyed(B::LeftUpperArm, {{0.f, {-20, 0, -40}}, {0.5f, {-55, 0, -30}}, {1.f, {-20, 0, -45}}}),
+        hold(B::LeftLowerArm, {-50, 0, 0}),
+        keyed(B::Spine, {{0.f, {-12, 0, 0}}, {0.5f, {5, 0, 0}}, {1.f, {-8, 0, 0}}}),
+        swingX(B::RightUpperLeg, {-15, -55, -20}),
+        swingX(B::LeftUpperLeg, {-30, -70, -35}),
+        swingX(B::RightLowerLeg, {25, 60, 30}),
+        swingX(B::LeftLowerLeg, {50, 85, 55})};
     swing->events = {{0.02f, "Rope_Throw"}};
     add(swing);
 
@@ -135,16 +163,36 @@ HeroClips makeHeroClips() {
                    keyed(B::LeftUpperLeg, {{0.f, {0, 0, 0}}, {0.5f, {-110, 0, 0}}, {1.f, {0, 0, 0}}})};
     add(roll);
 
-    // The rope zip lasts 1.5 s; the pose holds the arms out towards the wall.
+    // The rope zip lasts 1.5 s: he dives at the wall behind his rope hand, the other arm and
+    // a bent leg trailing.
     auto dockFly = makeClip("DockFly", 1.5f, false);
-    dockFly->bones = {hold(B::RightUpperArm, {-100, 0, 0}), hold(B::LeftUpperArm, {-90, 0, 0}),
-                      hold(B::RightUpperLeg, {15, 0, 0}), hold(B::LeftUpperLeg, {25, 0, 0})};
+    dockFly->bones = {hold(B::Hips, {50, 0, 0}),
+                      hold(B::Head, {-40, 0, 0}),
+                      hold(B::RightUpperArm, {-135, 0, 8}),
+                      hold(B::RightLowerArm, {-5, 0, 0}),
+                      hold(B::LeftUpperArm, {25, 0, -25}),
+                      hold(B::LeftLowerArm, {-20, 0, 0}),
+                      hold(B::RightUpperLeg, {8, 0, 3}),
+                      hold(B::RightLowerLeg, {12, 0, 0}),
+                      hold(B::LeftUpperLeg, {-25, 0, -3}),
+                      hold(B::LeftLowerLeg, {80, 0, 0})};
     add(dockFly);
 
+    // Crawling: his up is the surface's normal, so the body lies forward along the surface,
+    // limbs splayed like a spider's, hands and feet stepping in turn, head raised to look ahead.
     auto crawl = makeClip("Crawl", 1.f, true);
-    crawl->bones = {swingX(B::RightUpperArm, {-150, -110, -150}), swingX(B::LeftUpperArm, {-110, -150, -110}),
-                    swingX(B::RightUpperLeg, {-60, -90, -60}),    swingX(B::LeftUpperLeg, {-90, -60, -90}),
-                    hold(B::RightLowerLeg, {90, 0, 0}),           hold(B::LeftLowerLeg, {90, 0, 0})};
+    crawl->bones = {
+        hold(B::Hips, {88, 0, 0}),
+        hold(B::Spine, {-6, 0, 0}),
+        hold(B::Head, {-55, 0, 0}),
+        swingX(B::RightUpperArm, {-160, -125, -160}),
+        swingX(B::LeftUpperArm, {-125, -160, -125}),
+        hold(B::RightLowerArm, {-35, 0, 0}),
+        hold(B::LeftLowerArm, {-35, 0, 0}),
+        keyed(B::RightUpperLeg, {{0.f, {-10, 90, 45}}, {0.5f, {-10, 90, 70}}, {1.f, {-10, 90, 45}}}),
+        keyed(B::LeftUpperLeg, {{0.f, {-10, -90, -70}}, {0.5f, {-10, -90, -45}}, {1.f, {-10, -90, -70}}}),
+        hold(B::RightLowerLeg, {90, 0, 0}),
+        hold(B::LeftLowerLeg, {90, 0, 0})};
     add(crawl);
 
     // Knocked out on the back, and falling forward dead; both fall where the hero stands.

@@ -15,6 +15,9 @@ inline constexpr float kHeroRunSpeed = 4.f;       // m/s
 inline constexpr float kHeroCrouchSpeed = 1.6f;   // m/s
 inline constexpr float kHeroRootTurnRate = 90.f;  // degrees/s
 
+// Vertical speed (m/s, "Jump") below which an airborne hero is falling rather than jumping.
+inline constexpr float kHeroFallSpeed = -4.f;
+
 // The rope swing: the arc's length forward and its lowest point below the start.
 inline constexpr float kSwingLength = 18.f;
 inline constexpr float kSwingDip = 4.f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hero/HeroIcons.h"
+#include "content/hero/SpeedLines.h"
 #include "content/ui/HudStatus.h"
 #include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
@@ -183,9 +184,17 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
             .gameObject();
     refill.setActive(false);
     input.Run_adbtn = &refill;
-    GameObject& lines = ui::fillImage(canvas, "SprintLines", Vec4(1.f, 1.f, 1.f, 0.06f)).gameObject();
-    lines.getComponent<Image>()->raycastTarget = false;
-    lines.setActive(false);
+    // Streaks rush past while he sprints (the sprint shows them) and while the rope zips him.
+    auto& streaks = hero.hero->addComponent<SpeedLines>();
+    Image& sprintLines = ui::fillImage(canvas, "SprintLines", Vec4(1.f));
+    paintSpeedLines(sprintLines, 0.45f);
+    sprintLines.gameObject().setActive(false);
+    streaks.sprintLines = &sprintLines;
+    Image& zipLines = ui::fillImage(canvas, "ZipLines", Vec4(1.f));
+    paintSpeedLines(zipLines, 0.6f);
+    zipLines.gameObject().setActive(false);
+    streaks.zipLines = &zipLines;
+    GameObject& lines = sprintLines.gameObject();
     input.Sprintthings = {&lines};
     // He bowls over what he runs into only while sprinting.
     if (hero.runVolume) input.Sprintthings.emplace_back(hero.runVolume);

@@ -1,8 +1,11 @@
 #include "content/hero/HeroOutfit.h"
 
+#include "content/hero/HeroBody.h"
+#include "content/hero/MannequinSkin.h"
 #include "content/world/SceneParts.h"
 #include "engine/core/Str.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace content {
 
@@ -64,32 +67,38 @@ std::vector<std::shared_ptr<Texture>> heroTextures() {
 
 HeroOutfit dressHeroOutfit(Scene& scene, GameObject& hero) {
     HeroOutfit out;
+    // One skinned renderer for the whole body, the suit in its first slot: the shop and the
+    // game managers put the skin texture into slot 0 of the body.
+    const Material* suit = nullptr;
     if (Transform* torso = hero.transform().find("Hips/Spine/SpineMesh"))
-        out.body = torso->gameObject().getComponent<Renderer>();
+        if (auto* r = torso->gameObject().getComponent<Renderer>()) suit = r->material().get();
+    if (!hero.getComponent<SkinnedMeshRenderer>())
+        out.body = &skinMannequin(hero, suit);
+    else
+        out.body = hero.getComponent<SkinnedMeshRenderer>();
     out.textures = heroTextures();
-    // The torso shows its skin texture as painted: a white base colour, the first skin worn.
-    if (out.body)
-        if (auto material = out.body->instanceMaterial(0)) {
-            material->setColor(Vec4(1.f));
-            material->setTexture("_MainTex", out.textures[0]);
-        }
-    auto mask = MeshShapes::sphere(0.145f, 16, 10);
+    // The suit shows its skin texture as painted: a white base colour, the first skin worn.
+    if (auto material = out.body->instanceMaterial(0)) {
+        material->setColor(Vec4(1.f));
+        material->setTexture("_MainTex", out.textures[0]);
+    }
+    // Masks take their colours from their vertices, so all of them share one material.
+    const auto maskMaterial = parts::lit(Vec4(1.f));
     Transform& head = bone(hero, "Hips/Spine/Head");
     for (size_t i = 0; i < std::size(kMasks); ++i) {
-        auto& m = parts::meshObject(scene, str("Mask_", i), mask, parts::lit(kMasks[i]),
-                                    {Vec3(0.f, 0.1f, 0.01f)}, false, &head);
+        auto& m = parts::meshObject(scene, str("Mask_", i), heroMask(kMasks[i], static_cast<int>(i)),
+                                    maskMaterial, {Vec3(0.f)}, false, &head);
         m.gameObject().setActive(false);
         out.masks.emplace_back(&m.gameObject());
     }
-    auto cuff = MeshShapes::cylinder(0.065f, 0.08f, 12);
+    auto cuff = MeshShapes::cylinder(0.05f, 0.06f, 10);
     Transform& wrist = bone(hero, "Hips/Spine/RightUpperArm/RightLowerArm");
     for (size_t i = 0; i < std::size(kBands); ++i) {
         auto& band = parts::meshObject(scene, str("Bracelet_", i), cuff, parts::lit(kBands[i]),
-                                       {Vec3(0.f, -0.22f, 0.f)}, false, &wrist);
+                                       {Vec3(0.f, -0.2f, 0.f)}, false, &wrist);
         band.gameObject().setActive(false);
         out.bands.emplace_back(&band.gameObject());
     }
-
     return out;
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/MeshShapes.h"
 
 namespace content {
 
@@ -22,49 +21,46 @@ GameObject& bone(std::string_view name, Transform& parent, Vec3 localPosition) {
     return o;
 }
 
-// The visible part of a bone: a child offset so that the shape starts at the joint.
-void flesh(GameObject& boneObject, std::shared_ptr<Mesh> mesh, Vec3 offset,
-           const std::shared_ptr<Material>& material) {
+// The visible part of a bone: "<Bone>Mesh", a child at the joint drawing the bone's flesh.
+void flesh(GameObject& boneObject, BodyStyle style, const std::shared_ptr<Material>& material) {
     GameObject& o = GameObject::create(boneObject.name() + "Mesh");
     o.transform().setParent(&boneObject.transform(), false);
-    o.transform().setLocalPosition(offset);
     auto& r = o.addComponent<MeshRenderer>();
-    r.mesh = std::move(mesh);
+    r.mesh = bodyPart(boneObject.name(), style);
     r.setMaterial(material);
-}
-
-// A limb hanging from its joint.
-void limb(GameObject& boneObject, float length, float radius, const std::shared_ptr<Material>& material) {
-    flesh(boneObject, MeshShapes::capsule(radius, length), {0.f, -length * 0.5f, 0.f}, material);
 }
 
 }  // namespace
 
-void buildHeroMannequin(GameObject& hero) {
-    // The suit: red limbs and body, a dark blue mask.
-    const auto suit = Material::make(ShaderKind::Standard, {0.75f, 0.1f, 0.12f, 1.f});
-    const auto trim = Material::make(ShaderKind::Standard, {0.12f, 0.16f, 0.45f, 1.f});
+void buildHeroMannequin(GameObject& hero, BodyStyle style) {
+    // A passer-by: top (torso and arms), legs (pelvis and legs) and head, which callers
+    // recolour. The hero: the suit over torso, arms and legs (the shop's skins texture it) and
+    // the dark trim of his trunks and head (under the mask).
+    const bool masked = style == BodyStyle::Hero;
+    const auto top = Material::make(ShaderKind::Standard, {0.75f, 0.1f, 0.12f, 1.f});
+    const auto legs = masked ? top : Material::make(ShaderKind::Standard, {0.12f, 0.16f, 0.45f, 1.f});
+    const auto trim = masked ? Material::make(ShaderKind::Standard, {0.1f, 0.11f, 0.2f, 1.f}) : legs;
+    const auto face = masked ? trim : Material::make(ShaderKind::Standard, {0.85f, 0.68f, 0.55f, 1.f});
 
     GameObject& hips = bone(B::Hips, hero.transform(), {0.f, 1.f, 0.f});
-    flesh(hips, MeshShapes::box({0.36f, 0.2f, 0.22f}), {0.f, 0.f, 0.f}, trim);
+    flesh(hips, style, trim);
     GameObject& spine = bone(B::Spine, hips.transform(), {0.f, 0.1f, 0.f});
-    flesh(spine, MeshShapes::box({0.42f, 0.5f, 0.24f}), {0.f, 0.27f, 0.f}, suit);
-    GameObject& head = bone(B::Head, spine.transform(), {0.f, 0.6f, 0.f});
-    flesh(head, MeshShapes::sphere(0.13f), {0.f, 0.1f, 0.f}, trim);
+    flesh(spine, style, top);
+    flesh(bone(B::Head, spine.transform(), {0.f, 0.6f, 0.f}), style, face);
 
     GameObject& leftArm = bone(B::LeftUpperArm, spine.transform(), {-0.25f, 0.5f, 0.f});
-    limb(leftArm, 0.3f, 0.055f, suit);
-    limb(bone(B::LeftLowerArm, leftArm.transform(), {0.f, -0.3f, 0.f}), 0.28f, 0.05f, suit);
+    flesh(leftArm, style, top);
+    flesh(bone(B::LeftLowerArm, leftArm.transform(), {0.f, -0.3f, 0.f}), style, top);
     GameObject& rightArm = bone(B::RightUpperArm, spine.transform(), {0.25f, 0.5f, 0.f});
-    limb(rightArm, 0.3f, 0.055f, suit);
-    limb(bone(B::RightLowerArm, rightArm.transform(), {0.f, -0.3f, 0.f}), 0.28f, 0.05f, suit);
+    flesh(rightArm, style, top);
+    flesh(bone(B::RightLowerArm, rightArm.transform(), {0.f, -0.3f, 0.f}), style, top);
 
     GameObject& leftLeg = bone(B::LeftUpperLeg, hips.transform(), {-0.12f, -0.05f, 0.f});
-    limb(leftLeg, 0.45f, 0.075f, trim);
-    limb(bone(B::LeftLowerLeg, leftLeg.transform(), {0.f, -0.45f, 0.f}), 0.47f, 0.065f, trim);
+    flesh(leftLeg, style, legs);
+    flesh(bone(B::LeftLowerLeg, leftLeg.transform(), {0.f, -0.45f, 0.f}), style, legs);
     GameObject& rightLeg = bone(B::RightUpperLeg, hips.transform(), {0.12f, -0.05f, 0.f});
-    limb(rightLeg, 0.45f, 0.075f, trim);
-    limb(bone(B::RightLowerLeg, rightLeg.transform(), {0.f, -0.45f, 0.f}), 0.47f, 0.065f, trim);
+    flesh(rightLeg, style, legs);
+    flesh(bone(B::RightLowerLeg, rightLeg.transform(), {0.f, -0.45f, 0.f}), style, legs);
 
     if (auto* animator = hero.getComponent<Animator>()) {
         animator->ikLimbs = {std::string(B::LeftUpperLeg), std::string(B::RightUpperLeg),

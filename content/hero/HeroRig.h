@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "content/hero/HeroBody.h"
+
 namespace bm {
 class GameObject;
 class Transform;
@@ -27,8 +29,10 @@ inline constexpr std::string_view RightLowerLeg{"RightLowerLeg"};
 }  // namespace HeroBones
 
 // Builds the mannequin under `hero` (the object that carries the animator) and points the
-// animator's IK goals at its limbs, when the hero has an animator.
-void buildHeroMannequin(bm::GameObject& hero);
+// animator's IK goals at its limbs, when the hero has an animator. Each bone's flesh is its
+// child "<Bone>Mesh". A person's materials, in the order a skin (MannequinSkin.h) meets them:
+// legs (pelvis and legs), top (torso and arms), head. The hero's: trim (trunks, head), suit.
+void buildHeroMannequin(bm::GameObject& hero, BodyStyle style = BodyStyle::Person);
 
 // The bone of that name anywhere under `character` (itself included), or null.
 bm::Transform* findHeroBone(bm::GameObject& character, std::string_view name);

@@ -1,6 +1,6 @@
 #include "content/hero/MannequinSkin.h"
 
-#include <map>
+#include <algorithm>
 #include <string>
 
 #include "content/hero/HeroRig.h"
@@ -25,7 +25,7 @@ struct Part {
 
 }  // namespace
 
-SkinnedMeshRenderer& skinMannequin(GameObject& character) {
+SkinnedMeshRenderer& skinMannequin(GameObject& character, const Material* first) {
     auto& skin = character.addComponent<SkinnedMeshRenderer>();
     // Parts grouped by material, in the order the materials are first met.
     std::vector<std::shared_ptr<Material>> materials;
@@ -52,6 +52,11 @@ SkinnedMeshRenderer& skinMannequin(GameObject& character) {
             replaced.push_back(&child->gameObject());
         }
     }
+    for (size_t slot = 1; slot < materials.size(); ++slot)
+        if (materials[slot].get() == first) {
+            std::rotate(materials.begin(), materials.begin() + slot, materials.begin() + slot + 1);
+            std::rotate(byMaterial.begin(), byMaterial.begin() + slot, byMaterial.begin() + slot + 1);
+        }
     auto mesh = std::make_shared<Mesh>();
     mesh->name = character.name() + "Skin";
     for (const auto& parts : byMaterial) {
@@ -65,6 +70,7 @@ SkinnedMeshRenderer& skinMannequin(GameObject& character) {
                                             ? glm::normalize(normalMatrix * p.mesh->normals[v])
                                             : Vec3(0.f, 1.f, 0.f));
                 mesh->uvs.push_back(v < p.mesh->uvs.size() ? p.mesh->uvs[v] : Vec2(0.f));
+                mesh->colors.push_back(v < p.mesh->colors.size() ? p.mesh->colors[v] : Vec4(1.f));
                 mesh->boneIndices.push_back(p.bone);
             }
             for (uint32_t i : p.mesh->indices) mesh->indices.push_back(base + i);

@@ -7,7 +7,9 @@
 
 namespace content {
 
-// Replaces the "<Bone>Mesh" renderers under `character` by one SkinnedMeshRenderer on it.
-bm::SkinnedMeshRenderer& skinMannequin(bm::GameObject& character);
+// Replaces the "<Bone>Mesh" renderers under `character` by one SkinnedMeshRenderer on it:
+// one sub-mesh and material slot per material of the parts, in the order the bones meet
+// them, except that `first` (when one of them) takes slot 0.
+bm::SkinnedMeshRenderer& skinMannequin(bm::GameObject& character, const bm::Material* first = nullptr);
 
 }  // namespace content

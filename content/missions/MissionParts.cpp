@@ -31,6 +31,7 @@ namespace {
 
 const Vec4 kMarker{0.2f, 0.85f, 1.f, 1.f};
 const Vec4 kTrousers{0.2f, 0.22f, 0.3f, 1.f};
+const Vec4 kFace{0.8f, 0.62f, 0.5f, 1.f};
 
 std::shared_ptr<const AnimatorController> citizenAnimator() {
     static const std::shared_ptr<const AnimatorController> shared = [] {
@@ -93,7 +94,7 @@ GameObject& citizen(Scene& scene, Transform& parent, const std::string& name, Ve
     }
     buildHeroMannequin(person);
     SkinnedMeshRenderer& skin = skinMannequin(person);
-    skin.materials = {parts::lit(kTrousers), parts::lit(shirt)};
+    skin.materials = {parts::lit(kTrousers), parts::lit(shirt), parts::lit(kFace)};
     auto& animator = person.addComponent<Animator>();
     animator.applyRootMotion = false;
     animator.setController(citizenAnimator());

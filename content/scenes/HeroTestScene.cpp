@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/hero/HeroBuilder.h"
+#include "content/hero/HeroOutfit.h"
 #include "content/scenes/HeroTestPlayArea.h"
 #include "content/scenes/StaticBlock.h"
 #include "content/world/DaylightSky.h"
@@ -29,6 +30,10 @@ void buildHeroTestScene(Scene& scene) {
     staticBlock(scene, "Wall", kHeroTestWall + Vec3(0.f, 3.f, 0.f), {1.f, 6.f, 10.f}, {0, 0, 0},
                 {0.4f, 0.45f, 0.6f, 1.f});
     HeroParts hero = buildHero(scene, {0.f, 0.f, 0.f});
+    // The first suit, mask and bracelet of the shop.
+    const HeroOutfit outfit = dressHeroOutfit(scene, *hero.hero);
+    outfit.masks.front()->setActive(true);
+    outfit.bands.front()->setActive(true);
     addHeroTestPlayArea(scene, hero);
 }
 

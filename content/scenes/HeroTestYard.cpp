@@ -1,6 +1,7 @@
 #include "content/scenes/HeroTestYard.h"
 
 #include "content/combat/FightTrigger.h"
+#include "content/combat/HitFlash.h"
 #include "content/combat/StreetEnemy.h"
 #include "content/hero/HeroRig.h"
 #include "content/hero/MannequinSkin.h"
@@ -70,6 +71,7 @@ GameObject& buildTrainingDummy(Scene& scene, Vec3 position) {
     skin.materials = {parts::lit(kSacking), parts::lit(kStraw)};
     addMannequinRagdoll(dummy);
     auto& health = dummy.addComponent<DamageManager>();
+    dummy.addComponent<HitFlash>();
     health.HP = 100;
     health.healthbar = &addHealthBar(dummy, kHeroHeight + 0.35f);
     health.blackcolour = true;

@@ -1,4 +1,5 @@
 #include "content/vehicles/VehicleModels.h"
+#include "content/vehicles/CrashShake.h"
 
 #include "content/world/BlobShadow.h"
 
@@ -203,6 +204,7 @@ GameObject& buildVehicle(Scene& scene, VehicleModel model, const std::string& na
     if (model == VehicleModel::Helicopter)
         parts::box(root, Vec3(2.f, 0.3f, 3.f), Vec3(0.f, 0.15f, 0.3f));  // skids
     root.addComponent<AIVehicle>();
+    root.addComponent<CrashShake>();
     addBlobShadow(root, 0.5f * std::max(p.collider.x, p.collider.z));
     const Shell shell = vehicleparts::buildShell(scene, root, model, d, at.paint, at.rims);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleSystem.h"
+#include "kits/shake/ShakeOnEnable.h"
 #include "kits/weapons/PooledEffect.h"
 #include "kits/weapons/Projectile.h"
 
@@ -80,6 +81,8 @@ GameObject& explosionEffectTemplate(Scene& scene, const char* name, float size) 
     auto& pooled = t.addComponent<weaponkit::PooledEffect>();
     pooled.lifeTime = 1.2f;
     pooled.poolLimit = 48;
+    // A blast shakes the view; a spark of the laser does not.
+    if (size >= 0.5f) t.addComponent<shake::ShakeOnEnable>().falloff = 35.f * size;
     return t;
 }
 

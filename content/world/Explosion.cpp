@@ -4,6 +4,7 @@
 #include "content/world/SceneParts.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "kits/shake/ShakeOnEnable.h"
 #include "kits/weapons/PooledEffect.h"
 
 namespace content {
@@ -16,6 +17,7 @@ GameObject& vehicleExplosionTemplate(Scene& scene) {
     fire.duration = 0.2f;
     fire.gravityModifier = 0.3f;
     t.addComponent<weaponkit::PooledEffect>().lifeTime = 1.5f;
+    t.addComponent<shake::ShakeOnEnable>();
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/combat/HitFlash.h"
 #include "content/hero/HeroBuilder.h"
 #include "content/hero/HeroRig.h"
 #include "content/hero/MannequinSkin.h"
@@ -140,6 +141,7 @@ GameObject& assemble(GameObject& person, int variant) {
     walker.deathSoundClips = {pedestrianCry(variant), pedestrianCry(variant + 1)};
 
     auto& health = person.addComponent<DamageManager>();
+    person.addComponent<HitFlash>();
     health.HP = kPedestrianHealth;
     auto& cleanUp = person.addComponent<DestroyGameObject>();
     cleanUp.human = true;

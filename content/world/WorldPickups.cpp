@@ -2,6 +2,7 @@
 
 #include "content/vehicles/VehicleModels.h"
 #include "content/world/GameLayers.h"
+#include "content/world/PickupSpin.h"
 #include "content/world/SceneParts.h"
 #include "engine/core/Str.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,6 +28,15 @@ const Vec4 kSkinColours[] = {{0.85f, 0.1f, 0.1f, 1},
                              {0.15f, 0.3f, 0.85f, 1},
                              {0.55f, 0.2f, 0.7f, 1}};
 
+std::shared_ptr<Material> glowing(Vec4 colour, float glow) {
+    auto m = parts::lit(colour);
+    m->setColor("_EmissionColor", Vec4(Vec3(colour) * glow, 1.f));
+    return m;
+}
+
+// Turns per second of the pickups that spin (a coin fastest, the gift box slowest).
+constexpr float kCoinSpin = 180.f, kItemSpin = 90.f, kGiftSpin = 45.f;
+
 struct Looks {
     std::shared_ptr<Mesh> skin = MeshShapes::box(Vec3(0.7f, 1.1f, 0.3f));
     std::shared_ptr<Mesh> head = MeshShapes::sphere(0.4f, 16, 10);
@@ -36,8 +46,9 @@ struct Looks {
     std::shared_ptr<Mesh> ring = MeshShapes::cylinder(1.6f, 0.05f, 24);
     std::shared_ptr<Mesh> beam = MeshShapes::cylinder(0.25f, 12.f, 12);
     std::shared_ptr<Mesh> sign = MeshShapes::box(Vec3(0.8f, 0.8f, 0.1f));
-    std::shared_ptr<Material> gold = parts::lit({0.95f, 0.78f, 0.2f, 1.f});
-    std::shared_ptr<Material> healthGreen = parts::lit({0.2f, 0.85f, 0.35f, 1.f});
+    // Pickups glow a little of their own colour, so they stand out in shade and at night.
+    std::shared_ptr<Material> gold = glowing({0.95f, 0.78f, 0.2f, 1.f}, 0.45f);
+    std::shared_ptr<Material> healthGreen = glowing({0.2f, 0.85f, 0.35f, 1.f}, 0.4f);
     std::shared_ptr<Material> missionYellow = parts::unlit({1.f, 0.85f, 0.1f, 1.f});
     std::shared_ptr<Material> beamGlow = [] {
         auto m = parts::unlit({1.f, 0.8f, 0.2f, 0.35f});
@@ -46,19 +57,22 @@ struct Looks {
     }();
     std::vector<std::shared_ptr<Material>> outfit;
     Looks() {
-        for (const Vec4& c : kSkinColours) outfit.push_back(parts::lit(c));
+        for (const Vec4& c : kSkinColours) outfit.push_back(glowing(c, 0.3f));
     }
 };
 
 // A trigger volume on the pickup layer with a mesh; the trigger rules read its tag and name.
+// One that spins is drawn on its own; one that does not is instanced with its kind.
 GameObject& pickup(Scene& scene, const std::string& name, const std::string& tag, Vec3 at,
                    std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material, float radius,
-                   Transform* parent = nullptr) {
-    auto& r = parts::meshObject(scene, name, std::move(mesh), std::move(material), {at}, true, parent);
+                   Transform* parent = nullptr, float spin = 0.f, Vec3 euler = Vec3(0.f)) {
+    auto& r = parts::meshObject(scene, name, std::move(mesh), std::move(material), {at, euler}, spin == 0.f,
+                                parent);
     GameObject& o = r.gameObject();
     o.setTag(tag);
     o.setLayer(layers::Pickup);
     parts::sphere(o, radius, Vec3(0.f), true);
+    if (spin != 0.f) o.addComponent<PickupSpin>().degreesPerSecond = spin;
     return o;
 }
 
@@ -90,7 +104,7 @@ std::vector<Ref<GameObject>> outfitPickups(Scene& scene, const std::vector<Named
     std::vector<Ref<GameObject>> list;
     for (size_t i = 0; i < spots.size(); ++i)
         list.emplace_back(&pickup(scene, spots[i].name, tag, spots[i].position + offset, mesh,
-                                  looks.outfit[i % looks.outfit.size()], 0.9f, parent));
+                                  looks.outfit[i % looks.outfit.size()], 0.9f, parent, kItemSpin));
     return list;
 }
 
@@ -155,19 +169,20 @@ WorldPickups buildWorldPickups(Scene& scene, const CityLayout& city) {
     WorldPickups out;
     missionStarts(scene, city, looks, out);
     for (const Vec3& at : city.coins)
-        pickup(scene, "Coin", "Coin", at, looks.coin, looks.gold, 0.6f)
-            .transform()
-            .setLocalEulerAngles({90.f, 0.f, 0.f});
+        pickup(scene, "Coin", "Coin", at, looks.coin, looks.gold, 0.6f, nullptr, kCoinSpin, {90.f, 0.f, 0.f});
     for (const Vec3& at : city.healthPacks)
-        pickup(scene, "Health", "Health", at, looks.health, looks.healthGreen, 0.6f);
+        pickup(scene, "Health", "Health", at, looks.health, looks.healthGreen, 0.6f, nullptr, kItemSpin);
     out.skins = outfitPickups(scene, city.skins, "Skins", looks.skin, looks, nullptr);
     out.heads = outfitPickups(scene, city.heads, "Head", looks.head, looks, nullptr);
     out.bracelets = outfitPickups(scene, city.bracelets, "Braclet", looks.bracelet, looks, nullptr);
     for (size_t v = 0; v < city.vehicles.size(); ++v)
         out.vehicles.emplace_back(&vehicle(scene, city.vehicles[v], static_cast<int>(v)));
     out.giftMarker = &parts::object(scene, city.giftBoxMarker.name, {city.giftBoxMarker.position});
-    GameObject& gift = pickup(scene, city.giftBox.name, "GiftBox", city.giftBox.position,
-                              MeshShapes::box(Vec3(1.f)), parts::lit({0.75f, 0.2f, 0.8f, 1.f}), 1.f);
+    GameObject& gift =
+        pickup(scene, city.giftBox.name, "GiftBox", city.giftBox.position, MeshShapes::box(Vec3(1.f)),
+               glowing({0.75f, 0.2f, 0.8f, 1.f}, 0.3f), 1.f, nullptr, kGiftSpin);
+    // The game manager puts the gift box back exactly on its marker: it turns but does not bob.
+    gift.getComponent<PickupSpin>()->bobHeight = 0.f;
     out.gift = &gift;
     out.itemSet = &itemSet(scene, city, looks);
     return out;
@@ -182,7 +197,10 @@ std::vector<Ref<GameObject>> buildDropPickups(Scene& scene) {
         t.setLayer(layers::Pickup);
         parts::sphere(t, 0.6f, Vec3(0.f, 0.6f, 0.f), true);
         parts::meshObject(scene, "Look", std::move(mesh), std::move(material), {Vec3(0.f, 0.6f, 0.f), euler},
-                          false, &t.transform());
+                          false, &t.transform())
+            .gameObject()
+            .addComponent<PickupSpin>()
+            .degreesPerSecond = kCoinSpin;
         return Ref<GameObject>(&t);
     };
     return {drop("CoinDrop", "Coin", looks.coin, looks.gold, {90.f, 0.f, 0.f}),

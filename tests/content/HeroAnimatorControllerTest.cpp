@@ -2,8 +2,13 @@
 // pose the mannequin the way the states promise.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string_view>
+
 #include "content/hero/HeroAnimatorController.h"
 #include "content/hero/HeroClips.h"
+#include "content/hero/HeroHipsHeight.h"
 #include "content/hero/HeroRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/app/EngineSetup.h"
@@ -29,7 +34,8 @@ struct HeroAnimatorControllerTest : testing::Test {
             animator = &hero->addComponent<Animator>();
             animator->setController(makeHeroAnimatorController());
             animator->applyRootMotion = false;
-            buildHeroMannequin(*hero);
+            buildHeroMannequin(*hero, BodyStyle::Hero);
+            hero->addComponent<HeroHipsHeight>();
         });
         engine.scenes().loadScene(0);
     }
@@ -40,9 +46,10 @@ struct HeroAnimatorControllerTest : testing::Test {
 TEST_F(HeroAnimatorControllerTest, HasEveryNameTheGameUsesAndBuildsWithoutWarnings) {
     const AnimatorController& c = *animator->controller();
     EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
-    for (const char* state : {"Grounded", "Airborne", "Crouching", "Swing", "stand_to_roll", "DockFly",
-                              "Crawl", "KB_MidKO_Back", "dead", "kicking", "Punch", "AirKick", "AirKick2",
-                              "AirKick3", "AirPunch", "Dodge", "Hit", "laser", "rage"})
+    for (const char* state :
+         {"Grounded", "Airborne",      "Fall",  "Crouching", "Swing", "stand_to_roll", "DockFly",
+          "Crawl",    "KB_MidKO_Back", "dead",  "kicking",   "Punch", "AirKick",       "AirKick2",
+          "AirKick3", "AirPunch",      "Dodge", "Hit",       "laser", "rage"})
         EXPECT_GE(c.stateIndex(state), 0) << state;
     struct Param {
         const char* name;
@@ -129,4 +136,64 @@ TEST_F(HeroAnimatorControllerTest, MannequinLimbsFollowTheState) {
     animator->setBool("shootchk", true);
     for (int i = 0; i < 20; ++i) engine.frame(0.02);
     EXPECT_GT((rightArm->rotation() * Vector3::down).z, 0.95f);
+}
+
+// What each state of the air and the walls shows, judged from where the joints end up in the
+// hero's own frame (x right, y up his surface's normal, z forward).
+TEST_F(HeroAnimatorControllerTest, EachMoveOfTheAirAndTheWallsHasItsPose) {
+    auto at = [&](std::string_view bone, Vec3 inBone = Vec3(0.f)) {
+        Transform* t = findHeroBone(*hero, bone);
+        return hero->transform().inverseTransformPoint(t->transformPoint(inBone));
+    };
+    const Vec3 hand(0.f, -0.32f, 0.f);  // the palm, below the forearm's joint
+    struct Case {
+        const char* what;
+        std::function<void()> enter;
+        const char* state;
+        std::function<bool()> pose;
+    };
+    const Case cases[] = {
+        {"a jump tucks the knees up",
+         [&] {
+             animator->setBool("OnGround", false);
+             animator->setFloat("Jump", 5.f);
+         },
+         "Airborne",
+         [&] {
+             return at(HeroBones::RightLowerLeg).y > at(HeroBones::Hips).y - 0.3f &&
+                    at(HeroBones::LeftLowerLeg).y > at(HeroBones::Hips).y - 0.35f;
+         }},
+        {"dropping fast opens the tuck into a fall, arms out", [&] { animator->setFloat("Jump", -8.f); },
+         "Fall",
+         [&] {
+             return at(HeroBones::RightLowerArm, hand).x - at(HeroBones::LeftLowerArm, hand).x > 0.9f &&
+                    at(HeroBones::RightLowerLeg).y < at(HeroBones::Hips).y - 0.35f;
+         }},
+        {"the rope: the right hand holds it overhead, the left stays down",
+         [&] { animator->setTrigger("swingTrigger"); }, "Swing",
+         [&] {
+             const float head = at(HeroBones::Head).y;
+             return at(HeroBones::RightLowerArm, hand).y > head + 0.2f &&
+                    at(HeroBones::LeftLowerArm, hand).y < head;
+         }},
+        {"the zip dives behind the rope hand", [&] { animator->crossFade("DockFly", 0.f); }, "DockFly",
+         [&] { return at(HeroBones::RightLowerArm, hand).z > at(HeroBones::Head).z + 0.2f; }},
+        {"crawling lies flat on the surface, head ahead", [&] { animator->setBool("Crawl", true); }, "Crawl",
+         [&] {
+             const Vec3 hips = at(HeroBones::Hips), head = at(HeroBones::Head);
+             return hips.y < 0.3f && head.y < 0.45f && head.z > hips.z + 0.5f;
+         }},
+        {"back on the ground he stands on his hips again",
+         [&] {
+             animator->setBool("Crawl", false);
+             animator->setBool("OnGround", true);
+         },
+         "Grounded", [&] { return std::fabs(at(HeroBones::Hips).y - 1.f) < 0.01f; }},
+    };
+    for (const Case& c : cases) {
+        c.enter();
+        for (int i = 0; i < 30; ++i) engine.frame(0.02);
+        EXPECT_TRUE(animator->isName(c.state)) << c.what << ": " << animator->currentStateName();
+        EXPECT_TRUE(c.pose()) << c.what;
+    }
 }

@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "content/RegisterScenes.h"
 #include "content/scenes/OpenWorldScene.h"
 #include "content/world/GameLayers.h"
+#include "content/world/PickupSpin.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -95,8 +97,17 @@ TEST_F(OpenWorldScene, HoldsNineTaggedMissionStartsAndThePickupsTheTriggersRead)
     content::registerScenes(engine.scenes());
     engine.scenes().loadScene(std::string(SceneNames::OpenWorld));
     std::map<std::string, int> tags;
+    const std::set<std::string> spinning = {"Coin", "Health", "Skins", "Head", "Braclet", "GiftBox"};
     for (const auto& o : engine.scenes().activeScene().objects())
-        if (o && !o->isTemplate()) ++tags[o->tag()];
+        if (o && !o->isTemplate()) {
+            ++tags[o->tag()];
+            // Every pickup turns and glows, so it reads as something to take.
+            if (!spinning.count(o->tag())) continue;
+            EXPECT_NE(o->getComponent<content::PickupSpin>(), nullptr) << o->name();
+            if (auto* r = o->getComponent<MeshRenderer>()) {
+                EXPECT_GT(r->material()->getColor("_EmissionColor", Vec4(0.f)).x, 0.f) << o->name();
+            }
+        }
     for (int m = 1; m <= 9; ++m) EXPECT_EQ(tags["Mission_" + std::to_string(m)], 1) << m;
     EXPECT_EQ(tags["GiftBox"], 1);
     EXPECT_EQ(tags["Player"], 1);

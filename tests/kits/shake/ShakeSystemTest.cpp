@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "kits/shake/Shake.h"
+#include "kits/shake/ShakeOnEnable.h"
 #include "kits/shake/ShakeSystem.h"
 
 using namespace bm;
@@ -58,4 +59,22 @@ TEST_F(ShakeWorld, AShakeFromAPointFadesWithDistanceAndUnknownPresetsShakeNothin
     EXPECT_EQ(system().activeShakes(), 0);
     shakeFrom("Explosion", Vec3(0.f, 2.f, 10.f), 40.f);
     EXPECT_EQ(system().activeShakes(), 1);
+}
+
+TEST_F(ShakeWorld, AnEffectThatShakesOnEnableShakesAtEveryActivationWithinReach) {
+    GameObject& blast = GameObject::create("Blast");
+    blast.setActive(false);
+    auto& shaker = blast.addComponent<ShakeOnEnable>();
+    shaker.falloff = 30.f;
+    struct Case {
+        Vec3 at;
+        int shakes;
+    };
+    for (const Case& c : {Case{Vec3(0.f, 2.f, 10.f), 1}, Case{Vec3(0.f, 2.f, 60.f), 0}, Case{Vec3(5.f), 1}}) {
+        blast.transform().setPosition(c.at);
+        blast.setActive(true);
+        EXPECT_EQ(system().activeShakes(), c.shakes) << c.at.z;
+        blast.setActive(false);
+        engine.run(150, 0.02);  // past the blast's shake
+    }
 }
