@@ -9,6 +9,7 @@
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoEndlessChaseLeg.h"
+#include "content/demo/DemoFightLeg.h"
 #include "content/demo/DemoGarageLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoNightLeg.h"
@@ -360,6 +361,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> leg = drivingLeg();
     std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
+    std::vector<Step> fight = fightLeg();  // and takes on the rest of the gang
+    leg.insert(leg.end(), std::make_move_iterator(fight.begin()), std::make_move_iterator(fight.end()));
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
     leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
     std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after
@@ -439,7 +442,8 @@ void AttractDemo::feedInput(RawInput& input) {
 
 void AttractDemo::reach(const std::string& milestone) {
     reached_.push_back(milestone);
-    Log::info("attract demo: " + milestone);
+    Log::info("attract demo: " + milestone + " TIME " +
+              std::to_string(Engine::current().clock().realtimeSinceStartup()));
     if (!stepPictured_) takePicture(milestone, reached_.size());
 }
 
