@@ -1,5 +1,7 @@
 #include "content/combat/StreetEnemy.h"
 
+#include "content/world/BlobShadow.h"
+
 #include <cmath>
 #include <string>
 
@@ -64,6 +66,7 @@ GameObject& buildStreetEnemy(Scene& scene, Vec3 position, int index) {
 }
 
 void dressStreetEnemy(Scene& scene, GameObject& enemy, Vec4 top, Vec4 legs) {
+    addBlobShadow(enemy, 0.4f);
     enemy.setTag("Enemyfighter");
     auto& body = enemy.addComponent<CharacterController>();
     body.setHeight(kHeroHeight);

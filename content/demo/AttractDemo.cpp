@@ -13,6 +13,7 @@
 #include "content/demo/DemoGarageLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoNightLeg.h"
+#include "content/demo/DemoRewardLeg.h"
 #include "content/demo/DemoSteering.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
@@ -352,14 +353,18 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              else if (ui::tapRefusal("AdCloseButton").empty())
                  in.queueTap("AdCloseButton");
          },
-         [] { return !active("pausedpanel") && Time::timeScale() == 1.f; }},
+         // Running again (the air's slow motion may still hold if he was not on the ground).
+         [] { return !active("pausedpanel") && Time::timeScale() > 0.f; }},
         {"quit", 1, nullptr, nullptr, [] { return true; }},  // endFrame() ends the run
     };
     // Still by the start, the hero takes a parked car round the block before he jumps.
     const auto jump =
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
     std::vector<Step> leg = drivingLeg();
-    std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
+    std::vector<Step> police = chaseLeg();   // out of the car, he brings the police on himself
+    std::vector<Step> reward = rewardLeg();  // and a rewarded video calls them off
+    police.insert(police.end(), std::make_move_iterator(reward.begin()),
+                  std::make_move_iterator(reward.end()));
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
     std::vector<Step> fight = fightLeg();  // and takes on the rest of the gang
     leg.insert(leg.end(), std::make_move_iterator(fight.begin()), std::make_move_iterator(fight.end()));
@@ -401,7 +406,7 @@ void AttractDemo::feedInput(RawInput& input) {
     // A full-screen ad covers the hero's buttons, so nothing of the tour's input acts under it:
     // close it as a player would (the tap waits until its close button takes it). The ads'
     // canvas outlives scene loads, so it is not among the active scene's objects.
-    if (GameObject::find("HouseAdFullscreen")) input.queueTap("AdCloseButton");
+    if (GameObject::find("HouseAdFullscreen") && !rewardedVideoToWatch()) input.queueTap("AdCloseButton");
     const double now = Engine::current().clock().realtimeSinceStartup();
     // A step's condition is checked in the frame after it began, so its first input has
     // reached the game.

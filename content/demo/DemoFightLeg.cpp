@@ -10,9 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiSystem.h"
 #include "game/combat/CombatScript.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/EnemyManager.h"
@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kGangTrigger = "SquareGangTrigger";
 constexpr float kWalkIn = 3.f;  // metres outside the gang's reach the tour puts the hero
-constexpr const char* kPoliceOff = "poilice_offbtn";
 constexpr float kKickFrom = 1.4f;     // metres: the dash has brought him next to the enemy
 constexpr float kKickReach = 2.2f;    // metres round him the kick could catch another
 constexpr double kKickOpen = 1.2;     // seconds the kick's volume stays open, and a little more
@@ -153,9 +152,13 @@ void followRoute(RawInput& input, Route& route, Vec3 goal, double now) {
     steer(input, target - here);
 }
 
-// Every body cleared away brings the police after him: the tour calls them off at once.
-void callPoliceOff(RawInput& input) {
-    if (ui::tapRefusal(kPoliceOff).empty()) input.queueTap(kPoliceOff);
+// Every body cleared away brings the police after him: the tour calls them off at once, by
+// its own hand (its one rewarded call-off has been watched in the police leg).
+void callPoliceOff() {
+    GameManager* gm = liveGameManager();
+    if (!gm || !gm->chaseActive) return;
+    Log::info("attract demo: the police the fight brings are called off");
+    gm->Chase_Off();
 }
 
 bool policeCalledOff() {
@@ -165,7 +168,7 @@ bool policeCalledOff() {
 
 // A press of `control` whenever the hero is free to take it: down one frame, up the next.
 void pressWhenFree(RawInput& input, const char* control, bool& down) {
-    callPoliceOff(input);
+    callPoliceOff();
     const CombatScript* c = combat();
     if (down || !c || !free(*c)) {
         for (const char* button : {"combo", "Counter", "superkick"}) input.namedButtonEvent(button, false);
@@ -261,7 +264,7 @@ std::vector<AttractDemo::Step> fightLeg() {
                        in.namedButtonEvent("combo", false);
                    },
                    [pressed](RawInput& in, double) {
-                       callPoliceOff(in);
+                       callPoliceOff();
                        const CombatScript* c = combat();
                        if (*pressed) {
                            in.namedButtonEvent("Counter", false);
@@ -305,7 +308,7 @@ std::vector<AttractDemo::Step> fightLeg() {
                    },
                    nullptr, [] { return true; }});
     // The last bodies are cleared away, and the police they bring are called off.
-    leg.push_back({"", 8, nullptr, [](RawInput& in, double) { callPoliceOff(in); },
+    leg.push_back({"", 8, nullptr, [](RawInput&, double) { callPoliceOff(); },
                    [] {
                        EnemyManager* g = gang();
                        return policeCalledOff() && g && g->AliveEnemyCount() == 0;

@@ -1,5 +1,7 @@
 #include "content/hero/HeroBuilder.h"
 
+#include "content/world/BlobShadow.h"
+
 #include "content/combat/HeroCombat.h"
 #include "content/hero/HeroAnimatorController.h"
 #include "content/hero/HeroRig.h"
@@ -49,6 +51,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     auto& audio = hero.addComponent<AudioSource>();
     audio.playOnAwake = false;
     buildHeroMannequin(hero);
+    addBlobShadow(hero, 0.45f);
 
     auto& c = hero.addComponent<ThirdPersonCharacter>();
     parts.character = &c;

@@ -1,13 +1,16 @@
 #include "content/hero/HeroControls.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "content/hero/HeroIcons.h"
+#include "content/ui/HudStatus.h"
+#include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/player/ThirdPersonUserControl.h"
 #include "game/weapons/weapons.h"
+#include "kits/touch/ThumbLayout.h"
 #include "kits/touch/TouchButton.h"
 #include "kits/touch/TouchJoystick.h"
 #include "kits/touch/TouchLookArea.h"
@@ -19,75 +22,113 @@ using ui::Place;
 
 namespace {
 
-const Vec4 kControl{1.f, 1.f, 1.f, 0.22f};
-const Vec4 kKnob{1.f, 1.f, 1.f, 0.45f};
+const Vec4 kStick{0.08f, 0.09f, 0.12f, 0.45f};
+const Vec4 kKnob{1.f, 1.f, 1.f, 0.55f};
 const Vec4 kMeter{0.2f, 0.8f, 1.f, 1.f};
-constexpr float kButtonSize = 78.f;
-constexpr float kButtonGap = 88.f;
-constexpr int kButtonColumns = 5;
+// The backing is white in its sprite; the state tints make it dark at rest and bright when
+// pressed, so a press reads at a glance.
+const Vec4 kBacking{1.f, 1.f, 1.f, 0.6f};
+const Selectable::Colors kBackingTints{{0.11f, 0.12f, 0.16f, 1.f},
+                                       {0.2f, 0.22f, 0.28f, 1.f},
+                                       {1.f, 0.72f, 0.16f, 1.3f},
+                                       {0.2f, 0.22f, 0.28f, 1.f},
+                                       {0.11f, 0.12f, 0.16f, 0.4f}};
+const Vec4 kIconColour{1.f, 1.f, 1.f, 0.95f};
+const Vec4 kRim{1.f, 1.f, 1.f, 0.4f};
+constexpr float kIconFraction = 0.62f;  // of the button's size
+constexpr float kStickSize = 250.f;
+const Vec2 kStickCentre{205.f, 205.f};
+
+using Slot = touch::ThumbLayout::Slot;
+using Side = touch::ThumbLayout::Side;
+
+// Where each control sits: the jump on the right thumb's spot, attack and fire beside it,
+// the rest further out, roughly by how often a player reaches for them. A control missing
+// here goes on the outermost arc.
+Slot slotOf(const std::string& object) {
+    struct Entry {
+        const char* object;
+        Slot slot;
+    };
+    static const Entry table[] = {
+        {"Jump", {Side::Right, 0, 90.f, true}},
+        {"combo", {Side::Right, 1, 180.f, true}},
+        {"gunshoot", {Side::Right, 1, 90.f, true}},
+        {"rocketshoot", {Side::Right, 1, 90.f, true}},
+        {"Roll", {Side::Right, 2, 180.f, false}},
+        {"Counter", {Side::Right, 2, 158.f, false}},
+        {"Punch", {Side::Right, 2, 136.f, false}},
+        {"superkick", {Side::Right, 2, 114.f, false}},
+        {"Sprint", {Side::Right, 2, 92.f, false}},
+        {"Dock", {Side::Right, 3, 182.f, false}},
+        {"Laser", {Side::Right, 3, 164.f, false}},
+        {"Shooton", {Side::Right, 3, 146.f, false}},
+        {"Rock", {Side::Right, 3, 128.f, false}},
+        {"Blackhole", {Side::Right, 3, 110.f, false}},
+        {"WeaponSwitch", {Side::Right, 3, 92.f, false}},
+        {"carspawn", {Side::Right, 4, 140.f, false}},
+        {"wleft", {Side::Right, 4, 112.f, false}},
+        {"wright", {Side::Right, 4, 94.f, false}},
+        // The left hand's fire pair: above the walk stick, towards the middle.
+        {"gunshootLeft", {Side::Left, 1, 70.f, true}},
+        {"rocketshootLeft", {Side::Left, 1, 70.f, true}},
+    };
+    for (const Entry& e : table)
+        if (object == e.object) return e.slot;
+    return {Side::Right, 4, 165.f, false};
+}
 
 touch::TouchJoystick& joystick(GameObject& pad, const char* name, const char* horizontal,
                                const char* vertical) {
-    GameObject& stick =
-        ui::image(pad, name, {{0.f, 0.f}, {190.f, 190.f}, {260.f, 260.f}}, kControl).gameObject();
+    Image& base = ui::image(pad, name, {{0.f, 0.f}, kStickCentre, {kStickSize, kStickSize}}, kStick);
+    base.sprite = controlBacking();
+    base.gameObject().getComponent<RectTransform>()->pivot = Vec2(0.5f);
+    GameObject& stick = base.gameObject();
     auto& j = stick.addComponent<touch::TouchJoystick>();
     j.horizontalAxis = horizontal;
     j.verticalAxis = vertical;
-    j.knob = ui::image(stick, "Knob", {{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}}, kKnob)
-                 .gameObject()
-                 .getComponent<RectTransform>();
+    Image& knob = ui::image(stick, "Knob", {{0.5f, 0.5f}, {0.f, 0.f}, {110.f, 110.f}}, kKnob);
+    knob.sprite = controlBacking();
+    j.knob = knob.gameObject().getComponent<RectTransform>();
     return j;
 }
 
-// The jump button's pictures: an arrow up on the ground, a double arrow once the swing is
-// armed, an arrow off a wall on a surface.
-Sprite jumpPicture(const char* name, int arrows, bool wall) {
-    constexpr int n = 32;
-    auto t = std::make_shared<Texture>(n, n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            bool on = wall && x < 4;
-            for (int a = 0; a < arrows; ++a) {
-                const int dy = y - (6 + a * 9), spread = std::abs(x - n / 2);  // a "^" from its tip down
-                on = on || (dy >= 0 && dy < 10 && spread >= dy - 2 && spread <= dy);
-            }
-            t->setPixel(x, y, on ? Vec4(1.f) : Vec4(0.f));
-        }
-    t->touch();
-    t->name = name;
-    return Sprite{t, Vec4(0.f), name};
-}
-
-// The grid's next cell, from the bottom right corner leftwards and upwards.
-GameObject& gridButton(GameObject& pad, const FireButtonRole& role, int index) {
-    const float x = -40.f - static_cast<float>(index % kButtonColumns) * kButtonGap;
-    const float y = 40.f + static_cast<float>(index / kButtonColumns) * kButtonGap;
-    GameObject& b =
-        ui::image(pad, role.object, {{1.f, 0.f}, {x, y}, {kButtonSize, kButtonSize}}, kControl).gameObject();
-    b.addComponent<touch::TouchButton>().buttonName = role.button;
+// A round button with its icon; the layout gives it its place and size.
+GameObject& roundButton(GameObject& pad, touch::ThumbLayout& layout, const FireButtonRole& role,
+                        const Sprite& icon) {
+    Image& backing = ui::image(pad, role.object, {{1.f, 0.f}, {0.f, 0.f}, {90.f, 90.f}}, kBacking);
+    backing.sprite = controlBacking();
+    GameObject& b = backing.gameObject();
+    auto& button = b.addComponent<touch::TouchButton>();
+    button.buttonName = role.button;
+    button.colors = kBackingTints;
+    // The icon is the first child (the jump's picture is changed through it) and scales with
+    // the button.
+    GameObject& picture = ui::fill(b, std::string(role.object) == "Jump" ? "JumpPicture" : "Icon");
+    auto& rect = *picture.getComponent<RectTransform>();
+    rect.anchorMin = Vec2(0.5f - 0.5f * kIconFraction);
+    rect.anchorMax = Vec2(0.5f + 0.5f * kIconFraction);
+    Image& image = picture.addComponent<Image>();
+    image.sprite = icon;
+    image.color = kIconColour;
+    image.raycastTarget = false;
+    Image& rim = ui::fillImage(b, "Rim", kRim);
+    rim.sprite = controlRim();
+    rim.raycastTarget = false;
+    layout.add(*b.getComponent<RectTransform>(), slotOf(role.object));
     return b;
 }
 
-void fireButtons(GameObject& pad, weapons& buttons) {
+void fireButtons(GameObject& pad, touch::ThumbLayout& layout, weapons& buttons) {
     int index = 0;
-    const Place centre{{0.5f, 0.5f}, {0.f, 0.f}, {kButtonSize, kButtonSize}};
     for (const FireButtonRole& role : kFireButtonRoles) {
-        GameObject& b = gridButton(pad, role, index);
-        if (index == static_cast<int>(FireButton::Jump)) {
-            // Its picture is its first child: the input and the crawl change it.
-            Image& picture = ui::image(b, "JumpPicture", centre, Vec4(1.f));
-            picture.sprite = buttons.jumper[weapons::kJumperGround];
-            picture.raycastTarget = false;
-        } else {
-            ui::label(b, "Label", role.object, 13, centre);
-        }
+        const bool jump = index == static_cast<int>(FireButton::Jump);
+        GameObject& b = roundButton(pad, layout, role,
+                                    jump ? buttons.jumper[weapons::kJumperGround] : heroIcon(role.object));
         buttons.firebuttons.emplace_back(&b);
         ++index;
     }
-    for (const FireButtonRole& role : kMoveButtons) {
-        GameObject& b = gridButton(pad, role, index++);
-        ui::label(b, "Label", role.object, 13, centre);
-    }
+    for (const FireButtonRole& role : kMoveButtons) roundButton(pad, layout, role, heroIcon(role.object));
     // On foot the rocket's fire pair waits for rocket mode.
     buttons.setButtonActive(FireButton::RocketFire, false);
     buttons.setButtonActive(FireButton::RocketFireLeft, false);
@@ -107,28 +148,39 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
     c.CrawlJoystick = &joystick(canvas, "CrawlJoystick", "HCrawlJoystick", "VCrawlJoystick");
     c.CrawlJoystick->gameObject().setActive(false);
 
+    auto& layout = canvas.addComponent<touch::ThumbLayout>();
+    layout.stickCentre = kStickCentre;
+    layout.stickSize = kStickSize;
+    out.layout = &layout;
     auto& buttons = hero.hero->addComponent<weapons>();
     out.buttons = &buttons;
-    buttons.jumper = {jumpPicture("jump", 1, false), jumpPicture("jump_swing", 2, false),
-                      jumpPicture("jump_off_wall", 1, true)};
-    fireButtons(canvas, buttons);
+    buttons.jumper = {jumpIcon(0), jumpIcon(1), jumpIcon(2)};
+    fireButtons(canvas, layout, buttons);
     buttons.maincam = &rig.gameObject();
-    buttons.localcrosshair =
-        &ui::image(canvas, "localcrosshair", {{0.5f, 0.5f}, {0.f, 0.f}, {24.f, 24.f}}, kKnob).gameObject();
+    Image& reticle = ui::image(canvas, "localcrosshair", {{0.5f, 0.5f}, {0.f, 0.f}, {34.f, 34.f}},
+                               Vec4(1.f, 1.f, 1.f, 0.85f));
+    reticle.sprite = reticleIcon();
+    reticle.raycastTarget = false;
+    buttons.localcrosshair = &reticle.gameObject();
     // A swing start hides every fire button but the jump and the air kick.
     c.totalbtn = buttons.buttonCount();
 
     auto& input = hero.hero->addComponent<ThirdPersonUserControl>();
     out.input = &input;
     input.Camplayer = &rig;
-    ui::image(canvas, "RunMeterFrame", {{0.f, 1.f}, {30.f, -100.f}, {260.f, 22.f}}, ui::kPanel);
-    Image& meter = ui::image(canvas, "Runfill", {{0.f, 1.f}, {35.f, -104.f}, {250.f, 14.f}}, kMeter);
+    hud::rowIcon(canvas, hud::Row::Sprint);
+    ui::Place frame = hud::barPlace(hud::Row::Sprint);
+    ui::image(canvas, "RunMeterFrame", frame, ui::kPanel);
+    frame.position += Vec2(3.f, -3.f);
+    frame.size -= Vec2(6.f);
+    Image& meter = ui::image(canvas, "Runfill", frame, kMeter);
     meter.fillMethod = Image::FillMethod::Horizontal;
     input.Runfill = &meter;
-    // The refill's press comes with the rewarded-ad flows; until then it only shows.
-    GameObject& refill = ui::button(canvas, "Run_adbtn", "REFILL",
-                                    {{0.f, 1.f}, {300.f, -90.f}, {140.f, 44.f}}, {}, ui::kAccent)
-                             .gameObject();
+    // The refill is the rewarded video of "Run".
+    GameObject& refill =
+        ui::button(canvas, "Run_adbtn", "REFILL (AD)", hud::besideBar(hud::Row::Sprint, {120.f, 36.f}),
+                   rewardedOffer("Run"), ui::kAccent)
+            .gameObject();
     refill.setActive(false);
     input.Run_adbtn = &refill;
     GameObject& lines = ui::fillImage(canvas, "SprintLines", Vec4(1.f, 1.f, 1.f, 0.06f)).gameObject();

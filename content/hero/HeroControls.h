@@ -11,6 +11,10 @@
 
 class ThirdPersonUserControl;
 
+namespace bm::touch {
+class ThumbLayout;
+}
+
 namespace content {
 
 // The fire buttons: object name and the named button it drives, in the order of the roles
@@ -50,6 +54,7 @@ struct HeroControls {
     ThirdPersonUserControl* input = nullptr;
     weapons* buttons = nullptr;
     bm::GameObject* canvas = nullptr;
+    bm::touch::ThumbLayout* layout = nullptr;  // places and sizes the buttons (settings feed it)
 };
 
 // Adds the input and the button data to the hero and builds the controls on a canvas of

@@ -5,6 +5,7 @@
 #include "content/combat/StreetEnemy.h"
 #include "content/missions/MissionTemplates.h"
 #include "content/traffic/CityTraffic.h"
+#include "content/ui/RewardPanels.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
 #include "content/weapons/ShooterEnemy.h"
@@ -89,6 +90,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     out.hero = buildCityHero(scene, city.heroSpawn);
     addPoliceChase(scene, *out.hero.hero->getComponent<police_Activated>(), city);
     out.ui = buildOpenWorldUi(scene, &gm);
+    buildRewardPanels(scene, {.gameplay = true});
     const WorldPickups& world = out.world;
     const CityHero& hero = out.hero;
     const OpenWorldUi& ui = out.ui;

@@ -1,5 +1,7 @@
 #include "content/vehicles/VehicleModels.h"
 
+#include "content/world/BlobShadow.h"
+
 #include "content/vehicles/VehicleShells.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
@@ -201,6 +203,7 @@ GameObject& buildVehicle(Scene& scene, VehicleModel model, const std::string& na
     if (model == VehicleModel::Helicopter)
         parts::box(root, Vec3(2.f, 0.3f, 3.f), Vec3(0.f, 0.15f, 0.3f));  // skids
     root.addComponent<AIVehicle>();
+    addBlobShadow(root, 0.5f * std::max(p.collider.x, p.collider.z));
     const Shell shell = vehicleparts::buildShell(scene, root, model, d, at.paint, at.rims);
 
     VehicleController& drive = controller(root, model, d, shell);

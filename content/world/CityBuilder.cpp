@@ -24,38 +24,98 @@ namespace {
 
 constexpr float kGroundMargin = 400.f;  // open land around the city, lost in the fog
 
-// A facade of lit and dark windows on a wall colour; it stretches over each face, so tall
-// buildings show tall windows. The windows lit at night are the ones drawn lit by day.
-constexpr int kFacadeWidth = 32, kFacadeHeight = 64;
-bool facadeWindow(int x, int y) {
-    return (x % 8) >= 2 && (x % 8) <= 5 && (y % 8) >= 2 && (y % 8) <= 5;
-}
-bool facadeWindowLit(int x, int y) {
-    return facadeWindow(x, y) && ((x / 8) * 7 + (y / 8) * 3) % 5 == 0;
+// Facades repeat by world size: one texture is 12 m square, four windows across and four
+// floors high above a ground floor of shop fronts (its lowest quarter, kGroundFloor high).
+constexpr float kFacadeTile = 12.f;
+constexpr float kGroundFloor = 4.5f;
+constexpr int kFacadeSize = 128;
+constexpr int kFacadeStyles = 3;
+
+enum class FacadePart { Wall, Window, LitWindow, Frame, ShopGlass, Door, Awning };
+
+// What a texel of a facade shows, for one of three window styles (square, tall, office
+// bands). Both the facade and its night lights are painted from it, so the windows lit at
+// night are the ones drawn lit by day.
+FacadePart facadePart(int style, int x, int y) {
+    constexpr int cell = kFacadeSize / 4, floorRows = 24, windowsHeight = floorRows * 4;
+    const int cx = x % cell, column = x / cell;
+    if (y >= windowsHeight) {
+        // The shop floor: an awning stripe, then shop windows with a door in the second bay.
+        const int sy = y - windowsHeight;
+        if (sy < 4) return (x / 8) % 2 ? FacadePart::Awning : FacadePart::Frame;
+        if (sy >= 8 && cx >= 3 && cx < cell - 3)
+            return column == 1 && cx >= 10 && cx < 22 ? FacadePart::Door : FacadePart::ShopGlass;
+        return FacadePart::Wall;
+    }
+    const int cy = y % floorRows, floor = y / floorRows;
+    bool window = false;
+    switch (style) {
+        case 0:
+            window = cx >= 9 && cx < 23 && cy >= 6 && cy < 18;
+            break;
+        case 1:
+            window = cx >= 11 && cx < 21 && cy >= 3 && cy < 20;
+            break;
+        default:
+            window = cy >= 7 && cy < 17 && cx != 0 && cx != cell - 1;
+            break;
+    }
+    if (window && style != 2 && cx == 16) return FacadePart::Frame;  // the mullion
+    if (window) return (column * 5 + floor * 3 + style) % 7 == 0 ? FacadePart::LitWindow : FacadePart::Window;
+    if (cy >= 18 && cy < 20 && style == 0 && cx >= 8 && cx < 24) return FacadePart::Frame;  // the sill
+    return FacadePart::Wall;
 }
 
-std::shared_ptr<Texture> facadeTexture() {
-    auto t = std::make_shared<Texture>(kFacadeWidth, kFacadeHeight);
-    for (int y = 0; y < kFacadeHeight; ++y)
-        for (int x = 0; x < kFacadeWidth; ++x) {
-            const Vec4 c = facadeWindow(x, y) ? (facadeWindowLit(x, y) ? Vec4(0.95f, 0.9f, 0.7f, 1.f)
-                                                                       : Vec4(0.35f, 0.42f, 0.5f, 1.f))
-                                              : Vec4(1.f);
+// The facade by day; the wall colour comes from the material.
+std::shared_ptr<Texture> facadeTexture(int style) {
+    auto t = std::make_shared<Texture>(kFacadeSize, kFacadeSize);
+    const Vec4 awning[] = {{0.75f, 0.2f, 0.18f, 1.f}, {0.2f, 0.45f, 0.3f, 1.f}, {0.2f, 0.3f, 0.6f, 1.f}};
+    for (int y = 0; y < kFacadeSize; ++y)
+        for (int x = 0; x < kFacadeSize; ++x) {
+            Vec4 c(1.f);
+            switch (facadePart(style, x, y)) {
+                case FacadePart::Wall:
+                    break;
+                case FacadePart::Window:
+                    c = Vec4(0.32f, 0.38f, 0.46f, 1.f);
+                    break;
+                case FacadePart::LitWindow:
+                    c = Vec4(0.96f, 0.88f, 0.62f, 1.f);
+                    break;
+                case FacadePart::Frame:
+                    c = Vec4(0.82f, 0.82f, 0.8f, 1.f);
+                    break;
+                case FacadePart::ShopGlass:
+                    c = Vec4(0.28f, 0.36f, 0.42f, 1.f);
+                    break;
+                case FacadePart::Door:
+                    c = Vec4(0.2f, 0.16f, 0.12f, 1.f);
+                    break;
+                case FacadePart::Awning:
+                    c = awning[style % 3];
+                    break;
+            }
             t->setPixel(x, y, c);
         }
     t->touch();
-    t->name = "Facade";
+    t->name = "Facade" + std::to_string(style);
+    t->anisotropy = 8.f;  // walls are mostly seen at a grazing angle down the street
     return t;
 }
 
-// The facade's light of its own: the lit windows white, the rest black.
-std::shared_ptr<Texture> facadeLightsTexture() {
-    auto t = std::make_shared<Texture>(kFacadeWidth, kFacadeHeight);
-    for (int y = 0; y < kFacadeHeight; ++y)
-        for (int x = 0; x < kFacadeWidth; ++x)
-            t->setPixel(x, y, facadeWindowLit(x, y) ? Vec4(1.f) : Vec4(0.f, 0.f, 0.f, 1.f));
+// The facade's light of its own at night: the lit windows full, the shop windows dimmer,
+// the rest black.
+std::shared_ptr<Texture> facadeLightsTexture(int style) {
+    auto t = std::make_shared<Texture>(kFacadeSize, kFacadeSize);
+    for (int y = 0; y < kFacadeSize; ++y)
+        for (int x = 0; x < kFacadeSize; ++x) {
+            const FacadePart part = facadePart(style, x, y);
+            const float k = part == FacadePart::LitWindow ? 1.f : part == FacadePart::ShopGlass ? 0.6f : 0.f;
+            t->setPixel(x, y, Vec4(k, k, k, 1.f));
+        }
     t->touch();
-    t->name = "FacadeLights";
+    t->name = "FacadeLights" + std::to_string(style);
+    t->anisotropy = 8.f;
     return t;
 }
 
@@ -112,13 +172,18 @@ void buildBuildings(Scene& scene, const CityLayout& city, CityLights& lights) {
         Vec4(0.78f, 0.74f, 0.68f, 1.f), Vec4(0.56f, 0.60f, 0.66f, 1.f), Vec4(0.74f, 0.52f, 0.42f, 1.f),
         Vec4(0.45f, 0.47f, 0.50f, 1.f), Vec4(0.82f, 0.80f, 0.72f, 1.f), Vec4(0.58f, 0.50f, 0.44f, 1.f)};
     auto unitBox = MeshShapes::box();
-    auto facade = facadeTexture();
-    auto windowLights = facadeLightsTexture();
+    std::array<std::shared_ptr<Texture>, kFacadeStyles> facades, windowLights;
+    for (int style = 0; style < kFacadeStyles; ++style) {
+        facades[style] = facadeTexture(style);
+        windowLights[style] = facadeLightsTexture(style);
+    }
     std::array<std::shared_ptr<Material>, kPalette.size()> walls;
     for (size_t i = 0; i < walls.size(); ++i) {
         walls[i] = parts::lit(kPalette[i]);
-        walls[i]->setMainTexture(facade);
-        walls[i]->setTexture("_EmissionMap", windowLights);
+        walls[i]->setMainTexture(facades[i % facades.size()]);
+        walls[i]->setFloat("_FacadeTile", kFacadeTile);
+        walls[i]->setFloat("_FacadeBase", kGroundFloor);
+        walls[i]->setTexture("_EmissionMap", windowLights[i % windowLights.size()]);
         walls[i]->setColor("_EmissionColor", Vec4(0.f, 0.f, 0.f, 1.f));
         lights.walls.push_back(walls[i]);
     }

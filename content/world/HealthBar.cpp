@@ -1,5 +1,6 @@
 #include "content/world/HealthBar.h"
 
+#include "content/ui/HudStatus.h"
 #include "content/ui/UiKit.h"
 #include "content/world/FaceCamera.h"
 #include "content/world/SceneParts.h"
@@ -28,7 +29,8 @@ GameObject& addHealthBar(GameObject& owner, float height) {
 }
 
 Slider& addHeroHealthSlider(GameObject& canvas) {
-    return ui::meter(canvas, "HealthSlider", {{0.f, 1.f}, {170.f, -40.f}, {280.f, 24.f}}, 100.f,
+    hud::rowIcon(canvas, hud::Row::Health);
+    return ui::meter(canvas, "HealthSlider", hud::barPlace(hud::Row::Health), 100.f,
                      {0.85f, 0.15f, 0.12f, 1.f});
 }
 

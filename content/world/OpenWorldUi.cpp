@@ -1,11 +1,15 @@
 #include "content/world/OpenWorldUi.h"
 
+#include "content/ui/HudStatus.h"
+#include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "content/world/HealthBar.h"
 #include "content/world/HideWhenRead.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/PauseHold.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/core/Ad_Loading.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Objective_Games.h"
@@ -40,13 +44,21 @@ GameObject& panel(GameObject& canvas, const std::string& name, const std::string
     GameObject& p = ui::fillImage(canvas, name, kDim).gameObject();
     const Vec2 right{1.f, 0.5f};
     const float centre = -330.f;  // the box's centre from the right edge
-    ui::image(p, "Frame", {right, {centre, 0.f}, {600.f, 380.f}}, ui::kPanel);
-    ui::label(p, "Title", title, 54, {right, {centre, 110.f}, {560.f, 80.f}}, TextAnchor::MiddleCenter,
-              ui::kAccent);
+    // Everything is placed by its centre, so the title and the buttons sit in the middle of
+    // the box.
+    auto centred = [](GameObject& o) -> GameObject& {
+        o.getComponent<RectTransform>()->pivot = Vec2(0.5f);
+        return o;
+    };
+    centred(ui::image(p, "Frame", {right, {centre, 0.f}, {600.f, 380.f}}, ui::kPanel).gameObject());
+    centred(ui::label(p, "Title", title, 54, {right, {centre, 110.f}, {560.f, 80.f}},
+                      TextAnchor::MiddleCenter, ui::kAccent)
+                .gameObject());
     const float width = 170.f, gap = 15.f;
     float x = centre - 0.5f * (static_cast<float>(buttons.size()) * (width + gap) - gap) + width * 0.5f;
     for (auto& [action, method] : buttons) {
-        ui::button(p, action, action, {right, {x, -90.f}, {width, 70.f}}, call(manager, method));
+        centred(ui::button(p, action, action, {right, {x, -90.f}, {width, 70.f}}, call(manager, method))
+                    .gameObject());
         x += width + gap;
     }
     p.setActive(false);
@@ -67,35 +79,47 @@ GameObject& hidden(GameObject& o) {
     return o;
 }
 
-void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
+void hudCanvas(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     GameObject& canvas = ui::canvas(scene, "Main_Canvas", 0);
     out.hud = &canvas;
-    // The countdown to the next rewarded-ad offer.
-    ui::image(canvas, "TimeBoxFrame", {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 56.f}}, ui::kPanel);
-    out.timebox = &ui::label(canvas, "timebox", "", 34, {{0.5f, 1.f}, {0.f, -40.f}, {200.f, 56.f}});
-    ui::button(canvas, "Paused", "II", {{1.f, 1.f}, {-60.f, -50.f}, {80.f, 80.f}},
+    // The countdown to the next rewarded-ad offer, beside the pause button: the banner ad
+    // takes the top left.
+    const Place countdownBox{{1.f, 1.f}, {-120.f, -10.f}, {170.f, 80.f}};
+    GameObject& box = ui::image(canvas, "TimeBoxFrame", countdownBox, ui::kPanel).gameObject();
+    box.getComponent<Image>()->raycastTarget = false;
+    Image& clock = ui::image(box, "RewardClock", {{0.f, 0.5f}, {12.f, -6.f}, {34.f, 34.f}}, ui::kAccent);
+    clock.sprite = hud::rewardClockIcon();
+    clock.raycastTarget = false;
+    ui::label(box, "TimeBoxCaption", "NEXT REWARD", 15, {{0.5f, 1.f}, {0.f, -5.f}, {170.f, 22.f}},
+              TextAnchor::MiddleCenter, ui::kAccent);
+    out.timebox = &ui::label(box, "timebox", "", 34, {{0.f, 0.f}, {52.f, 6.f}, {110.f, 48.f}});
+    ui::button(canvas, "Paused", "II", {{1.f, 1.f}, {-20.f, -10.f}, {80.f, 80.f}},
                call(manager, &GM::Paused));
     // The hero's health: the slider shows the raw value, 100 when he is unhurt.
     out.health = &addHeroHealthSlider(canvas);
-    ui::image(canvas, "PoliceFrame", {{0.f, 1.f}, {170.f, -80.f}, {280.f, 20.f}}, ui::kPanel);
-    Image& police = ui::image(canvas, "poilceBar", {{0.f, 1.f}, {170.f, -80.f}, {270.f, 14.f}},
-                              {0.2f, 0.35f, 0.95f, 1.f});
+    hud::rowIcon(canvas, hud::Row::Police);
+    ui::image(canvas, "PoliceFrame", hud::barPlace(hud::Row::Police), ui::kPanel);
+    ui::Place policeFill = hud::barPlace(hud::Row::Police);
+    policeFill.position += Vec2(3.f, -3.f);
+    policeFill.size -= Vec2(6.f);
+    Image& police = ui::image(canvas, "poilceBar", policeFill, {0.2f, 0.35f, 0.95f, 1.f});
     police.fillMethod = Image::FillMethod::Horizontal;
     police.setFillAmount(0.f);
     out.policeBar = &police;
-    // The rewarded offers: their actions arrive with the rewarded-ad flows.
-    // Calling the police off: for now straight through the manager (the rewarded ad in front
-    // of it comes with the rewarded offers).
+    // The rewarded offers: each goes through the reward panel and a rewarded video.
     out.policeOff =
-        &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF",
-                           {{0.f, 1.f}, {170.f, -125.f}, {240.f, 54.f}}, call(manager, &GM::Chase_Off), kRed)
+        &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF (AD)",
+                           hud::besideBar(hud::Row::Police, {170.f, 40.f}), rewardedOffer("Police_Off"), kRed)
                     .gameObject());
-    out.rewardGet = &hidden(ui::button(canvas, "RewardGet_btn", "GET IT",
-                                       {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
-                                .gameObject());
-    out.lockVehicleGet = &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK",
-                                            {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
-                                     .gameObject());
+    // A pickup leaves its reward type pending; the press takes it.
+    out.rewardGet =
+        &hidden(ui::button(canvas, "RewardGet_btn", "GET IT (AD)", {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}},
+                           pendingRewardOffer(), ui::kAccent)
+                    .gameObject());
+    out.lockVehicleGet =
+        &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK (AD)",
+                           {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, pendingRewardOffer(), ui::kAccent)
+                    .gameObject());
     // The leave-vehicle button drives the vehicle kit's "GetOut"; the kit shows it with the
     // other seated controls, a mission hides it while its car must not be left.
     const ui::Place leave{{1.f, 0.5f}, {-90.f, 40.f}, {130.f, 80.f}};
@@ -106,7 +130,7 @@ void hud(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
 
     // The mission countdown; its ticking sound sits on `timer`.
     GameObject& bar =
-        ui::image(canvas, "Timer_br", {{0.5f, 1.f}, {0.f, -110.f}, {240.f, 56.f}}, ui::kPanel).gameObject();
+        ui::image(canvas, "Timer_br", {{0.5f, 1.f}, {0.f, -150.f}, {240.f, 56.f}}, ui::kPanel).gameObject();
     auto& countdown = bar.addComponent<TimeController>();
     countdown.timeTM = &ui::label(bar, "timeTM", "", 34, {{0.5f, 0.5f}, {0.f, 0.f}, {240.f, 56.f}});
     GameObject& tick = ui::node(bar, "timer", {});
@@ -149,13 +173,25 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
         ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.57f}, {0.f, 0.f}, {420.f, 50.f}});
     warning.raycastTarget = false;
     out.warning = &hidden(warning.gameObject());
-    // The rewarded-ad offer: its buttons come with the rewarded offers. It shows under the
-    // timers, clear of the hero's buttons (a button it covered could not be pressed).
+    // The rewarded-ad offer of every 90 s: 1000 cash for a video. It shows under the timers,
+    // clear of the hero's buttons (a button it covered could not be pressed).
     GameObject& offer =
         ui::image(canvas, "loopReward", {{0.5f, 1.f}, {0.f, -230.f}, {340.f, 150.f}}, ui::kPanel)
             .gameObject();
-    ui::label(offer, "Offer", "Watch an ad for a reward", 26, {{0.5f, 0.5f}, {0.f, 25.f}, {320.f, 50.f}});
-    out.adWarnTime = &ui::label(offer, "ad_warntime", "", 30, {{0.5f, 0.5f}, {0.f, -30.f}, {320.f, 50.f}});
+    ui::label(offer, "Offer", "Watch an ad: +1000 cash", 26, {{0.5f, 0.5f}, {0.f, 45.f}, {320.f, 40.f}});
+    out.adWarnTime = &ui::label(offer, "ad_warntime", "", 24, {{0.5f, 0.5f}, {0.f, 10.f}, {320.f, 30.f}});
+    Ref<GameObject> offerRef = &offer;
+    ui::button(
+        offer, "loopRewardWatch", "WATCH", {{0.5f, 0.5f}, {-80.f, -40.f}, {140.f, 50.f}},
+        [offerRef] {
+            if (offerRef) offerRef->setActive(false);
+            if (RewardedVideoAdz::Ins) RewardedVideoAdz::Ins->Reward_loading_simple();
+        },
+        ui::kAccent);
+    ui::button(offer, "loopRewardClose", "NO THANKS", {{0.5f, 0.5f}, {80.f, -40.f}, {140.f, 50.f}},
+               [offerRef] {
+                   if (offerRef) offerRef->setActive(false);
+               });
     offer.setActive(false);
     out.loopReward = &offer;
 
@@ -163,10 +199,12 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     GameObject& loading = ui::fillImage(overlay, "Ad_loading", {0.f, 0.f, 0.f, 0.8f}).gameObject();
     auto& ad = loading.addComponent<Ad_Loading>();
     ad.gamneplaypanel = true;
+    // Over the middle of the panels' box (the medium rectangle ad takes the bottom left).
     ad.loadingSlider =
-        &ui::image(loading, "loadingSlider", {{0.5f, 0.5f}, {0.f, 0.f}, {600.f, 24.f}}, ui::kAccent);
+        &ui::image(loading, "loadingSlider", {{1.f, 0.5f}, {-80.f, -12.f}, {500.f, 24.f}}, ui::kAccent);
     ad.loadingSlider->fillMethod = Image::FillMethod::Horizontal;
-    ad.loadingText = &ui::label(loading, "loadingText", "0%", 30, {{0.5f, 0.5f}, {0.f, 50.f}, {300.f, 50.f}});
+    ad.loadingText =
+        &ui::label(loading, "loadingText", "0%", 30, {{1.f, 0.5f}, {-180.f, 40.f}, {300.f, 50.f}});
     loading.setActive(false);
     out.adLoading = &loading;
 }
@@ -175,7 +213,7 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
 
 OpenWorldUi buildOpenWorldUi(Scene& scene, Ref<GM> manager) {
     OpenWorldUi out;
-    hud(scene, manager, out);
+    hudCanvas(scene, manager, out);
     panels(scene, manager, out);
     return out;
 }

@@ -95,6 +95,13 @@ Vec2 GlWindow::windowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float GlWindow::displayDpi() const {
+    float diagonal = 0.f;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0) return 0.f;
+    return diagonal;
+}
+
 void GlWindow::swap() {
     SDL_GL_SwapWindow(window_);
 }

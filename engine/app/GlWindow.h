@@ -37,6 +37,8 @@ public:
     Vec2 drawableSize() const;
     // Window size in the units of mouse events.
     Vec2 windowSize() const;
+    // Pixels per inch of the display the window is on (0 when the system cannot tell).
+    float displayDpi() const;
     void swap();
     // Waits until the GPU has drawn everything submitted. An offscreen surface is never
     // swapped, so nothing else throttles it: without this wait the software renderer queues

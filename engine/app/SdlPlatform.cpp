@@ -78,6 +78,7 @@ bool SdlPlatform::handle(const SDL_Event& e, Engine& engine) {
 bool SdlPlatform::pumpEvents(Engine& engine) {
     input_->setSizes(window_->windowSize(), window_->drawableSize());
     engine.input().setScreenSize(window_->drawableSize());
+    engine.input().setScreenDpi(window_->displayDpi());
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e))

@@ -145,6 +145,10 @@ public:
     void namedButtonEvent(const std::string& name, bool down);
     void namedAxis(const std::string& name, float value);
     void setScreenSize(Vec2 pixels) { screen_ = pixels; }
+    // Pixels per inch of the screen the game shows on, as the platform reports it; a value
+    // that is not a plausible screen's (0 where the platform cannot tell) keeps a desktop
+    // monitor's 96.
+    void setScreenDpi(float dpi) { dpi_ = dpi >= 50.f && dpi <= 1000.f ? dpi : kDesktopDpi; }
     // The names the game reads (the input kit declares them; scripts are checked against them).
     ControlNames& controlNames() { return controlNames_; }
     const ControlNames& controlNames() const { return controlNames_; }
@@ -171,6 +175,8 @@ public:
     const std::unordered_map<std::string, ButtonState>& namedButtons() const { return named_; }
     const std::unordered_map<std::string, float>& namedAxes() const { return namedAxes_; }
     Vec2 screenSize() const { return screen_; }
+    float screenDpi() const { return dpi_; }
+    static constexpr float kDesktopDpi = 96.f;
     // Frames since a key, mouse button, touch or pad event last arrived (for fading the
     // on-screen controls).
     bool anyKeyboardOrPadThisFrame() const { return keyboardOrPadActivity_; }
@@ -225,6 +231,7 @@ private:
     std::unordered_map<std::string, ButtonState> named_;
     std::unordered_map<std::string, float> namedAxes_;
     Vec2 screen_{1280.f, 720.f};
+    float dpi_ = kDesktopDpi;
     ControlNames controlNames_;
     bool pendingKeyboardOrPad_ = false, keyboardOrPadActivity_ = false;
     bool pendingTouch_ = false, touchActivity_ = false;

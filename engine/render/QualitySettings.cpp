@@ -9,8 +9,9 @@ namespace bm {
 namespace {
 
 constexpr QualityLevel kLevels[] = {
-    {"Very Low", 250.f, 0.5f, false}, {"Low", 350.f, 0.6f, false},      {"Medium", 500.f, 0.75f, true},
-    {"High", 700.f, 1.f, true},       {"Very High", 1000.f, 1.f, true}, {"Ultra", 1500.f, 1.f, true},
+    {"Very Low", 250.f, 0.5f, false, 0, 0.f},     {"Low", 350.f, 0.6f, false, 1024, 20.f},
+    {"Medium", 500.f, 0.75f, true, 1024, 22.f},   {"High", 700.f, 1.f, true, 1024, 25.f},
+    {"Very High", 1000.f, 1.f, true, 1024, 28.f}, {"Ultra", 1500.f, 1.f, true, 1024, 30.f},
 };
 constexpr int kCount = static_cast<int>(std::size(kLevels));
 // The highest level until the game's settings choose one: a desktop build should look its

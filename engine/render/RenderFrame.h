@@ -53,6 +53,19 @@ struct Sun {
     Vec3 color{0.f};                 // colour x intensity; zero without a light
 };
 
+// The sun's shadow map for this frame: an orthographic box along the sun fitted round what the
+// main camera sees near it, and the opaque casters inside that box. Off when the quality level
+// has no shadow map or there is no sun.
+struct ShadowPass {
+    bool enabled = false;
+    int size = 0;        // texels along each side of the map
+    float distance = 0;  // metres from the box's centre to its side; shadows fade out before it
+    Vec3 centre{0.f};
+    Mat4 view{1.f};
+    Mat4 projection{1.f};
+    std::vector<DrawItem> casters;
+};
+
 struct RenderFrame {
     int width = 0, height = 0;
     std::vector<CameraView> views;
@@ -63,6 +76,7 @@ struct RenderFrame {
     float fogStart = 0.f, fogEnd = 0.f;
     const Material* sky = nullptr;
     bool detailTextures = true;
+    ShadowPass shadow;
     std::vector<const UiDrawList*> ui;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace bm {
@@ -124,6 +125,8 @@ const RenderFrame& RenderSystem::buildFrame() {
                          [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
     }
 
+    collectShadowCasters(f, quality);
+
     f.ui.clear();
     if (Engine* e = Engine::tryCurrent())
         for (const auto& s : e->systems())
@@ -131,6 +134,52 @@ const RenderFrame& RenderSystem::buildFrame() {
                 if (const UiDrawList* list = src->uiDrawList(); list && !list->batches.empty())
                     f.ui.push_back(list);
     return f;
+}
+
+void RenderSystem::collectShadowCasters(RenderFrame& f, const QualityLevel& quality) {
+    ShadowPass& shadow = f.shadow;
+    shadow.enabled = false;
+    shadow.casters.clear();
+    // The biggest view is the player's (mini-maps and insets are smaller).
+    const CameraView* main = nullptr;
+    for (const CameraView& v : f.views)
+        if (!main || v.pixelRect.z * v.pixelRect.w >= main->pixelRect.z * main->pixelRect.w) main = &v;
+    if (!main || quality.shadowMapSize <= 0 || glm::length(f.sun.color) <= 0.f) return;
+
+    shadow.enabled = true;
+    shadow.size = quality.shadowMapSize;
+    shadow.distance = quality.shadowDistance;
+    // Centred ahead of the camera, so the box covers what the view shows nearest, snapped to
+    // whole texels of the map so shadow edges do not crawl as the camera moves.
+    const Vec3 forward = glm::normalize(Vec3(glm::inverse(main->view)[2]));
+    const Quat toSun = Quaternion::lookRotation(f.sun.direction);
+    Vec3 centre = main->position + forward * (0.6f * shadow.distance);
+    const float texel = 2.f * shadow.distance / static_cast<float>(shadow.size);
+    Vec3 local = glm::inverse(toSun) * centre;
+    local.x = std::round(local.x / texel) * texel;
+    local.y = std::round(local.y / texel) * texel;
+    centre = toSun * local;
+    shadow.centre = centre;
+    constexpr float kSunBack = 150.f;  // far enough back to catch tall casters behind the box
+    const Vec3 eye = centre - f.sun.direction * kSunBack;
+    shadow.view = glm::inverse(glm::translate(Mat4(1.f), eye) * glm::mat4_cast(toSun));
+    const float r = shadow.distance;
+    shadow.projection = glm::orthoLH_NO(-r, r, -r, r, 1.f, kSunBack + r);
+
+    CameraView light;
+    light.view = shadow.view;
+    light.projection = shadow.projection;
+    light.position = eye;
+    light.farPlane = kSunBack + r;
+    FrameCollector collect(light, scratch_, scratchUsed_);
+    for (const auto& b : static_.batches())
+        if (collect.visible(b->bounds)) collect.addInstanced(*b);
+    // Solid meshes cast; lines, trails and particles (thin or see-through) do not.
+    for (Renderer* caster : renderers_)
+        if (caster->castShadows &&
+            (dynamic_cast<MeshRenderer*>(caster) || dynamic_cast<SkinnedMeshRenderer*>(caster)))
+            caster->collect(collect, light);
+    shadow.casters = std::move(light.opaque);
 }
 
 void RenderSystem::draw() {

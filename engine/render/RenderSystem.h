@@ -15,6 +15,8 @@
 
 namespace bm {
 
+struct QualityLevel;
+
 class Camera;
 class Light;
 class Renderer;
@@ -64,6 +66,8 @@ public:
     const std::string& captureError() const { return captureError_; }
 
 private:
+    // Fills the frame's shadow pass (off at a quality level without a shadow map).
+    void collectShadowCasters(RenderFrame& frame, const QualityLevel& quality);
     void draw();
     bool writeCapture(const std::string& path, std::string* error);
 

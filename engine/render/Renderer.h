@@ -15,7 +15,7 @@ class FrameCollector;
 class Renderer : public Behaviour {
 public:
     std::vector<std::shared_ptr<Material>> materials;
-    bool castShadows = true;  // kept for scenes; the renderer draws no shadows
+    bool castShadows = true;  // into the sun's shadow map (solid meshes only)
     bool receiveShadows = true;
 
     // The first material; setting it replaces the first slot.

@@ -33,6 +33,9 @@ public:
     std::string name;
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Repeat;
+    // At most this much anisotropic filtering where the driver has it (surfaces seen at a
+    // grazing angle, such as facades down a street); 1 is plain trilinear.
+    float anisotropy = 1.f;
 
 private:
     int width_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "kits/ads/HouseAdCard.h"
 
 namespace bm::ads {
 namespace {
@@ -50,22 +51,13 @@ Image& decoration(GameObject& parent, const char* name, Vec2 from, Vec2 to, Vec4
     return image;
 }
 
-// The house ad's picture: a poster with bands and the game's accent colour.
-void addPoster(GameObject& parent, Vec2 from, Vec2 to, Vec4 base) {
-    GameObject& poster = child(parent, "Poster");
-    span(poster, from, to);
-    Image& back = poster.addComponent<Image>();
-    back.color = base;
-    back.raycastTarget = false;
-    const Vec4 band = base * 0.7f + Vec4(0, 0, 0, 0.3f);
-    for (float y : {0.2f, 0.48f, 0.76f}) decoration(poster, "Band", {0.f, y}, {1.f, y + 0.08f}, band);
-    decoration(poster, "Accent", {0.1f, 0.22f}, {0.9f, 0.38f}, kAccent);
-}
-
-GameObject& adView(GameObject& root, const char* name, AdFormat format) {
+// Each view shows a card of its own creative, so the banner and the rectangle differ.
+GameObject& adView(GameObject& root, const char* name, int creative, CardShape shape) {
     GameObject& view = child(root, name);
     view.addComponent<Image>().color = kInk;
-    addPoster(view, {0.01f, 0.04f}, {0.99f, 0.96f}, backdropColor(format));
+    GameObject& card = child(view, "Card");
+    span(card, {0.f, 0.f}, {1.f, 1.f});
+    buildHouseAdCard(card, creative, shape);
     view.setActive(false);
     return view;
 }
@@ -102,13 +94,15 @@ void HouseAdsScreen::build() {
     canvas.scaleMode = Canvas::ScaleMode::ConstantPixelSize;
     root_ = &root;
     canvas_ = &canvas;
-    banner_ = &adView(root, "HouseAdBanner", AdFormat::Banner);
-    mrec_ = &adView(root, "HouseAdMRec", AdFormat::MRec);
+    banner_ = &adView(root, "HouseAdBanner", 0, CardShape::Row);
+    mrec_ = &adView(root, "HouseAdMRec", 1, CardShape::Column);
 
     GameObject& full = child(root, "HouseAdFullscreen");
     full.getComponent<RectTransform>()->stretch();
     backdrop_ = &full.addComponent<Image>();  // catches the pointer: nothing below is pressed
-    addPoster(full, {0.2f, 0.26f}, {0.8f, 0.82f}, {0.35f, 0.4f, 0.6f, 1.f});
+    GameObject& card = child(full, "Card");
+    span(card, {0.3f, 0.12f}, {0.7f, 0.9f});
+    buildHouseAdCard(card, 2, CardShape::Column);
     GameObject& badge = child(full, "Badge");
     badge.getComponent<RectTransform>()->place({0.f, 1.f}, {16.f, -12.f}, {220.f, 40.f});
     badge_ = &label(badge, "Text", 22, TextAnchor::UpperLeft);

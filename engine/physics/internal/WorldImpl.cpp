@@ -106,6 +106,7 @@ void WorldImpl::addCollider(Collider& c) {
 void WorldImpl::removeCollider(Collider& c) {
     ColliderProxy* p = c.proxy_;
     if (!p) return;
+    ++colliderRemovals_;
     contacts_.colliderLeft(*p);
     detach(*p);
     std::erase(pendingColliders_, p);

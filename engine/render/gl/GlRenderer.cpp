@@ -3,10 +3,15 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlUiPass.h"
 
 namespace bm {
 namespace {
+
+// Texture units: 0 main, 1 detail or noise, 2 emission, 3 the sun's shadow map (bound once a
+// frame; a depth-compare texture must never share a unit with a colour sampler).
+constexpr int kShadowUnit = 3;
 
 // A texture slot's scale and offset as the shaders' vec4 (scale xy, offset zw).
 Vec4 textureST(const Material& m, const char* property) {
@@ -25,10 +30,12 @@ GlRenderer::GlRenderer(std::function<Vec2()> drawableSize, bool desktopGl)
     sky_.build("Sky", version_, "", shaders::skyVertex, shaders::skyFragment);
     glGenVertexArrays(1, &emptyVao_);
     ui_ = std::make_unique<GlUiPass>(version_, resources_);
+    shadowMap_ = std::make_unique<GlShadowMap>(version_, resources_);
 }
 
 GlRenderer::~GlRenderer() {
     ui_.reset();
+    shadowMap_.reset();
     glDeleteVertexArrays(1, &emptyVao_);
 }
 
@@ -51,11 +58,16 @@ void GlRenderer::buildSurface(Surface& s, const char* name, const std::string& d
     s.cameraPos = p.uniform("uCameraPos");
     s.fogColor = p.uniform("uFogColor");
     s.fog = p.uniform("uFog");
+    s.shadowViewProj = p.uniform("uShadowViewProj");
+    s.shadowMap = p.uniform("uShadowMap");
+    s.shadow = p.uniform("uShadow");
+    s.facade = p.uniform("uFacade");
     if (p.ok()) {
         glUseProgram(p.id());
         glUniform1i(s.mainTex, 0);
         glUniform1i(s.secondTex, 1);
         glUniform1i(s.emissionTex, 2);
+        glUniform1i(s.shadowMap, kShadowUnit);
     }
 }
 
@@ -72,6 +84,11 @@ void GlRenderer::draw(const RenderFrame& frame, RenderStats& stats) {
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     for (Surface* s : {&lit_, &litSkinned_, &unlit_, &unlitSkinned_}) s->preparedFor = nullptr;
+    shadowMap_->draw(frame.shadow, stats);
+    // The map stays bound on its own unit for the whole frame.
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
+    glActiveTexture(GL_TEXTURE0);
     for (const CameraView& v : frame.views) drawView(frame, v, stats);
     glDisable(GL_SCISSOR_TEST);
     ui_->draw(frame.ui, width_, height_, stats);
@@ -163,11 +180,19 @@ void GlRenderer::prepare(Surface& s, const RenderFrame& f, const CameraView& v) 
     // The camera's far plane (shortened by the quality level) is a fog end of its own.
     const float end = f.fog ? std::min(f.fogEnd, v.farPlane) : v.farPlane;
     glUniform3f(s.fog, f.fog ? std::min(f.fogStart, end) : end, end, f.fog ? 1.f : 0.f);
+    if (s.shadow >= 0) {
+        const ShadowPass& shadow = f.shadow;
+        const Mat4 shadowViewProj = shadow.projection * shadow.view;
+        glUniformMatrix4fv(s.shadowViewProj, 1, GL_FALSE, glm::value_ptr(shadowViewProj));
+        const float texel = shadow.size > 0 ? 1.f / static_cast<float>(shadow.size) : 0.f;
+        glUniform3f(s.shadow, shadow.enabled ? 1.f : 0.f, texel, 0.0005f);
+    }
 }
 
 void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& m) {
     glUniform4fv(s.color, 1, glm::value_ptr(m.color()));
     glUniform4fv(s.mainST, 1, glm::value_ptr(textureST(m, "_MainTex")));
+    glUniform2f(s.facade, m.getFloat("_FacadeTile", 0.f), m.getFloat("_FacadeBase", 0.f));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, resources_.texture(m.mainTexture()));
     // The second slot: a detail map on lit surfaces, a scrolling noise on unlit ones.
@@ -183,7 +208,7 @@ void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& 
         glBindTexture(GL_TEXTURE_2D, resources_.texture(t));
         glActiveTexture(GL_TEXTURE0);
     }
-    // Emission: "_EmissionColor" times "_EmissionMap" (white without one), on the main uvs.
+    // Emission: "_EmissionColor" times "_EmissionMap" (white without one), on the main mapping.
     const Vec4 emission = m.getColor("_EmissionColor", Vec4(0.f));
     glUniform3f(s.emission, emission.x, emission.y, emission.z);
     glActiveTexture(GL_TEXTURE2);

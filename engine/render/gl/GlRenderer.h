@@ -11,6 +11,7 @@
 
 namespace bm {
 
+class GlShadowMap;
 class GlUiPass;
 
 class GlRenderer final : public RenderBackend {
@@ -28,7 +29,7 @@ private:
     struct Surface {
         GlProgram program;
         GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode, emission, emissionTex;
-        GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog;
+        GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog, shadowViewProj, shadowMap, shadow, facade;
         const CameraView* preparedFor = nullptr;
     };
     void buildSurface(Surface& s, const char* name, const std::string& defines);
@@ -46,6 +47,7 @@ private:
     GlProgram sky_;
     GLuint emptyVao_ = 0;
     std::unique_ptr<GlUiPass> ui_;
+    std::unique_ptr<GlShadowMap> shadowMap_;
     int width_ = 0, height_ = 0;
     const Material* boundMaterial_ = nullptr;
     const Surface* boundSurface_ = nullptr;

@@ -1,5 +1,8 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Log.h"
 
 namespace bm {
@@ -124,6 +127,25 @@ void GlResources::upload(const Texture& t, GLuint id) {
     const GLint wrap = t.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (mips && t.anisotropy > 1.f)
+        if (const float most = maxAnisotropy(); most > 1.f)
+            glTexParameterf(GL_TEXTURE_2D, kTextureMaxAnisotropy, std::min(t.anisotropy, most));
+}
+
+float GlResources::maxAnisotropy() {
+    if (maxAnisotropy_ >= 0.f) return maxAnisotropy_;
+    maxAnisotropy_ = 0.f;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+        if (name && (std::string(name) == "GL_EXT_texture_filter_anisotropic" ||
+                     std::string(name) == "GL_ARB_texture_filter_anisotropic")) {
+            glGetFloatv(kMaxTextureMaxAnisotropy, &maxAnisotropy_);
+            break;
+        }
+    }
+    return maxAnisotropy_;
 }
 
 GLuint GlResources::texture(const std::shared_ptr<const Texture>& t) {

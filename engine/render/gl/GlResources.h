@@ -33,6 +33,12 @@ public:
     void endFrame();
 
 private:
+    // The driver's largest anisotropic filtering (0 without the extension); asked once.
+    float maxAnisotropy();
+    float maxAnisotropy_ = -1.f;
+    // The extension's enums (the same values in its EXT and ARB forms).
+    static constexpr GLenum kTextureMaxAnisotropy = 0x84FE, kMaxTextureMaxAnisotropy = 0x84FF;
+
     struct MeshEntry {
         GLuint vao = 0, vbo = 0, ibo = 0;
         uint64_t revision = 0;
@@ -50,7 +56,7 @@ private:
         uint64_t lastUsed = 0;
     };
     void upload(const Mesh& mesh, MeshEntry& e);
-    static void upload(const Texture& t, GLuint id);
+    void upload(const Texture& t, GLuint id);
 
     std::unordered_map<uint64_t, MeshEntry> meshes_;
     std::unordered_map<const Texture*, TextureEntry> textures_;

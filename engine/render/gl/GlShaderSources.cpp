@@ -20,6 +20,10 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef LIT
+uniform mat4 uShadowViewProj;
+out vec4 vShadow;
+#endif
 void main() {
 #ifdef SKINNED
     mat4 model = uBones[int(aBone + 0.5)];
@@ -31,6 +35,9 @@ void main() {
     vNormal = transpose(inverse(mat3(model))) * aNormal;
     vUv = aUv;
     vColor = aColor;
+#ifdef LIT
+    vShadow = uShadowViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
@@ -47,6 +54,9 @@ uniform vec4 uMainST;
 uniform sampler2D uSecondTex;
 uniform vec4 uSecondST;
 uniform int uSecondMode;  // 0 none, 1 detail (x2), 2 multiply
+// Facade mapping: the main texture repeats by world size (x: metres per repeat, 0 = off) on
+// walls, with its lowest quarter a ground-floor band y metres high.
+uniform vec2 uFacade;
 uniform vec3 uEmission;   // light of its own, unaffected by the sun: lit windows, lamps
 uniform sampler2D uEmissionTex;
 uniform vec3 uSunDir;
@@ -56,16 +66,61 @@ uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on
 out vec4 fragColor;
+#ifdef LIT
+uniform highp sampler2DShadow uShadowMap;
+uniform vec3 uShadow;  // on, one texel in map units, depth bias
+in vec4 vShadow;
+// How much of the sun reaches this point: four filtered taps of the shadow map, fading to
+// full sun towards the map's edge so its border never shows.
+float sunlight() {
+    if (uShadow.x < 0.5) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec2 edge = abs(p.xy - 0.5) * 2.0;
+    float outside = smoothstep(0.8, 1.0, max(edge.x, edge.y));
+    if (outside >= 1.0 || p.z >= 1.0) return 1.0;
+    float t = uShadow.y, z = p.z - uShadow.z;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, z));
+    return mix(lit * 0.25, 1.0, outside);
+}
+#endif
+// Where the main texture is read, with the filter's footprint: the mesh's own uvs, or on
+// facades a world-size mapping whose footprint comes from unwrapped coordinates, so the repeats
+// leave no seams. The emission map follows the same mapping, so lit windows sit on drawn ones.
+struct Mapping {
+    vec2 uv, dx, dy;
+};
+Mapping mainMapping() {
+    if (uFacade.x <= 0.0) {
+        vec2 uv = vUv * uMainST.xy + uMainST.zw;
+        return Mapping(uv, dFdx(uv), dFdy(uv));
+    }
+    vec3 n = abs(vNormal);
+    float along = n.x > n.z ? vWorld.z : vWorld.x;
+    vec2 raw = vec2(along, -vWorld.y) / uFacade.x;
+    vec2 uv;
+    if (vWorld.y < uFacade.y) {
+        uv = vec2(raw.x, 0.75 + 0.25 * clamp(1.0 - vWorld.y / uFacade.y, 0.0, 0.999));
+    } else {
+        uv = vec2(raw.x, 0.75 * fract((uFacade.y - vWorld.y) / uFacade.x));
+    }
+    vec2 k = vec2(1.0, 0.75);
+    return Mapping(uv, dFdx(raw) * k, dFdy(raw) * k);
+}
 void main() {
-    vec4 c = uColor * vColor * texture(uMainTex, vUv * uMainST.xy + uMainST.zw);
+    Mapping map = mainMapping();
+    vec4 c = uColor * vColor * textureGrad(uMainTex, map.uv, map.dx, map.dy);
     if (uSecondMode == 1) c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
     else if (uSecondMode == 2) c *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw);
 #ifdef LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    c.rgb *= uAmbient + uSunColor * max(dot(n, -uSunDir), 0.0);
+    float facing = max(dot(n, -uSunDir), 0.0);
+    c.rgb *= uAmbient + uSunColor * facing * (facing > 0.0 ? sunlight() : 1.0);
 #endif
-    c.rgb += uEmission * texture(uEmissionTex, vUv * uMainST.xy + uMainST.zw).rgb;
+    if (uEmission != vec3(0.0)) c.rgb += uEmission * textureGrad(uEmissionTex, map.uv, map.dx, map.dy).rgb;
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
         float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
@@ -73,6 +128,11 @@ void main() {
     }
     fragColor = c;
 }
+)";
+
+const char* const depthFragment = R"(
+precision highp float;
+void main() {}
 )";
 
 const char* const skyVertex = R"(

@@ -5,6 +5,8 @@ namespace bm::shaders {
 // Meshes: "#define LIT" for the Standard shader, "#define SKINNED" for bone palettes.
 extern const char* const surfaceVertex;
 extern const char* const surfaceFragment;
+// Depth only, for the shadow map (with surfaceVertex).
+extern const char* const depthFragment;
 // The sky gradient on a full-screen triangle.
 extern const char* const skyVertex;
 extern const char* const skyFragment;

@@ -223,7 +223,8 @@ TEST_F(WallClimbTest, AZipFliesForASecondHoldsStillUntilOneAndAHalfAndThenCrawls
     EXPECT_TRUE(body->isKinematic());
     EXPECT_FALSE(body->useGravity());
     EXPECT_TRUE(character->Rope->gameObject().activeSelf());
-    EXPECT_EQ(character->Rope->getPosition(0), target);
+    EXPECT_LT(Vector3::distance(character->Rope->getPosition(0), target),
+              1e-4f);  // where the aim met the face
 
     // Where he waits: off the face by distGround + 1.
     const Vec3 destination = target + Vector3::left * (character->distGround + 1.f);

@@ -175,3 +175,52 @@ TEST_F(HouseAdsScreenTest, RewardedVideoCountsDownToItsReward) {
     seconds(4.1);
     EXPECT_EQ(text(badge), "Reward earned");
 }
+
+TEST_F(HouseAdsScreenTest, EachViewIsACrossPromotionCardWithTitlePictureBadgeAndCallToAction) {
+    sdk->createBanner("b", AdViewPosition::TopLeft);
+    sdk->showBanner("b");
+    sdk->createMRec("m", AdViewPosition::BottomLeft);
+    sdk->showMRec("m");
+    seconds(1.1);
+    for (const char* view : {"HouseAdBanner", "HouseAdMRec"}) {
+        SCOPED_TRACE(view);
+        Transform* card = GameObject::find(view)->transform().find("Card");
+        ASSERT_NE(card, nullptr);
+        auto textOf = [&](const char* part) {
+            Transform* t = card->find(part);
+            return t && t->gameObject().getComponent<Text>() ? t->gameObject().getComponent<Text>()->text
+                                                             : std::string();
+        };
+        EXPECT_FALSE(textOf("Title").empty());
+        ASSERT_NE(card->find("AdBadge"), nullptr);
+        EXPECT_EQ(card->find("AdBadge")->find("Label")->gameObject().getComponent<Text>()->text, "Ad");
+        ASSERT_NE(card->find("CallToAction"), nullptr);
+        EXPECT_FALSE(
+            card->find("CallToAction")->find("Label")->gameObject().getComponent<Text>()->text.empty());
+        const Image* picture = card->find("Picture")->gameObject().getComponent<Image>();
+        ASSERT_TRUE(picture->sprite);
+        // A painted scene, not a flat colour.
+        const auto& t = *picture->sprite.texture;
+        EXPECT_NE(t.pixel(2, 2), t.pixel(t.width() / 2, t.height() - 3));
+        // Inside the view.
+        const UiRect cardRect = card->gameObject().getComponent<RectTransform>()->screenRect();
+        const UiRect action =
+            card->find("CallToAction")->gameObject().getComponent<RectTransform>()->screenRect();
+        EXPECT_GE(action.x, cardRect.x);
+        EXPECT_LE(action.x + action.width, cardRect.x + cardRect.width);
+    }
+    EXPECT_NE(GameObject::find("HouseAdBanner")
+                  ->transform()
+                  .find("Card")
+                  ->find("Title")
+                  ->gameObject()
+                  .getComponent<Text>()
+                  ->text,
+              GameObject::find("HouseAdMRec")
+                  ->transform()
+                  .find("Card")
+                  ->find("Title")
+                  ->gameObject()
+                  .getComponent<Text>()
+                  ->text);
+}

@@ -1,0 +1,191 @@
+// The in-game phone of the HUD: its screens, the call after a rewarded video, and what the
+// call brings.
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "game/ads/RewardedVideoAdz.h"
+#include "game/core/SavedKeys.h"
+#include "game/weapons/WeaponController.h"
+#include "game/world/GameUI.h"
+#include "kits/vehicles/ControlManager.h"
+#include "kits/vehicles/HelicopterController.h"
+#include "kits/vehicles/VehicleComponents.h"
+#include "kits/vehicles/VehicleEntry.h"
+
+using namespace bm;
+
+namespace {
+
+constexpr float kCloseSeconds = 0.2f;
+constexpr float kDialSeconds = 1.f;
+
+void show(const Ref<GameObject>& o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+void showOnly(const std::vector<Ref<GameObject>>& list, size_t index) {
+    for (size_t i = 0; i < list.size(); ++i) show(list[i], i == index);
+}
+
+void showScreen(const std::vector<Ref<GameObject>>& screens, size_t index, bool on) {
+    if (index < screens.size()) show(screens[index], on);
+}
+
+}  // namespace
+
+void GameUI::setHeroBool(const char* name, bool value) {
+    if (!PlayerHero) return;
+    if (auto* animator = PlayerHero->getComponent<Animator>()) animator->setBool(name, value);
+}
+
+void GameUI::playPhone(const char* state) {
+    if (!MobileInerpanel) return;
+    if (auto* animator = MobileInerpanel->getComponent<Animator>()) animator->play(state);
+}
+
+void GameUI::OpenMobileScreen() {
+    setHeroBool("Mobile_on", true);
+    showOnly(Screens, 0);
+    show(MobileScreen, true);
+    show(MobilePhone, true);
+    playPhone("panelmobile");
+}
+
+void GameUI::Selectitem(int value) {
+    showScreen(Screens, 0, false);
+    showScreen(Screens, 1, true);
+    if (value < 0 || static_cast<size_t>(value) >= allitems.size()) {
+        logOnce("no item list for category " + std::to_string(value));
+        for (const auto& list : allitems) show(list, false);
+    } else {
+        showOnly(allitems, static_cast<size_t>(value));
+    }
+    SavedKeys::category.set(value);
+}
+
+void GameUI::showItem(int itemvalue) {
+    showScreen(Screens, 0, false);
+    showScreen(Screens, 1, false);
+    showScreen(Screens, 2, true);
+    if (itemvalue < 0 || static_cast<size_t>(itemvalue) >= itemcode.size()) {
+        logOnce("no detail view for item " + std::to_string(itemvalue));
+        for (const auto& view : itemcode) show(view, false);
+    } else {
+        showOnly(itemcode, static_cast<size_t>(itemvalue));
+    }
+    SavedKeys::itemtype.set(itemvalue);
+}
+
+void GameUI::Car_itemtype(int itemvalue) {
+    showItem(itemvalue);
+}
+void GameUI::Bike_itemtype(int itemvalue) {
+    showItem(itemvalue);
+}
+void GameUI::Tank_itemtype(int itemvalue) {
+    showItem(itemvalue);
+}
+void GameUI::Heli_itemtype(int itemvalue) {
+    showItem(itemvalue);
+}
+void GameUI::Weapon_itemtype(int itemvalue) {
+    showItem(itemvalue);
+}
+
+void GameUI::SecondScreenback() {
+    showScreen(Screens, 1, false);
+    showScreen(Screens, 0, true);
+}
+
+void GameUI::ThirdScreenback() {
+    showScreen(Screens, 2, false);
+    showScreen(Screens, 1, true);
+}
+
+void GameUI::Mobile_Off() {
+    playPhone("pnaelmobileoff");
+    setHeroBool("Mobile_on", false);
+    invoke(&GameUI::Off_NowMobile, kCloseSeconds);
+}
+
+void GameUI::Off_NowMobile() {
+    cancelInvoke(&GameUI::Off_NowMobile);
+    show(MobileScreen, false);
+    show(MobilePhone, false);
+}
+
+void GameUI::CallNow() {
+    // The reward is decided at the press: whatever is offered while the video plays, this dials.
+    if (!RewardedVideoAdz::Ins) {
+        logOnce("no rewarded offers in this scene: the phone's call is skipped");
+        return;
+    }
+    RewardedVideoAdz::Ins->Buttons_Economy("Mobile_Reward");
+}
+
+void GameUI::Dial_Now() {
+    setHeroBool("Call_Now", true);
+    playPhone("pnaelmobileoff");
+    invoke(&GameUI::StandardPos, kDialSeconds);
+}
+
+bool GameUI::heroSitsIn(const GameObject& vehicle) const {
+    const auto* controls = vehicles::ControlManager::instance();
+    const vehicles::VehicleEntry* entry = controls ? controls->entry() : nullptr;
+    if (!entry || entry->state() == vehicles::VehicleEntry::State::OnFoot) return false;
+    const vehicles::VehicleComponents* taken = entry->vehicle();
+    return taken && &taken->gameObject() == &vehicle;
+}
+
+GameObject* GameUI::callVehicle(int category, int item) {
+    const std::vector<Ref<GameObject>>* lists[] = {&Cars, &Bikes, &tanks, &Heli};
+    const auto& list = *lists[category];
+    if (item < 0 || static_cast<size_t>(item) >= list.size() || !list[static_cast<size_t>(item)]) {
+        logOnce("no vehicle " + std::to_string(item) + " in phone category " + std::to_string(category));
+        return nullptr;
+    }
+    if (!ObjectPos) {
+        logOnce("no call position: the phone's vehicle is skipped");
+        return nullptr;
+    }
+    // A helicopter lands twice as far ahead and higher than a car, clear of the hero.
+    const bool helicopter = category == Helicopter;
+    const Vec3 at = ObjectPos->position() + ObjectPos->forward() * (helicopter ? 20.f : 10.f) +
+                    ObjectPos->up() * (helicopter ? 5.f : 3.f);
+    GameObject& copy = instantiate(*list[static_cast<size_t>(item)], at, ObjectPos->rotation());
+    if (helicopter)
+        if (auto* flight = copy.getComponent<vehicles::HelicopterController>()) flight->setEnabled(false);
+    if (auto* vehicle = copy.getComponent<vehicles::VehicleComponents>()) vehicle->Mobileobject = true;
+    return &copy;
+}
+
+void GameUI::StandardPos() {
+    // The call replaces the last one, but never the vehicle the hero is in (or getting into or
+    // out of): that one stays in the world.
+    if (GameObject* previous = DialerObject.get(); previous && !heroSitsIn(*previous)) destroy(*previous);
+    DialerObject = nullptr;
+    const int category = SavedKeys::category.get();
+    const int item = SavedKeys::itemtype.get();
+    if (category >= Car && category <= Helicopter) {
+        DialerObject = callVehicle(category, item);
+    } else if (category == Weapon) {
+        WeaponController* weapon = WeaponController::ins.get();
+        if (!weapon)
+            logOnce("no weapon controller: the phone's weapon is skipped");
+        else if (item == 0)
+            weapon->Weapon_Gun();
+        else if (item == 1)
+            weapon->Weapon_Rocket();
+        else
+            logOnce("no weapon " + std::to_string(item) + " on the phone");
+    } else {
+        logOnce("no phone category " + std::to_string(category));
+    }
+    closePhoneNow();
+}
+
+void GameUI::closePhoneNow() {
+    setHeroBool("Call_Now", false);
+    setHeroBool("Mobile_on", false);
+    show(MobileScreen, false);
+    show(MobilePhone, false);
+}
