@@ -447,8 +447,7 @@ void AttractDemo::feedInput(RawInput& input) {
 
 void AttractDemo::reach(const std::string& milestone) {
     reached_.push_back(milestone);
-    Log::info("attract demo: " + milestone + " TIME " +
-              std::to_string(Engine::current().clock().realtimeSinceStartup()));
+    Log::info("attract demo: " + milestone);
     if (!stepPictured_) takePicture(milestone, reached_.size());
 }
 

@@ -28,7 +28,7 @@ using namespace bm;
 namespace {
 
 constexpr const char* kGangTrigger = "SquareGangTrigger";
-constexpr float kWalkIn = 3.f;  // metres outside the gang's reach the tour puts the hero
+constexpr float kWalkIn = 3.f;        // metres outside the gang's reach the tour puts the hero
 constexpr float kKickFrom = 1.4f;     // metres: the dash has brought him next to the enemy
 constexpr float kKickReach = 2.2f;    // metres round him the kick could catch another
 constexpr double kKickOpen = 1.2;     // seconds the kick's volume stays open, and a little more
