@@ -74,6 +74,15 @@ GameObject& message(GameObject& canvas, const std::string& name, const std::stri
     return t.gameObject();
 }
 
+// `action`, then the typed message `message` closes itself.
+std::function<void()> thenClose(std::function<void()> action, GameObject& message) {
+    return
+        [action = std::move(action), text = Ref<Objective_Games>(message.getComponent<Objective_Games>())] {
+            action();
+            if (text) text->wait();
+        };
+}
+
 GameObject& hidden(GameObject& o) {
     o.setActive(false);
     return o;
@@ -149,12 +158,21 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.startMessage->addComponent<HideWhenRead>();
     out.failedMessage = &message(canvas, "Failed_Mission_msg", "MISSION FAILED", kRed);
     out.completeMessage = &message(canvas, "Complete_Mission_msg", "MISSION COMPLETE", ui::kAccent);
+    // A message's button closes the message as its panel opens: left up, it would lie over the
+    // rest of play.
     ui::button(*out.failedMessage, "Timeup", "OK", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
-               call(manager, &GM::Timeup));
+               thenClose(call(manager, &GM::Timeup), *out.failedMessage));
     ui::button(*out.completeMessage, "Success", "CLAIM", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
-               call(manager, &GM::Success));
+               thenClose(call(manager, &GM::Success), *out.completeMessage));
     out.success = &panel(canvas, "successpanel", "WELL DONE", manager,
                          {{"Next", &GM::Next}, {"Next1", &GM::Next1}, {"Home", &GM::Home}});
+    // A side mission's reward claimed, play goes on in the city: CONTINUE closes the panel.
+    Ref<GameObject> success = out.success;
+    ui::button(*out.success, "Mission", "CONTINUE", {{1.f, 0.5f}, {-330.f, 5.f}, {250.f, 64.f}},
+               [success, manager] {
+                   if (success) success->setActive(false);
+                   if (manager) manager->Mission();
+               });
     out.fail =
         &panel(canvas, "failpanel", "YOU DIED", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
     out.paused = &panel(canvas, "pausedpanel", "PAUSED", manager,
