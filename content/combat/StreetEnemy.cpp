@@ -77,7 +77,6 @@ void dressStreetEnemy(Scene& scene, GameObject& enemy, Vec4 top, Vec4 legs) {
     buildHeroMannequin(enemy);
     SkinnedMeshRenderer& skin = skinMannequin(enemy);
     skin.materials = {parts::lit(legs), parts::lit(top)};
-    addMannequinRagdoll(enemy);
     auto& animator = enemy.addComponent<Animator>();
     animator.applyRootMotion = false;  // the character controller moves it
     animator.setController(streetEnemyAnimator());
@@ -93,6 +92,7 @@ void dressStreetEnemy(Scene& scene, GameObject& enemy, Vec4 top, Vec4 legs) {
     health.healthbar = &addHealthBar(enemy, kHeroHeight + 0.35f);
     health.blackcolour = true;
     health.deadcfx = std::vector<std::shared_ptr<Material>>(skin.materials.size(), parts::lit(kCharred));
+    health.makeRagdoll = [](GameObject& self) { addMannequinRagdoll(self); };
 }
 
 std::vector<Vec3> ringAround(Vec3 centre, float radius, int count) {

@@ -9,6 +9,7 @@
 #include "content/demo/DemoChaseLeg.h"
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoEndlessChaseLeg.h"
+#include "content/demo/DemoFightLeg.h"
 #include "content/demo/DemoGarageLeg.h"
 #include "content/demo/DemoMapLeg.h"
 #include "content/demo/DemoMissionLeg.h"
@@ -372,6 +373,8 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     police.insert(police.end(), std::make_move_iterator(reward.begin()),
                   std::make_move_iterator(reward.end()));
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
+    std::vector<Step> fight = fightLeg();  // and takes on the rest of the gang
+    leg.insert(leg.end(), std::make_move_iterator(fight.begin()), std::make_move_iterator(fight.end()));
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
     leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
     std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after

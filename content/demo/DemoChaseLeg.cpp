@@ -19,11 +19,16 @@ namespace {
 constexpr float kNear = 16.f;   // metres: a police car this close has come for the hero
 constexpr float kFacing = 8.f;  // degrees off the view: in the picture
 
-// The first street enemy still standing.
+// The street enemy felled to bring the police: the gang's gunman when he still stands (the
+// tour's fight with the rest is hand to hand), else the first one standing.
 DamageManager* standingEnemy() {
-    for (DamageManager* health : findObjectsOfType<DamageManager>())
-        if (health->gameObject().compareTag("Enemyfighter") && health->HP > 0) return health;
-    return nullptr;
+    DamageManager* first = nullptr;
+    for (DamageManager* health : findObjectsOfType<DamageManager>()) {
+        if (!health->gameObject().compareTag("Enemyfighter") || health->HP <= 0) continue;
+        if (health->gameObject().name() == "shooter") return health;
+        if (!first) first = health;
+    }
+    return first;
 }
 
 // The police car nearest the hero, when one has come within kNear.

@@ -44,12 +44,7 @@ bool typedOut(const char* name) {
 
 // Puts the hero `metres` short of `place`, on the side he comes from.
 void cutTo(Vec3 place, float metres) {
-    GameObject* hero = heroObject();
-    if (!hero) return;
-    Vec3 from = hero->transform().position() - place;
-    from.y = 0.f;
-    from = glm::length(from) > 0.1f ? Vector3::normalized(from) : Vec3(0.f, 0.f, -1.f);
-    hero->transform().setPosition(place + from * metres + Vec3(0.f, 0.1f, 0.f));
+    if (GameObject* hero = heroObject()) content::cutTo(*hero, place, metres);
 }
 
 void walkTowards(RawInput& input, Vec3 point) {

@@ -23,4 +23,11 @@ void stopSteering(RawInput& input) {
     input.namedAxis("Vertical", 0.f);
 }
 
+void cutTo(GameObject& hero, Vec3 place, float metres) {
+    Vec3 from = hero.transform().position() - place;
+    from.y = 0.f;
+    from = glm::length(from) > 0.1f ? Vector3::normalized(from) : Vec3(0.f, 0.f, -1.f);
+    hero.transform().setPosition(place + from * metres + Vec3(0.f, 0.1f, 0.f));
+}
+
 }  // namespace content

@@ -287,28 +287,16 @@ HeroArsenal armHero(Scene& scene, HeroParts& hero, GameObject& controls, FreeLoo
     GameObject& bullet =
         projectileTemplate(scene, {.name = "Bullet", .speed = 160.f, .damage = 10, .explosion = &spark});
     GameObject& blast = explosionEffectTemplate(scene, "RocketExplosion", 1.f);
-    GameObject& missile = projectileTemplate(scene, {.name = "CarMissile",
-                                                     .speed = 70.f,
-                                                     .damage = 40,
-                                                     .blastRadius = 3.f,
-                                                     .blastDamage = 30,
-                                                     .pushForce = 1500.f,
-                                                     .turnRate = 90.f,
-                                                     .length = 1.6f,
-                                                     .thickness = 0.14f,
-                                                     .colour = {0.5f, 0.9f, 1.f, 1.f},
-                                                     .explosion = &blast});
-    GameObject& rocket = projectileTemplate(scene, {.name = "Rocket",
-                                                    .speed = 55.f,
-                                                    .damage = 60,
-                                                    .blastRadius = 5.f,
-                                                    .blastDamage = 40,
-                                                    .pushForce = 2500.f,
-                                                    .turnRate = 60.f,
-                                                    .length = 1.8f,
-                                                    .thickness = 0.18f,
-                                                    .colour = {1.f, 0.55f, 0.15f, 1.f},
-                                                    .explosion = &blast});
+    // The seated missile and the rocket: seeking shells that burst with area damage and a push
+    // (name, speed, damage, blast radius and damage, push, turn rate, tracer length and width).
+    const auto shell = [&](ProjectileLook look) -> GameObject& {
+        look.explosion = &blast;
+        return projectileTemplate(scene, look);
+    };
+    GameObject& missile =
+        shell({"CarMissile", 70.f, 40, 3.f, 30, 1500.f, 90.f, 1.6f, 0.14f, {0.5f, 0.9f, 1.f, 1.f}});
+    GameObject& rocket =
+        shell({"Rocket", 55.f, 60, 5.f, 40, 2500.f, 60.f, 1.8f, 0.18f, {1.f, 0.55f, 0.15f, 1.f}});
     GameObject& gunFlash = muzzleFlashTemplate(scene, "GunFlash", {1.f, 0.8f, 0.35f, 1.f}, 1.f);
     GameObject& bigFlash = muzzleFlashTemplate(scene, "RocketFlash", {1.f, 0.6f, 0.2f, 1.f}, 2.f);
 

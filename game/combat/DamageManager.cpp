@@ -176,6 +176,11 @@ void DamageManager::heroDeath() {
 }
 
 void DamageManager::ragdoll() {
+    if (makeRagdoll) {
+        const auto make = std::move(makeRagdoll);
+        makeRagdoll = nullptr;  // once: a second death handling finds the bodies made
+        make(gameObject());
+    }
     for (Rigidbody* body : gameObject().getComponentsInChildren<Rigidbody>(true)) body->setIsKinematic(false);
     for (Collider* collider : gameObject().getComponentsInChildren<Collider>(true))
         collider->setEnabled(true);

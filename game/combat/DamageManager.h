@@ -15,6 +15,7 @@
 //
 // A vehicle the hero drives is never wrecked under him: it loses health and releases the
 // lock-ons, and is wrecked once he has left it.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     std::vector<bm::Ref<bm::GameObject>> policeMan;
     int maxHP = 0;                             // HP at creation
     bm::Ref<bm::GameObject> heroeffectdamage;  // the hero only: shown when a message hurts him
+    // Makes the character's ragdoll when it first falls. A living character's ragdoll would only
+    // follow its animated bones, a kinematic body per bone moved every physics step; a fight of
+    // ten costs a hundred of them. Unset: the ragdoll, if any, is built with the object.
+    std::function<void(bm::GameObject&)> makeRagdoll;
 
     DamageManager();
 
@@ -59,6 +64,9 @@ public:
     // Despawn steps, scheduled by the death handling.
     void dummybodyz();
     void dummycarz();
+    // Every rigid body of the object and its children simulated, every collider enabled (the
+    // ragdoll made first when it is made on demand).
+    void ragdoll();
 
 private:
     enum Logged : unsigned {
@@ -83,8 +91,6 @@ private:
     void wreck();
     bool heroDrives() const;
     bm::Sequence wreckWhenLeft();
-    // Every rigid body of the object and its children simulated, every collider enabled.
-    void ragdoll();
     void wearDeadMaterials(bool skinnedOnly);
     void playWreckSound(GameManager& manager);
     void killCrew(GameManager* manager);

@@ -5,7 +5,6 @@
 #include "engine/core/Random.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/EnemyScript.h"
 #include "game/combat/VehicleThrow.h"
@@ -62,8 +61,7 @@ void HitVolume::fellEnemy(GameObject& enemy) {
         script->Death();
         script->setEnabled(false);
     }
-    for (Rigidbody* body : enemy.getComponentsInChildren<Rigidbody>(true)) body->setIsKinematic(false);
-    for (Collider* collider : enemy.getComponentsInChildren<Collider>(true)) collider->setEnabled(true);
+    if (auto* health = enemy.getComponent<DamageManager>()) health->ragdoll();
     if (auto* controller = enemy.getComponent<CharacterController>()) controller->setEnabled(false);
     if (auto* animator = enemy.getComponent<Animator>()) animator->setEnabled(false);
     felled_ = &enemy;

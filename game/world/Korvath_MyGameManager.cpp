@@ -342,7 +342,9 @@ void Korvath_MyGameManager::EndMission() {
 
 void Korvath_MyGameManager::EnemyFinished() {
     using Outcome = Trigger_Functions::Outcome;
-    if (const Outcome now = missionOutcome(); now != Outcome::Running && now != Outcome::None) return;
+    // Only a running mission is won by its gang: a gang beaten in free play (the square's) is
+    // no mission, and must not pay a mission's cash nor hide a start point.
+    if (missionOutcome() != Outcome::Running) return;
     decideMission(Outcome::Winning);
     Time::setTimeScale(1.f);
     invoke(&Korvath_MyGameManager::Mission_Success, 3.f);

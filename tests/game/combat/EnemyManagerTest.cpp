@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/combat/DamageManager.h"
 #include "tests/game/combat/FightFixture.h"
 
 using namespace bm;
@@ -115,4 +117,19 @@ TEST_F(Fight, ACorpseIsNeitherTurnedNorHeldAtItsHeight) {
     frames(2);
     EXPECT_NEAR(e.transform().position().y, -0.5f, 1e-4f);
     EXPECT_NEAR(e.transform().eulerAngles().y, 90.f, 1e-3f);
+}
+
+TEST_F(Fight, AnEnemysRagdollIsMadeWhenItFallsAndNotBefore) {
+    gang({{0.f, 0.f, 3.f}});
+    EnemyScript& e = *enemies.front();
+    frames(5);
+    EXPECT_TRUE(e.gameObject().getComponentsInChildren<Rigidbody>(true).empty())
+        << "a living enemy has no bodies for the physics to move with its bones";
+    e.getComponent<DamageManager>()->ApplyDamage(100);
+    const auto bodies = e.gameObject().getComponentsInChildren<Rigidbody>(true);
+    ASSERT_GE(bodies.size(), 10u);
+    for (const Rigidbody* body : bodies) EXPECT_FALSE(body->isKinematic());
+    const float hips = bodies.front()->transform().position().y;
+    seconds(1.0);
+    EXPECT_LT(bodies.front()->transform().position().y, hips - 0.3f) << "it falls as a ragdoll";
 }

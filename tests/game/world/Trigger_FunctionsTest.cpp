@@ -180,3 +180,20 @@ TEST_F(TriggerRules, TheCoinTargetPaysTheCountOnceWhenFirstReached) {
     EXPECT_EQ(SavedKeys::Cash.get(), 110);
     EXPECT_EQ(gm->coinsearned, 120);
 }
+
+TEST_F(TriggerRules, AGangBeatenInFreePlayIsNoMissionButOneBeatenInAMissionWinsIt) {
+    const int cash = SavedKeys::Cash.get();
+    gm->EnemyFinished();  // the square's gang, no mission running
+    seconds(3.5);
+    EXPECT_FALSE(shown(gm->Complete_Mission_msg));
+    for (auto& point : triggers->Missions_GetPoints) EXPECT_TRUE(point->activeSelf());
+    EXPECT_EQ(SavedKeys::Cash.get(), cash);
+
+    enter(*triggers->Missions_GetPoints[1]->getComponent<Collider>());
+    ASSERT_TRUE(triggers->Active_Mission);
+    gm->EnemyFinished();  // the mission's gang
+    seconds(2.5);
+    EXPECT_FALSE(shown(gm->Complete_Mission_msg)) << "the win comes 3 s after the last one falls";
+    seconds(1.0);
+    EXPECT_TRUE(shown(gm->Complete_Mission_msg));
+}
