@@ -1,7 +1,7 @@
 // The open world as the game runs it: building the scene from nothing (objects, static
 // colliders, the navigation mesh with no cache), the headless frame cost of play with the
-// hero in the city at three city sizes (p50 and p99 per frame, no drawing), and the process's
-// peak memory.
+// hero in the city at three city sizes (p50 and p99 per frame, no drawing, and the rays cast a
+// frame), and the process's peak memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "bench/FrameTimes.h"
 #include "bench/OpenWorldFixture.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/SceneNames.h"
 
 namespace bm {
@@ -35,8 +36,12 @@ BENCHMARK(BM_OpenWorldBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_OpenWorldFrame(benchmark::State& state) {
     OpenWorldFixture world(static_cast<int>(state.range(0)));
     world.play();
+    const uint64_t rays = PhysicsWorld::current()->raysCast();
     timeFrames(state, *world.engine);
     state.counters["peak_MB"] = peakMegabytes();
+    // Every query and wheel ray through the physics world, a frame: what the city's size costs.
+    state.counters["rays"] = static_cast<double>(PhysicsWorld::current()->raysCast() - rays) /
+                             static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_OpenWorldFrame)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 

@@ -10,8 +10,10 @@
 #include "content/demo/DemoDrivingLeg.h"
 #include "content/demo/DemoEndlessChaseLeg.h"
 #include "content/demo/DemoGarageLeg.h"
+#include "content/demo/DemoMapLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoNightLeg.h"
+#include "content/demo/DemoRewardLeg.h"
 #include "content/demo/DemoSteering.h"
 #include "content/demo/DemoWeaponsLeg.h"
 #include "content/frontend/MenuCatalogue.h"
@@ -359,13 +361,17 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     const auto jump =
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "jump"; });
     std::vector<Step> leg = drivingLeg();
-    std::vector<Step> police = chaseLeg();  // out of the car, he brings the police on himself
+    std::vector<Step> police = chaseLeg();   // out of the car, he brings the police on himself
+    std::vector<Step> reward = rewardLeg();  // and a rewarded video calls them off
+    police.insert(police.end(), std::make_move_iterator(reward.begin()),
+                  std::make_move_iterator(reward.end()));
     leg.insert(leg.end(), std::make_move_iterator(police.begin()), std::make_move_iterator(police.end()));
     std::vector<Step> weapons = weaponsLeg();  // then he tries his weapons
     leg.insert(leg.end(), std::make_move_iterator(weapons.begin()), std::make_move_iterator(weapons.end()));
     std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after
     leg.insert(leg.end(), std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    spliceBefore("pause", mapLeg());       // a look at the big map, by day
     std::vector<Step> night = nightLeg();  // the last of the city, before the pause, is at night
     steps_.insert(
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "pause"; }),
@@ -399,7 +405,7 @@ void AttractDemo::feedInput(RawInput& input) {
     // A full-screen ad covers the hero's buttons, so nothing of the tour's input acts under it:
     // close it as a player would (the tap waits until its close button takes it). The ads'
     // canvas outlives scene loads, so it is not among the active scene's objects.
-    if (GameObject::find("HouseAdFullscreen")) input.queueTap("AdCloseButton");
+    if (GameObject::find("HouseAdFullscreen") && !rewardedVideoToWatch()) input.queueTap("AdCloseButton");
     const double now = Engine::current().clock().realtimeSinceStartup();
     // A step's condition is checked in the frame after it began, so its first input has
     // reached the game.

@@ -54,11 +54,6 @@ float viewOff(Vec3 point) {
     return Vector3::signedAngle(Vector3::normalized(fwd), Vector3::normalized(to), Vector3::up);
 }
 
-bool chaseRunning() {
-    const GameManager* gm = liveGameManager();
-    return gm && gm->chaseActive;
-}
-
 }  // namespace
 
 std::vector<AttractDemo::Step> chaseLeg() {
@@ -79,16 +74,6 @@ std::vector<AttractDemo::Step> chaseLeg() {
          [] {
              const GameObject* car = policeNear();
              return car && std::fabs(viewOff(car->transform().position())) < kFacing;
-         }},
-        {"police off", 3,
-         [](RawInput& in) {
-             in.namedAxis("Mouse X", 0.f);
-             in.queueTap("poilice_offbtn");
-         },
-         nullptr,
-         [] {
-             const police_Activated* police = police_Activated::ins;
-             return !chaseRunning() && (!police || police->SpawnCar.empty());
          }},
     };
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "game/vehicles/Korvath_LevelManager.h"
@@ -105,6 +106,15 @@ std::vector<AttractDemo::Step> missionLeg() {
         {"missiondone", 8, [](RawInput&) { cutTo(destination(), kWalkIn); },
          [](RawInput& in, double) { walkTowards(in, destination()); },
          [] { return typedOut("Complete_Mission_msg"); }},
+        // CLAIM takes the reward (the message goes), CONTINUE goes on playing in the city.
+        {"", 3,
+         [](RawInput& in) {
+             stopSteering(in);
+             in.queueTap("Success");
+         },
+         nullptr, [] { return shown("successpanel") && !shown("Complete_Mission_msg"); }},
+        {"", 3, [](RawInput& in) { in.queueTap("Mission"); }, nullptr,
+         [] { return !shown("successpanel") && Time::timeScale() == 1.f; }},
         // The won mission is cleared away 6 s after the win, and the interstitial that follows
         // (online) is closed, before the tour goes on where it left off.
         {"", 10, [](RawInput& in) { stopSteering(in); },

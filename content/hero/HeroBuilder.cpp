@@ -4,6 +4,7 @@
 
 #include "content/combat/HeroCombat.h"
 #include "content/hero/HeroAnimatorController.h"
+#include "content/hero/HeroPunchBurst.h"
 #include "content/hero/HeroRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "game/combat/DamageManager.h"
+#include "game/frontend/Rping_Event.h"
 #include "game/player/HeroFallRescue.h"
 #include "game/player/ThirdPersonCharacter.h"
 
@@ -64,6 +66,7 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.SwingSound = SoundSynth::whoosh();
     c.turnSpeed = 90.f;
     parts.health = &hero.addComponent<DamageManager>();
+    hero.addComponent<Rping_Event>().Punch_parts = &heroPunchBurstTemplate(scene);
     // Every ground the game builds is at or above 0.
     hero.addComponent<HeroFallRescue>();
 

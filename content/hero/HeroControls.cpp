@@ -5,6 +5,7 @@
 
 #include "content/hero/HeroIcons.h"
 #include "content/ui/HudStatus.h"
+#include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/player/ThirdPersonUserControl.h"
@@ -175,10 +176,11 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
     Image& meter = ui::image(canvas, "Runfill", frame, kMeter);
     meter.fillMethod = Image::FillMethod::Horizontal;
     input.Runfill = &meter;
-    // The refill's press comes with the rewarded-ad flows; until then it only shows.
-    GameObject& refill = ui::button(canvas, "Run_adbtn", "REFILL",
-                                    hud::besideBar(hud::Row::Sprint, {120.f, 36.f}), {}, ui::kAccent)
-                             .gameObject();
+    // The refill is the rewarded video of "Run".
+    GameObject& refill =
+        ui::button(canvas, "Run_adbtn", "REFILL (AD)", hud::besideBar(hud::Row::Sprint, {120.f, 36.f}),
+                   rewardedOffer("Run"), ui::kAccent)
+            .gameObject();
     refill.setActive(false);
     input.Run_adbtn = &refill;
     GameObject& lines = ui::fillImage(canvas, "SprintLines", Vec4(1.f, 1.f, 1.f, 0.06f)).gameObject();

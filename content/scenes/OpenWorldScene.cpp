@@ -5,6 +5,7 @@
 #include "content/combat/StreetEnemy.h"
 #include "content/missions/MissionTemplates.h"
 #include "content/traffic/CityTraffic.h"
+#include "content/ui/RewardPanels.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
 #include "content/weapons/ShooterEnemy.h"
@@ -14,6 +15,7 @@
 #include "content/world/CityNight.h"
 #include "content/world/CityPedestrians.h"
 #include "content/world/DemoFlight.h"
+#include "content/world/GameHud.h"
 #include "content/world/GameLayers.h"
 #include "content/world/OpenWorldUi.h"
 #include "content/world/SceneParts.h"
@@ -90,6 +92,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     out.hero = buildCityHero(scene, city.heroSpawn);
     addPoliceChase(scene, *out.hero.hero->getComponent<police_Activated>(), city);
     out.ui = buildOpenWorldUi(scene, &gm);
+    buildRewardPanels(scene, {.gameplay = true});
     const WorldPickups& world = out.world;
     const CityHero& hero = out.hero;
     const OpenWorldUi& ui = out.ui;
@@ -117,6 +120,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     if (hero.controls) hero.controls->transform().setParent(&ui.hud->transform(), false);
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
+    buildGameHud(scene, city, *ui.hud, hero, world);
     buildParkedVehicles(scene, city);
     const CityTraffic traffic = buildCityTraffic(scene, city, hero.hero->transform());
     addCityPedestrians(scene, *traffic.controller);

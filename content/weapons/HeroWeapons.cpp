@@ -5,6 +5,7 @@
 
 #include "content/hero/HeroBuilder.h"
 #include "content/hero/HeroRig.h"
+#include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/weapons/WeaponEffects.h"
@@ -22,7 +23,6 @@
 #include "game/player/IKHandler.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/weapons/EGA_LaserNew.h"
-#include "game/weapons/RewardedRefill.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/weapons.h"
 #include "kits/weapons/BeamLauncher.h"
@@ -106,7 +106,8 @@ struct Gauge {
     std::vector<Ref<GameObject>> offers;
 };
 
-Gauge gauge(GameObject& canvas, const char* name, const char* caption, int row, Vec4 colour) {
+Gauge gauge(GameObject& canvas, const char* name, const char* caption, int row, Vec4 colour,
+            const char* rewardType) {
     // Top right, under the pause button (a place's position is its corner on the anchor: here
     // the top right one); the bars and labels take no touches.
     const float y = -142.f - static_cast<float>(row) * 24.f;
@@ -120,23 +121,15 @@ Gauge gauge(GameObject& canvas, const char* name, const char* caption, int row, 
     fill.raycastTarget = false;
     Gauge out;
     out.fill = &fill.gameObject();
-    auto& refill = fill.gameObject().addComponent<RewardedRefill>();
-    refill.gauge = &fill;
-    Ref<RewardedRefill> offer = &refill;
+    // The refill is the rewarded video of `rewardType`: it fills the gauge and hides both offers.
     const char* suffixes[] = {"_adbtn", "_adbtn1"};
     for (int i = 0; i < 2; ++i) {
         const float x = -244.f - static_cast<float>(i) * 62.f;
-        GameObject& b = ui::button(
-                            canvas, std::string(name) + suffixes[i], i == 0 ? "REFILL" : "AD",
-                            {{1.f, 1.f}, {x, y}, {58.f, 22.f}},
-                            [offer] {
-                                if (RewardedRefill* r = offer.get()) r->request();
-                            },
-                            ui::kAccent)
+        GameObject& b = ui::button(canvas, std::string(name) + suffixes[i], i == 0 ? "REFILL" : "AD",
+                                   {{1.f, 1.f}, {x, y}, {58.f, 22.f}}, rewardedOffer(rewardType), ui::kAccent)
                             .gameObject();
         b.setActive(false);
         out.offers.emplace_back(&b);
-        refill.offers.emplace_back(&b);
     }
     return out;
 }
@@ -285,10 +278,10 @@ HeroArsenal armHero(Scene& scene, HeroParts& hero, GameObject& controls, FreeLoo
     auto* buttons = h.getComponent<weapons>();
 
     // Row by row under the sprint meter: the gauges of the four weapons.
-    const Gauge laserGauge = gauge(controls, "LaserFill", "LASER", 0, {1.f, 0.3f, 0.2f, 1.f});
-    const Gauge bulletGauge = gauge(controls, "BulletFill", "GUN", 1, {1.f, 0.85f, 0.3f, 1.f});
-    const Gauge carGauge = gauge(controls, "CarMissilefill", "CAR", 2, {0.4f, 0.9f, 1.f, 1.f});
-    const Gauge rocketGauge = gauge(controls, "MissileFill", "ROCKET", 3, {1.f, 0.5f, 0.1f, 1.f});
+    const Gauge laserGauge = gauge(controls, "LaserFill", "LASER", 0, {1.f, 0.3f, 0.2f, 1.f}, "Laserr");
+    const Gauge bulletGauge = gauge(controls, "BulletFill", "GUN", 1, {1.f, 0.85f, 0.3f, 1.f}, "Bullets");
+    const Gauge carGauge = gauge(controls, "CarMissilefill", "CAR", 2, {0.4f, 0.9f, 1.f, 1.f}, "CarMissile");
+    const Gauge rocketGauge = gauge(controls, "MissileFill", "ROCKET", 3, {1.f, 0.5f, 0.1f, 1.f}, "Missile");
 
     GameObject& spark = explosionEffectTemplate(scene, "BulletSpark", 0.15f);
     GameObject& bullet =

@@ -4,8 +4,12 @@
 #include <memory>
 
 #include "content/traffic/CityTraffic.h"
+#include "content/world/CrowdMurmur.h"
+#include "content/world/CrowdSounds.h"
 #include "content/world/GameLayers.h"
 #include "content/world/Pedestrian.h"
+#include "content/world/SceneParts.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Str.h"
@@ -83,6 +87,14 @@ void addCityPedestrians(Scene& scene, TrafficController& controller) {
     people->density = trafficDensity(TrafficCount::Humans);
     people->buildTemplates(scene);
     controller.addKind(std::move(people));
+    // Their murmur, as loud as the crowd round the listener.
+    GameObject& murmur = parts::object(scene, "CrowdMurmur");
+    auto& source = murmur.addComponent<AudioSource>();
+    source.clip = crowdMurmur();
+    source.loop = true;
+    source.playOnAwake = false;
+    source.volume = 0.f;
+    murmur.addComponent<CrowdMurmur>();
 }
 
 }  // namespace content

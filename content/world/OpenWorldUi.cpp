@@ -1,6 +1,7 @@
 #include "content/world/OpenWorldUi.h"
 
 #include "content/ui/HudStatus.h"
+#include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "content/world/HealthBar.h"
 #include "content/world/HideWhenRead.h"
@@ -8,6 +9,7 @@
 #include "engine/core/PauseHold.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/core/Ad_Loading.h"
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Objective_Games.h"
@@ -72,6 +74,15 @@ GameObject& message(GameObject& canvas, const std::string& name, const std::stri
     return t.gameObject();
 }
 
+// `action`, then the typed message `message` closes itself.
+std::function<void()> thenClose(std::function<void()> action, GameObject& message) {
+    return
+        [action = std::move(action), text = Ref<Objective_Games>(message.getComponent<Objective_Games>())] {
+            action();
+            if (text) text->wait();
+        };
+}
+
 GameObject& hidden(GameObject& o) {
     o.setActive(false);
     return o;
@@ -104,19 +115,20 @@ void hudCanvas(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     police.fillMethod = Image::FillMethod::Horizontal;
     police.setFillAmount(0.f);
     out.policeBar = &police;
-    // The rewarded offers: their actions arrive with the rewarded-ad flows.
-    // Calling the police off: for now straight through the manager (the rewarded ad in front
-    // of it comes with the rewarded offers).
-    out.policeOff = &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF",
-                                       hud::besideBar(hud::Row::Police, {170.f, 40.f}),
-                                       call(manager, &GM::Chase_Off), kRed)
-                                .gameObject());
-    out.rewardGet = &hidden(ui::button(canvas, "RewardGet_btn", "GET IT",
-                                       {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
-                                .gameObject());
-    out.lockVehicleGet = &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK",
-                                            {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, {}, ui::kAccent)
-                                     .gameObject());
+    // The rewarded offers: each goes through the reward panel and a rewarded video.
+    out.policeOff =
+        &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF (AD)",
+                           hud::besideBar(hud::Row::Police, {170.f, 40.f}), rewardedOffer("Police_Off"), kRed)
+                    .gameObject());
+    // A pickup leaves its reward type pending; the press takes it.
+    out.rewardGet =
+        &hidden(ui::button(canvas, "RewardGet_btn", "GET IT (AD)", {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}},
+                           pendingRewardOffer(), ui::kAccent)
+                    .gameObject());
+    out.lockVehicleGet =
+        &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK (AD)",
+                           {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, pendingRewardOffer(), ui::kAccent)
+                    .gameObject());
     // The leave-vehicle button drives the vehicle kit's "GetOut"; the kit shows it with the
     // other seated controls, a mission hides it while its car must not be left.
     const ui::Place leave{{1.f, 0.5f}, {-90.f, 40.f}, {130.f, 80.f}};
@@ -146,12 +158,21 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.startMessage->addComponent<HideWhenRead>();
     out.failedMessage = &message(canvas, "Failed_Mission_msg", "MISSION FAILED", kRed);
     out.completeMessage = &message(canvas, "Complete_Mission_msg", "MISSION COMPLETE", ui::kAccent);
+    // A message's button closes the message as its panel opens: left up, it would lie over the
+    // rest of play.
     ui::button(*out.failedMessage, "Timeup", "OK", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
-               call(manager, &GM::Timeup));
+               thenClose(call(manager, &GM::Timeup), *out.failedMessage));
     ui::button(*out.completeMessage, "Success", "CLAIM", {{0.5f, 0.f}, {0.f, -50.f}, {160.f, 56.f}},
-               call(manager, &GM::Success));
+               thenClose(call(manager, &GM::Success), *out.completeMessage));
     out.success = &panel(canvas, "successpanel", "WELL DONE", manager,
                          {{"Next", &GM::Next}, {"Next1", &GM::Next1}, {"Home", &GM::Home}});
+    // A side mission's reward claimed, play goes on in the city: CONTINUE closes the panel.
+    Ref<GameObject> success = out.success;
+    ui::button(*out.success, "Mission", "CONTINUE", {{1.f, 0.5f}, {-330.f, 5.f}, {250.f, 64.f}},
+               [success, manager] {
+                   if (success) success->setActive(false);
+                   if (manager) manager->Mission();
+               });
     out.fail =
         &panel(canvas, "failpanel", "YOU DIED", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
     out.paused = &panel(canvas, "pausedpanel", "PAUSED", manager,
@@ -170,13 +191,25 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
         ui::label(canvas, "WarningMsg", "An ad follows", 34, {{0.5f, 0.57f}, {0.f, 0.f}, {420.f, 50.f}});
     warning.raycastTarget = false;
     out.warning = &hidden(warning.gameObject());
-    // The rewarded-ad offer: its buttons come with the rewarded offers. It shows under the
-    // timers, clear of the hero's buttons (a button it covered could not be pressed).
+    // The rewarded-ad offer of every 90 s: 1000 cash for a video. It shows under the timers,
+    // clear of the hero's buttons (a button it covered could not be pressed).
     GameObject& offer =
         ui::image(canvas, "loopReward", {{0.5f, 1.f}, {0.f, -230.f}, {340.f, 150.f}}, ui::kPanel)
             .gameObject();
-    ui::label(offer, "Offer", "Watch an ad for a reward", 26, {{0.5f, 0.5f}, {0.f, 25.f}, {320.f, 50.f}});
-    out.adWarnTime = &ui::label(offer, "ad_warntime", "", 30, {{0.5f, 0.5f}, {0.f, -30.f}, {320.f, 50.f}});
+    ui::label(offer, "Offer", "Watch an ad: +1000 cash", 26, {{0.5f, 0.5f}, {0.f, 45.f}, {320.f, 40.f}});
+    out.adWarnTime = &ui::label(offer, "ad_warntime", "", 24, {{0.5f, 0.5f}, {0.f, 10.f}, {320.f, 30.f}});
+    Ref<GameObject> offerRef = &offer;
+    ui::button(
+        offer, "loopRewardWatch", "WATCH", {{0.5f, 0.5f}, {-80.f, -40.f}, {140.f, 50.f}},
+        [offerRef] {
+            if (offerRef) offerRef->setActive(false);
+            if (RewardedVideoAdz::Ins) RewardedVideoAdz::Ins->Reward_loading_simple();
+        },
+        ui::kAccent);
+    ui::button(offer, "loopRewardClose", "NO THANKS", {{0.5f, 0.5f}, {80.f, -40.f}, {140.f, 50.f}},
+               [offerRef] {
+                   if (offerRef) offerRef->setActive(false);
+               });
     offer.setActive(false);
     out.loopReward = &offer;
 

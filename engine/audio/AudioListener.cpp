@@ -27,11 +27,16 @@ void AudioListener::onDisable() {
     std::erase(enabledListeners(), this);
 }
 
-float AudioListener::heardAt(Vec3 point, float range) {
+const AudioListener* AudioListener::current() {
     const auto& listeners = enabledListeners();
-    if (listeners.empty()) return 1.f;
+    return listeners.empty() ? nullptr : listeners.back();
+}
+
+float AudioListener::heardAt(Vec3 point, float range) {
+    const AudioListener* listener = current();
+    if (!listener) return 1.f;
     if (!(range > 0.f)) return 0.f;
-    const float d = Vector3::distance(point, listeners.back()->transform().position());
+    const float d = Vector3::distance(point, listener->transform().position());
     if (!std::isfinite(d)) return 0.f;
     const float near = range * 0.1f;
     if (d <= near) return 1.f;

@@ -24,6 +24,8 @@ public:
     // metres of the listener, fading with the distance to silence at `range`. Sources far
     // away can then stay silent (and cost the mixer nothing). 1 without a listener.
     static float heardAt(Vec3 point, float range);
+    // The listener that hears now (the last one enabled), or none.
+    static const AudioListener* current();
 
     void onEnable() override;
     void onDisable() override;

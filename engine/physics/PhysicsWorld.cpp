@@ -156,5 +156,8 @@ size_t PhysicsWorld::bodyCount() const {
 size_t PhysicsWorld::colliderCount() const {
     return impl_->colliders().size();
 }
+uint64_t PhysicsWorld::raysCast() const {
+    return impl_->raysCast;
+}
 
 }  // namespace bm

@@ -84,6 +84,8 @@ public:
     // Counts of what is in the world (tests, benchmarks).
     size_t bodyCount() const;
     size_t colliderCount() const;
+    // Rays cast through the world so far: queries and vehicles' wheels.
+    uint64_t raysCast() const;
 
     detail::WorldImpl& impl() { return *impl_; }
 

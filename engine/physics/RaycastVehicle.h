@@ -31,6 +31,8 @@ struct WheelSettings {
     float maxSuspensionForce = 60000.f;  // newtons
     float friction = 10.5f;              // grip: the sideways impulse limit factor
     float rollInfluence = 0.1f;          // 0 keeps the car from rolling in turns, 1 is free
+
+    bool operator==(const WheelSettings&) const = default;
 };
 
 struct WheelState {

@@ -180,8 +180,10 @@ void Ads_Manager::onSdkInitialized(const bm::ads::SdkConfiguration& configuratio
     loadAd(AdFormat::AppOpen, AppOpenID);
     listen(sdk_->interstitialHidden, "InterstitialHidden",
            [this](const std::string&, const AdInfo&) { loadAd(AdFormat::Interstitial, InterID); });
-    listen(sdk_->rewardedHidden, "RewardedHidden",
-           [this](const std::string&, const AdInfo&) { loadAd(AdFormat::Rewarded, RewardedID); });
+    listen(sdk_->rewardedHidden, "RewardedHidden", [this](const std::string&, const AdInfo&) {
+        rewardedShowing = false;
+        loadAd(AdFormat::Rewarded, RewardedID);
+    });
     for (AdFormat format :
          {AdFormat::Rewarded, AdFormat::Banner, AdFormat::MRec, AdFormat::Interstitial, AdFormat::AppOpen})
         listen(sdk_->revenuePaid(format), "RevenuePaid",
@@ -243,8 +245,8 @@ void Ads_Manager::showInterstitial() {
     setTimeForInterAds();
 }
 
-void Ads_Manager::ShowRewardedVideo(std::function<void()> reward) {
-    if (!mayRun("ShowRewardedVideo", nlohmann::json::array())) return;
+bool Ads_Manager::ShowRewardedVideo(std::function<void()> reward) {
+    if (!mayRun("ShowRewardedVideo", nlohmann::json::array())) return false;
     diagnostic("AD Rewarded Called");
     if (!rewardSubscribed_) {
         // One subscription serves every video: all the notification does is raise the flag.
@@ -256,10 +258,11 @@ void Ads_Manager::ShowRewardedVideo(std::function<void()> reward) {
     guardedSdk("ShowRewardedVideo", [&] { ready = sdk_->isAdReady(AdFormat::Rewarded, RewardedID); });
     if (!ready) {
         loadAd(AdFormat::Rewarded, RewardedID);
-        return;
+        return false;
     }
     RewardHandle = std::move(reward);
-    guardedSdk("ShowRewardedVideo", [&] { sdk_->showAd(AdFormat::Rewarded, RewardedID); });
+    rewardedShowing = guardedSdk("ShowRewardedVideo", [&] { sdk_->showAd(AdFormat::Rewarded, RewardedID); });
+    return rewardedShowing;
 }
 
 bool Ads_Manager::IsRewardedVideoAvailable() {

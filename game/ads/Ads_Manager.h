@@ -48,6 +48,7 @@ public:
     bool InitSucceded = false;
     std::function<void()> RewardHandle;  // the reward of the rewarded video now showing
     bool isRewarded = false;             // set by the reward notification, taken by update()
+    bool rewardedShowing = false;        // a rewarded video is on the screen, until it is closed
 
     Ads_Manager();
     // Holds SDK subscriptions: one per process, never copied from a template.
@@ -67,8 +68,9 @@ public:
     void HideRectBanner();
     void showInterstitial();
     // Shows a rewarded video when one is ready and gives `reward` once it has been watched;
-    // with none ready, asks for one and drops the reward (the caller has to ask again).
-    void ShowRewardedVideo(std::function<void()> reward);
+    // with none ready, asks for one and drops the reward (the caller has to ask again). True
+    // when a video is now showing.
+    bool ShowRewardedVideo(std::function<void()> reward);
     bool IsRewardedVideoAvailable();
     void ShowAppOpen();
     // The consent screen tells the SDK the player's answer whenever it changes.

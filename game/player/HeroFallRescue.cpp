@@ -18,6 +18,7 @@ constexpr float kPlacementLift = 0.1f;
 // The probe under his feet: from just above them to a little below the character's reach.
 constexpr float kProbeLift = 0.1f;
 constexpr float kProbeLength = 0.5f;
+constexpr float kEdgeMargin = 0.6f;
 
 bool finite(Vec3 p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
@@ -47,12 +48,22 @@ void HeroFallRescue::fixedUpdate() {
 
 bool HeroFallRescue::standsOnFixedGround(Vec3 feet) const {
     // Something that moves is no ground to come back to: a car he stood on drives away, a crate
-    // or a body he landed on may be falling with him.
-    RaycastHit hit;
-    if (!Physics::raycast(feet + Vector3::up * kProbeLift, Vector3::down, hit, kProbeLength,
-                          Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore))
-        return false;
-    return !hit.rigidbody || hit.rigidbody->isKinematic();
+    // or a body he landed on may be falling with him. And a place right at an edge is not one
+    // either: put back there, a step would take him over it again. So the ground must be fixed
+    // under his feet and a little way round them.
+    const Vec3 around[] = {Vec3(0.f),
+                           {kEdgeMargin, 0.f, 0.f},
+                           {-kEdgeMargin, 0.f, 0.f},
+                           {0.f, 0.f, kEdgeMargin},
+                           {0.f, 0.f, -kEdgeMargin}};
+    for (const Vec3& offset : around) {
+        RaycastHit hit;
+        if (!Physics::raycast(feet + offset + Vector3::up * kProbeLift, Vector3::down, hit, kProbeLength,
+                              Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore))
+            return false;
+        if (hit.rigidbody && !hit.rigidbody->isKinematic()) return false;
+    }
+    return true;
 }
 
 void HeroFallRescue::rescue() {

@@ -193,7 +193,10 @@ void ThirdPersonCharacter::onAnimatorMove() {
         return;
     }
     // The rope shows only during the swing and the zip.
-    if (!DontCheckRope && Rope) Rope->gameObject().setActive(false);
+    if (!DontCheckRope && Rope) {
+        Rope->gameObject().setActive(false);
+        GoRope = false;
+    }
     const float dt = Time::deltaTime();
     if (m_IsGrounded && dt > 0.f) {
         Vec3 v = a.deltaPosition() * m_MoveSpeedMultiplier / dt;

@@ -94,6 +94,9 @@ public:
     bm::Ref<bm::GameObject> superkick;
     int totalbtn = 0;
     bool DontCheckRope = false;
+    // The rope has been thrown in this swing (the swing clip's "Rope_Throw" event sets it; it
+    // clears when the rope is put away).
+    bool GoRope = false;
     bm::ClipRef SwingSound;
 
     // The one entry for locomotion, once per physics step. `move` is a world-space direction
@@ -106,7 +109,8 @@ public:
     void kicking();
     void Punching();
     void kickoff();
-    // The heavy punch is over: the view and the buttons it changed come back.
+    // The heavy punch is over: the view and the buttons it changed come back, once per run of
+    // punches (a second call finds nothing left to restore).
     void punchend();
 
     void start() override;

@@ -72,4 +72,5 @@ void ThirdPersonCharacter::punchend() {
     if (!buttons) return;
     for (size_t i = 0; i < punchButtons_.size() && i < buttons->firebuttons.size(); ++i)
         buttons->setButtonActive(static_cast<int>(i), punchButtons_[i]);
+    punchButtons_.clear();
 }

@@ -99,7 +99,10 @@ void ThirdPersonUserControl::readTouchControls() {
     character.Swing = jumped && !character.m_IsGrounded && pressed;
     if (!jumped && Input::getButtonUp("Jump")) jumped = true;
 
-    if (character.m_Animator && character.m_Animator->getBool("OnGround")) {
+    // On a wall or a ceiling he is off the ground though his animator last reported it (the
+    // crawl does not write "OnGround"): the air's buttons show there, jump and the air kick.
+    const bool onSurface = character.CameraMode == CharacterCameraMode::Crawller;
+    if (!onSurface && character.m_Animator && character.m_Animator->getBool("OnGround")) {
         if (!Input::getButton("Jump")) groundnow = true;
     } else {
         handleAir();

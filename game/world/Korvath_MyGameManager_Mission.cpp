@@ -10,6 +10,7 @@
 #include "engine/core/Str.h"
 #include "game/ads/Ads_Manager.h"
 #include "game/ads/FirebaseHandler.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/Korvath_MainMenu.h"
@@ -174,13 +175,11 @@ void Korvath_MyGameManager_Mission::Doublee() {
 }
 
 void Korvath_MyGameManager_Mission::offerDoubleReward() {
-    if (!adsOnline()) {
-        Log::info("No rewarded video without an ad manager and a network: the cash stays as it is");
+    if (!RewardedVideoAdz::Ins) {
+        Log::info("No rewarded offers in this scene: the cash stays as it is");
         return;
     }
-    md->ShowRewardedVideo([self = Ref<Korvath_MyGameManager_Mission>(this)] {
-        if (self) self->Doublee();
-    });
+    RewardedVideoAdz::Ins->Buttons_Economy("Double_Reward");
 }
 
 void Korvath_MyGameManager_Mission::Next() {

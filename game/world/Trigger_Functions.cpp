@@ -11,6 +11,7 @@
 #include "engine/core/Str.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/combat/DamageManager.h"
 #include "game/core/SavedKeys.h"
 #include "game/world/GameManager.h"
@@ -202,6 +203,8 @@ void Trigger_Functions::enterRewardPickup(GameObject& volume, GameManager& gm) {
         if (offered < 0) return;
         setActive(gm.*rule.button, true);
         gm.*rule.offered = offered;
+        // The offer button's press takes this type; a video already under way keeps its own.
+        if (RewardedVideoAdz::Ins) RewardedVideoAdz::Ins->Reward_GP(redtype);
         return;
     }
 }

@@ -104,6 +104,17 @@ size_t TrafficController::liveCount(TrafficCount count) const {
     return p ? p->live.size() : 0;
 }
 
+int TrafficController::liveWithin(TrafficCount count, Vec3 point, float radius) const {
+    const Pool* p = poolOf(count);
+    if (!p) return 0;
+    int near = 0;
+    for (const Member& m : p->live)
+        if (m.root && m.root->activeInHierarchy() &&
+            Vector3::sqrMagnitude(m.root->transform().position() - point) <= radius * radius)
+            ++near;
+    return near;
+}
+
 size_t TrafficController::idleCount(TrafficCount count) const {
     const Pool* p = poolOf(count);
     return p ? p->idle.size() : 0;

@@ -54,6 +54,9 @@ public:
     // Objects of a kind alive and idle in the pool (tests, benchmarks).
     size_t liveCount(TrafficCount count) const;
     size_t idleCount(TrafficCount count) const;
+    // Live objects of a kind out in the world (active) within `radius` metres of `point`: how
+    // busy the street is round a listener or a camera.
+    int liveWithin(TrafficCount count, Vec3 point, float radius) const;
 
     // One spawn round now: up to `perKind` new objects of each kind short of its density (the
     // update runs one of spawnsPerRound every spawnInterval; the start fills every kind).

@@ -1,9 +1,10 @@
 // The police in the open world as the game runs them: an offence on the ground brings two police
 // cars, which find the hero along the streets and keep to the ground; the police-off button calls
-// them off.
+// them off after its rewarded video.
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiSystem.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/chase/ECCCar_Miami.h"
 #include "game/combat/DamageManager.h"
 #include "game/vehicles/police_Activated.h"
@@ -40,7 +41,15 @@ TEST_F(OpenWorldPolice, FellingAnEnemyBringsTwoPoliceCarsThatFindTheHeroAndTheBu
         }
     }
     EXPECT_LT(nearest, 16.f) << "a police car came up to the hero";
+    // The button offers the rewarded video (no ad manager here: the "no reward" panel), and
+    // the video's reward calls the police off.
     ASSERT_TRUE(ui::press("poilice_offbtn"));
+    seconds(1.0 / 60);
+    ASSERT_NE(RewardedVideoAdz::Ins, nullptr);
+    EXPECT_EQ(RewardedVideoAdz::Ins->rewardType, "Police_Off");
+    EXPECT_TRUE(RewardedVideoAdz::Ins->noRewardPanel->activeSelf());
+    EXPECT_TRUE(gm().chaseActive);
+    RewardedVideoAdz::Ins->GiveReward("Police_Off");
     seconds(1.0 / 60);
     EXPECT_FALSE(gm().chaseActive);
     EXPECT_TRUE(police.SpawnCar.empty());

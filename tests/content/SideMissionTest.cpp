@@ -2,6 +2,7 @@
 // its intro, and wins it at the destination or loses it to the clock.
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/SavedKeys.h"
@@ -61,6 +62,14 @@ TEST_F(SideMission, WalkedIntoAcceptedAndWonAtItsDestination) {
         EXPECT_TRUE(triggers().Missions_GetPoints[m]->activeSelf()) << m;
     ASSERT_TRUE(UiSystem::find()->press("Success"));  // CLAIM
     EXPECT_EQ(SavedKeys::Cash.get(), 1000);
+    EXPECT_FALSE(shown(gm().Complete_Mission_msg)) << "the message goes as the reward is taken";
+    EXPECT_TRUE(shown(gm().successpanel));
+    seconds(0.5);
+    EXPECT_EQ(Time::timeScale(), 0.f) << "the game waits behind the result";
+    ASSERT_TRUE(UiSystem::find()->press("Mission"));  // CONTINUE
+    seconds(0.1);
+    EXPECT_FALSE(shown(gm().successpanel));
+    EXPECT_EQ(Time::timeScale(), 1.f) << "play goes on in the city";
 }
 
 TEST_F(SideMission, LostWhenTheClockRunsOut) {
@@ -71,4 +80,7 @@ TEST_F(SideMission, LostWhenTheClockRunsOut) {
     EXPECT_TRUE(shown(gm().Failed_Mission_msg));
     EXPECT_FALSE(triggers().Active_Mission);
     EXPECT_TRUE(triggers().Missions_GetPoints[0]->activeSelf()) << "it can be tried again";
+    ASSERT_TRUE(UiSystem::find()->press("Timeup"));  // OK
+    EXPECT_FALSE(shown(gm().Failed_Mission_msg));
+    EXPECT_TRUE(shown(gm().timeuppanel));
 }

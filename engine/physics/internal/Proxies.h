@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/RaycastVehicle.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ShapeFactory.h"
 
@@ -114,6 +115,14 @@ struct VehicleProxy {
     std::unique_ptr<VehicleRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> bt;
     btRaycastVehicle::btVehicleTuning tuning;
+    // What the wheels' last casts were made from: a kinematic chassis that has neither moved
+    // nor changed its wheels since then stands as it stood, uncast (VehicleDriver).
+    bool cast = false;
+    bool restingThisStep = false;
+    btTransform castFrom;
+    std::vector<WheelSettings> castWheels;
+    std::vector<float> castSteering;
+    uint64_t castGeometry = 0;
 };
 
 struct JointProxy {

@@ -33,6 +33,21 @@ void copySettings(const WheelSettings& s, const BodyProxy& chassis, btWheelInfo&
     w.m_rollInfluence = finiteOr(s.rollInfluence, 0.1f);
 }
 
+// A code-driven chassis (a parked car: the solver never moves it) that stands exactly where its
+// wheels were last cast from, with the same wheels and steering and every collider they may have
+// found still in the world: the casts would find what they found then, and its springs push
+// nothing.
+bool standsAsCast(const VehicleProxy& v, const std::vector<float>& steering) {
+    const btRigidBody& body = *v.body->body;
+    if (!v.cast || !body.isKinematicObject() || !(body.getWorldTransform() == v.castFrom)) return false;
+    if (v.castGeometry != v.world->colliderRemovals() || steering != v.castSteering) return false;
+    const auto& wheels = v.vehicle->wheels;
+    if (wheels.size() != v.castWheels.size()) return false;
+    for (size_t i = 0; i < wheels.size(); ++i)
+        if (!(wheels[i].settings == v.castWheels[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
@@ -71,6 +86,7 @@ void VehicleDriver::build(WorldImpl& world, VehicleProxy& v) {
 }
 
 void VehicleDriver::destroy(VehicleProxy& v) {
+    v.cast = v.restingThisStep = false;
     v.bt.reset();
     v.raycaster.reset();
 }
@@ -83,12 +99,18 @@ void VehicleDriver::beforeStep(VehicleProxy& v, float dt) {
         destroy(v);
         build(world, v);
     }
+    std::vector<float> steering(wheels.size());
+    for (size_t i = 0; i < wheels.size(); ++i)
+        steering[i] = bulletSteering(finiteOr(wheels[i].steerAngle, 0.f));
+    // A parked car's wheels stand where they stood: no casts, no suspension, the same poses.
+    v.restingThisStep = standsAsCast(v, steering);
+    if (v.restingThisStep) return;
     for (size_t i = 0; i < wheels.size(); ++i) {
         const int index = static_cast<int>(i);
         const Wheel& wheel = wheels[i];
         btWheelInfo& w = v.bt->getWheelInfo(index);
         copySettings(wheel.settings, *v.body, w);
-        v.bt->setSteeringValue(bulletSteering(finiteOr(wheel.steerAngle, 0.f)), index);
+        v.bt->setSteeringValue(steering[i], index);
         const float brake = std::max(finiteOr(wheel.brakeTorque, 0.f), 0.f);
         if (brake > 0.f) {
             // Bullet ignores the brake while a wheel drives; a braking wheel gets no drive. Its
@@ -104,10 +126,16 @@ void VehicleDriver::beforeStep(VehicleProxy& v, float dt) {
     // Run before the world steps rather than as Bullet's after-step action: the spring
     // impulses then meet this step's gravity, and a parked car reads zero velocity.
     v.bt->updateVehicle(dt);
+    v.cast = true;
+    v.castFrom = v.body->body->getWorldTransform();
+    v.castSteering = std::move(steering);
+    v.castWheels.clear();
+    for (const Wheel& wheel : wheels) v.castWheels.push_back(wheel.settings);
+    v.castGeometry = v.world->colliderRemovals();
 }
 
 void VehicleDriver::afterStep(VehicleProxy& v, float dt) {
-    if (!v.bt) return;
+    if (!v.bt || v.restingThisStep) return;  // its wheels' state stands as the last step left it
     const btRigidBody& body = *v.body->body;
     const Quat chassis = v.body->objectPose().rotation;
     auto& wheels = v.vehicle->wheels;

@@ -106,6 +106,7 @@ void WorldImpl::addCollider(Collider& c) {
 void WorldImpl::removeCollider(Collider& c) {
     ColliderProxy* p = c.proxy_;
     if (!p) return;
+    ++colliderRemovals_;
     contacts_.colliderLeft(*p);
     detach(*p);
     std::erase(pendingColliders_, p);
@@ -490,6 +491,7 @@ void WorldImpl::step(float dt) {
     continuous_.before(*this, dt);
     triggerOverlaps_.clear();
     world_->stepSimulation(dt, 0, dt);  // no sub-steps: exactly one step of dt
+    staticTree_.afterStep(*broadphase_);
     continuous_.after(*this);
     TransformSync::write(*this);
     for (auto& v : vehicles_) VehicleDriver::afterStep(*v, dt);

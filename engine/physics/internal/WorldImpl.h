@@ -15,6 +15,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/ContinuousCollision.h"
 #include "engine/physics/internal/Proxies.h"
+#include "engine/physics/internal/StaticTree.h"
 #include "engine/physics/internal/TriggerOverlap.h"
 
 namespace bm {
@@ -76,6 +77,7 @@ public:
     Vec3 gravity() const { return gravity_; }
     void setGravity(Vec3 g);
     bool queriesHitTriggers = true;
+    uint64_t raysCast = 0;  // every ray through the broadphase (PhysicsWorld::raysCast)
 
     // --- pieces for the helpers (sync, queries, contacts, vehicles, character mover) ---
     btDiscreteDynamicsWorld& bt() { return *world_; }
@@ -90,6 +92,8 @@ public:
     void transformGone(Transform& t) override { std::erase(changedTransforms_, &t); }
     // Trigger pairs found overlapping in this step's collision detection (TriggerOverlap).
     std::vector<TriggerPair>& triggerOverlaps() { return triggerOverlaps_; }
+    // Goes up whenever a collider leaves the world: what a cast remembered may be gone.
+    uint64_t colliderRemovals() const { return colliderRemovals_; }
     // Bodies parents first.
     const std::vector<BodyProxy*>& bodiesInOrder();
 
@@ -135,6 +139,7 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     ContinuousCollision continuous_;
+    StaticTree staticTree_;
     std::vector<std::unique_ptr<VehicleProxy>> vehicles_;
     std::vector<std::unique_ptr<JointProxy>> joints_;
     std::vector<ColliderProxy*> pendingColliders_;
@@ -143,6 +148,7 @@ private:
     std::vector<BodyProxy*> bodyOrder_;
     bool orderDirty_ = true;
     bool vehiclesPending_ = false;
+    uint64_t colliderRemovals_ = 0;
 
     Vec3 gravity_{0.f, -9.81f, 0.f};
     uint32_t layerMatrix_[32];

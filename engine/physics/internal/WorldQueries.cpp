@@ -164,6 +164,7 @@ struct RayTraversal : btBroadphaseRayCallback {
 
 void castRay(WorldImpl& world, Vec3 from, Vec3 to, btCollisionWorld::RayResultCallback& result) {
     if (from == to) return;
+    ++world.raysCast;
     RayTraversal traversal(toBt(from), toBt(to), result);
     world.bt().getBroadphase()->rayTest(traversal.from, traversal.to, traversal);
 }

@@ -1,6 +1,8 @@
 #include "engine/physics/RaycastVehicle.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <functional>
+
 using namespace bm;
 using bm::test::PhysicsFixture;
 
@@ -76,6 +78,44 @@ TEST_F(RaycastVehicleTest, DrivesSteersRightAndBrakes) {
     drive(v, 0.f, 0.f, 4000.f);
     frames(100);
     EXPECT_NEAR(v.forwardSpeed(), 0.f, 0.05f);
+}
+
+// A parked (kinematic) car casts its wheels once and then stands on what they found until it is
+// moved, its wheels change, or a collider leaves the world; its wheels' state stays as cast.
+TEST_F(RaycastVehicleTest, AParkedCarCastsItsWheelsOnlyWhenSomethingChanged) {
+    auto& road = ground();
+    auto& kerb = box("Kerb", Vec3(20, -0.4f, 0), Vec3(10, 1, 10));  // 0.1 m above the road
+    RaycastVehicle& v = car("Parked", Vec3(0, 0.85f, 0));
+    v.getComponent<Rigidbody>()->setIsKinematic(true);
+    frames(2);
+    auto castsOver = [&](int n) {
+        const uint64_t before = world().raysCast();
+        frames(n);
+        return world().raysCast() - before;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        uint64_t casts;  // over the next 10 steps
+    };
+    const Case cases[] = {
+        {"standing still", [] {}, 0},
+        {"moved by code", [&] { v.transform().setPosition(Vec3(20, 0.85f, 0)); }, 4},
+        {"a wheel changed", [&] { v.wheels[0].settings.radius = 0.3f; }, 4},
+        {"steered", [&] { v.wheels[0].steerAngle = 10.f; }, 4},
+        {"a collider gone", [&] { bm::destroy(road.gameObject()); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(castsOver(10), c.casts);
+        for (const Wheel& w : v.wheels) {
+            EXPECT_TRUE(w.state.grounded);
+            EXPECT_EQ(w.state.groundCollider, v.transform().position().x > 10.f ? &kerb : &road);
+        }
+    }
+    // It still stands on the kerb where it was moved, its wheels on the kerb's top.
+    EXPECT_NEAR(v.wheels[1].state.position.y, 0.45f, 0.02f);
 }
 
 }  // namespace

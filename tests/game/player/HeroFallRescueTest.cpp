@@ -1,6 +1,9 @@
 // A hero who falls below the world is put back on the last ground he stood on: in the yard
 // frame by frame, and in the monkey's recorded run that found him falling for ever.
+#include <nlohmann/json.hpp>
 #include <regex>
+#include <sstream>
+#include <vector>
 
 #include "game/player/FreeLookCam.h"
 #include "game/player/HeroFallRescue.h"
@@ -51,22 +54,32 @@ TEST_F(HeroFallRescueTest, TheFollowCameraComesBackWithHim) {
 }
 
 // The monkey's seed 1 in the yard, recorded when falling off its edge never ended (the hero
-// fell for ever, so the run failed). Played again, the hero falls off the yard and each time
-// comes back onto it at once, above the ground, and the run ends well.
+// fell for ever, so the run failed). Played again, the hero walks off the yard, more than once
+// as the monkey keeps pushing the stick, and each time comes back onto it, above the ground,
+// at once (not once a step), and the run ends well.
 TEST(HeroFallReplay, InTheMonkeysRunEveryFallEndsOnTheYard) {
     TempFolder folder;
-    const GameRun r = runGame(folder, std::string("--offline --scene HeroTest --frames 16666 --script '") +
-                                          BM_SOURCE_DIR + "/tests/fixtures/replays/herotest-seed1.script'");
+    const GameRun r = runGame(folder, std::string("--offline --scene HeroTest --frames 16666 --trace '") +
+                                          folder.file("run.jsonl") + "' --script '" + BM_SOURCE_DIR +
+                                          "/tests/fixtures/replays/herotest-seed1.script'");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::regex line(
         R"(the hero fell below the world; back on the ground at \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\))");
-    int rescues = 0;
-    for (auto m = std::sregex_iterator(r.out.begin(), r.out.end(), line); m != std::sregex_iterator(); ++m) {
-        ++rescues;
-        const float x = std::stof((*m)[1]), y = std::stof((*m)[2]), z = std::stof((*m)[3]);
-        EXPECT_GE(y, 0.f) << m->str();
-        EXPECT_LE(std::max(std::abs(x), std::abs(z)), 30.f) << m->str();  // on the yard's 60 m ground
+    std::istringstream trace(readFile(folder.file("run.jsonl")));
+    std::vector<long long> frames;
+    for (std::string record; std::getline(trace, record);) {
+        const nlohmann::json j = nlohmann::json::parse(record, nullptr, false);
+        if (j.is_discarded() || j.value("type", "") != "log") continue;
+        const std::string text = j.value("text", "");
+        std::smatch m;
+        if (!std::regex_search(text, m, line)) continue;
+        frames.push_back(j.value("frame", -1LL));
+        const float x = std::stof(m[1]), y = std::stof(m[2]), z = std::stof(m[3]);
+        EXPECT_GE(y, 0.f) << text;
+        EXPECT_LE(std::max(std::abs(x), std::abs(z)), 30.f) << text;  // on the yard's 60 m ground
     }
-    EXPECT_GE(rescues, 1) << r.out;
-    EXPECT_LE(rescues, 5) << r.out;
+    ASSERT_FALSE(frames.empty()) << r.out;
+    // A rescue that did not take would come again the next physics step; a new walk off the
+    // edge and a 10 m fall take well over a second.
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_GT(frames[i] - frames[i - 1], 60) << "rescue " << i;
 }

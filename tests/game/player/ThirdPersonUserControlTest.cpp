@@ -1,6 +1,7 @@
 // The hero's input in the "HeroTest" scene: the jump and the rope swing, the automatic swing,
 // the sprint with its meter and camera, the world-aligned move without a camera and the
 // simple control mode.
+#include "content/scenes/HeroTestPlayArea.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "game/core/SavedKeys.h"
@@ -122,6 +123,28 @@ TEST_F(ThirdPersonUserControlTest, InTheAirOnlyTheJumpAndAirKickButtonsShowAndTh
             << "button " << i;
     EXPECT_EQ(jumpPicture(), buttons->jumper[weapons::kJumperGround]);
     EXPECT_EQ(hero->transform().rotation(), Quaternion::identity);
+}
+
+TEST_F(ThirdPersonUserControlTest, OnAWallOnlyTheJumpAndAirKickButtonsShowUntilHeIsDownAgain) {
+    auto active = [&](int i) { return buttons->firebuttons[i]->activeSelf(); };
+    auto is = [](int i, FireButton role) { return i == static_cast<int>(role); };
+    SavedKeys::firstswing.set(1);
+    rig->m_LookAngle = 180.f;  // a jump turns him the way the view looks: at the block
+    standAt({0.f, 0.f, content::kHeroTestBlockFaceZ + 7.f}, 180.f);
+    tap("Jump");  // within reach of the block's face: he sticks to it
+    ASSERT_TRUE(runUntil([&] { return crawling(); }, 5));
+    frames(30);  // a while on the wall, crawling nowhere
+    ASSERT_TRUE(crawling());
+    for (int i = 0; i < buttons->buttonCount(); ++i)
+        EXPECT_EQ(active(i), is(i, FireButton::Jump) || is(i, FireButton::Superkick)) << "button " << i;
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.8f);
+
+    tap("Jump");  // off the wall and down on the floor
+    ASSERT_TRUE(
+        runUntil([&] { return !crawling() && character->m_IsGrounded && Time::timeScale() == 1.f; }, 600));
+    for (int i = 0; i < buttons->buttonCount(); ++i)
+        EXPECT_EQ(active(i), !is(i, FireButton::RocketFire) && !is(i, FireButton::RocketFireLeft))
+            << "button " << i;
 }
 
 TEST_F(ThirdPersonUserControlTest, InTheAirTheHiddenButtonsKeysDoNothingAndTheMoveButtonsStay) {
