@@ -1,9 +1,11 @@
 #include "content/hero/HeroCameraRig.h"
 
 #include "content/scenes/PlayerCameraRig.h"
+#include "content/world/GameLayers.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/player/FollowCameraCollision.h"
 #include "game/player/ThirdPersonCharacter.h"
 
 namespace content {
@@ -12,7 +14,9 @@ using namespace bm;
 
 namespace {
 
-constexpr Vec3 kCameraBehind{0.f, 0.f, -4.f};
+// Behind and a little to the right of the hero: over his shoulder, so the reticle in the
+// middle of the view sits beside him, never on his head.
+constexpr Vec3 kCameraBehind{0.8f, 0.f, -4.f};
 constexpr float kCameraPitch = 20.f;  // degrees down at the hero
 constexpr float kRigFollowRate = 10.f;
 
@@ -55,6 +59,9 @@ FreeLookCam& addHeroCameraRig(Scene& scene, HeroParts& hero) {
     camera.setLocalEulerAngles({kCameraPitch, 0.f, 0.f});
     camera.gameObject().getComponent<Camera>()->fieldOfView = 45.f;
     addSpeedEffect(scene, pivot);
+    // After the rig on the same object, so it runs after the rig has followed.
+    auto& collision = rig.gameObject().addComponent<FollowCameraCollision>();
+    collision.m_Blocking = LayerMask((1 << layers::Ground) | (1 << layers::Crawlable));
 
     c.pivottt = &pivot.gameObject();
     c.Cam = &camera.gameObject();

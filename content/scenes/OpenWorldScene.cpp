@@ -58,6 +58,7 @@ GameObject& demoTemplate(Scene& scene, const CityLayout& city) {
     flight.centre = Vec3(0.f);
     flight.target = city.heroSpawn;
     flight.radius = city.halfExtent * 0.8f;
+    flight.roofs = LayerMask(1 << layers::Crawlable);
     demo.addComponent<DemoGuide>();
     return demo;
 }
