@@ -28,6 +28,10 @@ struct AppOptions {
     long long hashEvery = 0;                       // state hash in the trace every N frames; 0: none
     std::string replayPath;                        // --replay TRACE: play a traced run again and compare
     bool listControls = false;  // print the scene's controls and tappable objects, then exit
+    // Runs that play by themselves (the attract demo, the monkey) buy, spend and unlock: without
+    // --prefs they play on a fresh save in memory, so the player's own progress is never touched
+    // and every run starts from the same first start.
+    bool throwawayPrefs = false;
     bool help = false;
 };
 

@@ -74,7 +74,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
     } else {
         // Listing a scene's controls runs a frame of it: on a store of its own, so looking
         // changes no saved progress.
-        if (options_.listControls)
+        if (options_.listControls || (options_.throwawayPrefs && options_.prefsPath.empty()))
             Prefs::use(std::make_shared<MemoryPrefStore>());
         else
             Prefs::use(std::make_shared<SqlitePrefStore>(options_.prefsPath.empty() ? defaultPrefsPath()
