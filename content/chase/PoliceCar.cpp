@@ -4,6 +4,7 @@
 #include "content/vehicles/VehicleShells.h"
 #include "content/weapons/ShooterEnemy.h"
 #include "content/world/GameLayers.h"
+#include "content/world/MapMarkers.h"
 #include "content/world/SceneParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
@@ -82,6 +83,7 @@ ECCCar_Miami& dressChaseCar(Scene& scene, GameObject& car, VehicleModel model, V
 GameObject& buildPoliceCarTemplate(Scene& scene, GameObject* shooter, GameObject* explosion) {
     GameObject& car = scene.createTemplate("PoliceCar");
     ECCCar_Miami& chase = dressChaseCar(scene, car, VehicleModel::PoliceCar, kPaint);
+    addRidingMarker(car, Vec4(0.3f, 0.55f, 1.f, 1.f));  // on the HUD's maps
     const vehicleparts::Dims d = vehicleparts::dimsOf(VehicleModel::PoliceCar);
     Transform& chassis = *chase.chassis;
     auto& siren = car.addComponent<AudioSource>();

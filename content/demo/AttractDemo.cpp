@@ -11,6 +11,7 @@
 #include "content/demo/DemoEndlessChaseLeg.h"
 #include "content/demo/DemoGarageLeg.h"
 #include "content/demo/DemoLookup.h"
+#include "content/demo/DemoMapLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoNightLeg.h"
 #include "content/demo/DemoRewardLeg.h"
@@ -369,6 +370,7 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
     std::vector<Step> mission = missionLeg();  // a side mission, back to the same spot after
     leg.insert(leg.end(), std::make_move_iterator(mission.begin()), std::make_move_iterator(mission.end()));
     steps_.insert(jump, std::make_move_iterator(leg.begin()), std::make_move_iterator(leg.end()));
+    spliceBefore("pause", mapLeg());       // a look at the big map, by day
     std::vector<Step> night = nightLeg();  // the last of the city, before the pause, is at night
     steps_.insert(
         std::find_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.milestone == "pause"; }),

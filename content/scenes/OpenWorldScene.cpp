@@ -15,6 +15,7 @@
 #include "content/world/CityNight.h"
 #include "content/world/CityPedestrians.h"
 #include "content/world/DemoFlight.h"
+#include "content/world/GameHud.h"
 #include "content/world/GameLayers.h"
 #include "content/world/OpenWorldUi.h"
 #include "content/world/SceneParts.h"
@@ -118,6 +119,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     if (hero.controls) hero.controls->transform().setParent(&ui.hud->transform(), false);
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
+    buildGameHud(scene, city, *ui.hud, hero, world);
     buildParkedVehicles(scene, city);
     const CityTraffic traffic = buildCityTraffic(scene, city, hero.hero->transform());
     addCityPedestrians(scene, *traffic.controller);

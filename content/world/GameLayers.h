@@ -12,6 +12,8 @@ inline constexpr int Ragdoll = 13;  // the bones of ragdolls: they meet the worl
 // Live pedestrians: their agents hold them on the ground, so they meet only what moves (the
 // hero, vehicles, each other), never the ground or the buildings.
 inline constexpr int Pedestrian = 14;
+// The maps' plane and markers, far under the city: only the map cameras draw this layer.
+inline constexpr int Map = 15;
 
 void defineGameLayers();
 

@@ -30,6 +30,8 @@ public:
     CameraClear clearFlags = CameraClear::Skybox;
     Vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.f};
     uint32_t cullingMask = 0xffffffffu;  // layers this camera draws
+    // False: the scene's fog is left out of this camera's view (a map seen from above).
+    bool fog = true;
 
     // The enabled camera tagged "MainCamera", else the first enabled camera; null if none.
     static Camera* main();

@@ -44,6 +44,7 @@ struct CameraView {
     CameraClear clear = CameraClear::Skybox;
     Vec4 background{0.f};
     float farPlane = 1000.f;
+    bool fog = true;                    // the frame's fog applies to this view
     std::vector<DrawItem> opaque;       // instanced batches first, then by material
     std::vector<DrawItem> transparent;  // far to near
 };

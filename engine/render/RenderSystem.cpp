@@ -104,6 +104,7 @@ const RenderFrame& RenderSystem::buildFrame() {
         v.position = cam->transform().position();
         v.clear = cam->clearFlags;
         v.background = cam->backgroundColor;
+        v.fog = cam->fog;
 
         FrameCollector collect(v, scratch_, scratchUsed_);
         for (const auto& b : batches) {

@@ -29,7 +29,10 @@ void Image::populate(UiDrawList& list, const UiPlacement& where) {
     if (amount <= 0.f || r.width <= 0.f || r.height <= 0.f) return;
     switch (fillMethod) {
         case FillMethod::None:
-            list.addRect(r.xywh(), colour, sprite.texture, uv);
+            if (rotateWithTransform)
+                populateTurned(list, r, uv, colour);
+            else
+                list.addRect(r.xywh(), colour, sprite.texture, uv);
             break;
         case FillMethod::Horizontal: {
             const float w = r.width * amount;
@@ -50,6 +53,20 @@ void Image::populate(UiDrawList& list, const UiPlacement& where) {
             populateRadial(list, r, uv, colour);
             break;
     }
+}
+
+void Image::populateTurned(UiDrawList& list, const UiRect& r, Vec4 uv, Vec4 colour) const {
+    // Positive z turns anticlockwise as seen on the screen, whose y runs down.
+    const float a = glm::radians(transform().localEulerAngles().z);
+    const float c = std::cos(a), s = std::sin(a);
+    const Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const Vec2 half{r.width * 0.5f, r.height * 0.5f};
+    const Vec2 offsets[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = centre + Vec2(offsets[i].x * c + offsets[i].y * s, -offsets[i].x * s + offsets[i].y * c);
+    const Vec2 uvs[4] = {{uv.x, uv.y}, {uv.x + uv.z, uv.y}, {uv.x + uv.z, uv.y + uv.w}, {uv.x, uv.y + uv.w}};
+    list.addQuad(corners, uvs, colour, sprite.texture);
 }
 
 void Image::populateRadial(UiDrawList& list, const UiRect& r, Vec4 uv, Vec4 colour) const {

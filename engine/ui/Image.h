@@ -18,6 +18,9 @@ public:
     bool fillClockwise = true;
     // Fits the sprite's proportions inside the rectangle instead of stretching it.
     bool preserveAspect = false;
+    // Turns an unfilled image about its rectangle's centre by its Transform's local z angle
+    // (a dial's needle); other UI is never rotated.
+    bool rotateWithTransform = false;
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1; a value that is not a number counts as 0.
@@ -29,6 +32,7 @@ public:
 
 private:
     void populateRadial(UiDrawList& list, const UiRect& r, Vec4 uv, Vec4 colour) const;
+    void populateTurned(UiDrawList& list, const UiRect& r, Vec4 uv, Vec4 colour) const;
     float fillAmount_ = 1.f;
 };
 

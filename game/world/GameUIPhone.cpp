@@ -22,8 +22,10 @@ void show(const Ref<GameObject>& o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
 }
 
-void showOnly(const std::vector<Ref<GameObject>>& list, size_t index) {
-    for (size_t i = 0; i < list.size(); ++i) show(list[i], i == index);
+// Shows entry `index` of the list and hides the others; an index outside it hides them all.
+bool showOnly(const std::vector<Ref<GameObject>>& list, int index) {
+    for (size_t i = 0; i < list.size(); ++i) show(list[i], static_cast<int>(i) == index);
+    return index >= 0 && static_cast<size_t>(index) < list.size();
 }
 
 void showScreen(const std::vector<Ref<GameObject>>& screens, size_t index, bool on) {
@@ -53,12 +55,7 @@ void GameUI::OpenMobileScreen() {
 void GameUI::Selectitem(int value) {
     showScreen(Screens, 0, false);
     showScreen(Screens, 1, true);
-    if (value < 0 || static_cast<size_t>(value) >= allitems.size()) {
-        logOnce("no item list for category " + std::to_string(value));
-        for (const auto& list : allitems) show(list, false);
-    } else {
-        showOnly(allitems, static_cast<size_t>(value));
-    }
+    if (!showOnly(allitems, value)) logOnce("no item list for category " + std::to_string(value));
     SavedKeys::category.set(value);
 }
 
@@ -66,12 +63,7 @@ void GameUI::showItem(int itemvalue) {
     showScreen(Screens, 0, false);
     showScreen(Screens, 1, false);
     showScreen(Screens, 2, true);
-    if (itemvalue < 0 || static_cast<size_t>(itemvalue) >= itemcode.size()) {
-        logOnce("no detail view for item " + std::to_string(itemvalue));
-        for (const auto& view : itemcode) show(view, false);
-    } else {
-        showOnly(itemcode, static_cast<size_t>(itemvalue));
-    }
+    if (!showOnly(itemcode, itemvalue)) logOnce("no detail view for item " + std::to_string(itemvalue));
     SavedKeys::itemtype.set(itemvalue);
 }
 

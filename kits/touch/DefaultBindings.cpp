@@ -19,7 +19,8 @@ constexpr std::string_view kDefaults = R"json({
     "VCrawlJoystick": [{"negative": "S", "positive": "W"}, {"negative": "Down", "positive": "Up"},
                        {"pad": "LeftY"}],
     "Mouse X":        [{"mouse": "X", "scale": 0.1, "while": "mouse:Right"}, {"pad": "RightX"}],
-    "Mouse Y":        [{"mouse": "Y", "scale": -0.1, "while": "mouse:Right"}, {"pad": "RightY"}]
+    "Mouse Y":        [{"mouse": "Y", "scale": -0.1, "while": "mouse:Right"}, {"pad": "RightY"}],
+    "MapZoom":        [{"negative": "Q", "positive": "E"}, {"pad": "RightY"}]
   },
   "buttons": {
     "Jump":         ["Space", "pad:A"],
@@ -47,7 +48,9 @@ constexpr std::string_view kDefaults = R"json({
     "Descend":      ["V", "pad:LeftShoulder"],
     "LookBack":     ["B"],
     "Submit":       ["Enter", "pad:A"],
-    "Cancel":       ["Escape", "pad:Start"]
+    "Cancel":       ["Escape", "pad:Start"],
+    "BigMap":       ["M", "pad:Guide"],
+    "Phone":        ["P"]
   }
 })json";
 

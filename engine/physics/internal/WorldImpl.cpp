@@ -491,6 +491,7 @@ void WorldImpl::step(float dt) {
     continuous_.before(*this, dt);
     triggerOverlaps_.clear();
     world_->stepSimulation(dt, 0, dt);  // no sub-steps: exactly one step of dt
+    staticTree_.afterStep(*broadphase_);
     continuous_.after(*this);
     TransformSync::write(*this);
     for (auto& v : vehicles_) VehicleDriver::afterStep(*v, dt);

@@ -15,6 +15,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/ContinuousCollision.h"
 #include "engine/physics/internal/Proxies.h"
+#include "engine/physics/internal/StaticTree.h"
 #include "engine/physics/internal/TriggerOverlap.h"
 
 namespace bm {
@@ -138,6 +139,7 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     ContinuousCollision continuous_;
+    StaticTree staticTree_;
     std::vector<std::unique_ptr<VehicleProxy>> vehicles_;
     std::vector<std::unique_ptr<JointProxy>> joints_;
     std::vector<ColliderProxy*> pendingColliders_;

@@ -178,8 +178,9 @@ void GlRenderer::prepare(Surface& s, const RenderFrame& f, const CameraView& v) 
     glUniform3fv(s.cameraPos, 1, glm::value_ptr(v.position));
     glUniform3fv(s.fogColor, 1, glm::value_ptr(f.fogColor));
     // The camera's far plane (shortened by the quality level) is a fog end of its own.
-    const float end = f.fog ? std::min(f.fogEnd, v.farPlane) : v.farPlane;
-    glUniform3f(s.fog, f.fog ? std::min(f.fogStart, end) : end, end, f.fog ? 1.f : 0.f);
+    const bool fog = f.fog && v.fog;
+    const float end = fog ? std::min(f.fogEnd, v.farPlane) : v.farPlane;
+    glUniform3f(s.fog, fog ? std::min(f.fogStart, end) : end, end, fog ? 1.f : 0.f);
     if (s.shadow >= 0) {
         const ShadowPass& shadow = f.shadow;
         const Mat4 shadowViewProj = shadow.projection * shadow.view;

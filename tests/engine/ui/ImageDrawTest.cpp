@@ -144,3 +144,31 @@ TEST(UiDraw, RebuildsTheListFromWhatIsVisible) {
     w.frame();
     EXPECT_TRUE(list->vertices.empty());
 }
+
+TEST(ImageTurn, ANeedleTurnsAboutItsCentreByItsZAngle) {
+    Engine engine;
+    installEngineSystems(engine);
+    GameObject& o = GameObject::create("Needle");
+    Image& needle = o.addComponent<Image>();
+    needle.rotateWithTransform = true;
+    // A 10 x 100 needle standing up, centred at (50, 50); +90 turns it anticlockwise on the
+    // screen, so it lies along x with its top (the first corner) to the left.
+    struct Case {
+        float z;
+        Vec2 lo, hi, top;
+    };
+    for (const Case& c : {Case{0.f, {45, 0}, {55, 100}, {45, 0}}, Case{90.f, {0, 45}, {100, 55}, {0, 55}},
+                          Case{-90.f, {0, 45}, {100, 55}, {100, 45}}}) {
+        SCOPED_TRACE(c.z);
+        o.transform().setLocalEulerAngles(Vec3(0.f, 0.f, c.z));
+        UiDrawList list;
+        needle.populate(list, at({45, 0, 10, 100}));
+        EXPECT_NEAR(coveredArea(list), 1000.f, 0.5f);
+        EXPECT_NEAR(bounds(list, false).x, c.lo.x, 0.01f);
+        EXPECT_NEAR(bounds(list, false).y, c.lo.y, 0.01f);
+        EXPECT_NEAR(bounds(list, true).x, c.hi.x, 0.01f);
+        EXPECT_NEAR(bounds(list, true).y, c.hi.y, 0.01f);
+        EXPECT_NEAR(list.vertices.at(0).position.x, c.top.x, 0.01f);
+        EXPECT_NEAR(list.vertices.at(0).position.y, c.top.y, 0.01f);
+    }
+}

@@ -30,13 +30,13 @@ TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
     const BindingsReadResult defaults = readBindingsTable(std::string(defaultBindingsText()));
     EXPECT_TRUE(defaults.problems.empty()) << defaults.problems.front();
     for (const char* axis :
-         {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "HCrawlJoystick", "VCrawlJoystick"})
+         {"Horizontal", "Vertical", "Mouse X", "Mouse Y", "HCrawlJoystick", "VCrawlJoystick", "MapZoom"})
         EXPECT_FALSE(defaults.bindings.axes.at(axis).empty()) << axis;
     for (const char* button :
-         {"Jump",         "Sprint", "Dock",     "Roll",    "superkick", "Punch",   "WeaponShoot",
-          "WeaponSwitch", "Laser",  "gunshoot", "Rock",    "Blackhole", "Shooton", "combo",
-          "carspawn",     "wleft",  "wright",   "Submit",  "Cancel",    "GetIn",   "GetOut",
-          "Handbrake",    "Ascend", "Descend",  "LookBack"})
+         {"Jump",         "Sprint", "Dock",     "Roll",     "superkick", "Punch",   "WeaponShoot",
+          "WeaponSwitch", "Laser",  "gunshoot", "Rock",     "Blackhole", "Shooton", "combo",
+          "carspawn",     "wleft",  "wright",   "Submit",   "Cancel",    "GetIn",   "GetOut",
+          "Handbrake",    "Ascend", "Descend",  "LookBack", "BigMap",    "Phone"})
         EXPECT_FALSE(defaults.bindings.buttons.at(button).empty()) << button;
     // The hero's moves and getting into a vehicle work from a gamepad as well as the keyboard.
     for (const char* move : {"Jump", "Sprint", "Dock", "Roll", "GetIn"}) {
