@@ -11,6 +11,7 @@
 #include "content/demo/DemoEndlessChaseLeg.h"
 #include "content/demo/DemoFightLeg.h"
 #include "content/demo/DemoGarageLeg.h"
+#include "content/demo/DemoLookup.h"
 #include "content/demo/DemoMapLeg.h"
 #include "content/demo/DemoMissionLeg.h"
 #include "content/demo/DemoNightLeg.h"
@@ -45,9 +46,7 @@ ThirdPersonCharacter* hero() {
 }
 
 bool active(const char* name) {
-    for (auto& o : SceneManager::active().objects())
-        if (o && o->name() == name && o->activeInHierarchy()) return true;
-    return false;
+    return shownNamed(name) != nullptr;
 }
 
 bool inScene(std::string_view name) {

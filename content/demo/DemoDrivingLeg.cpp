@@ -60,10 +60,7 @@ Transform* nearestVolume() {
 
 // The walk stick set so the hero heads for a point, whatever way the camera faces.
 void walkTowards(RawInput& input, Vec3 point) {
-    VehicleEntry* e = entry();
-    const Camera* cam = Camera::main();
-    if (!e || !cam) return;
-    steer(input, point - e->transform().position());
+    if (VehicleEntry* e = entry()) steerTowards(input, e->transform(), point);
 }
 
 void tap(RawInput& input, const char* control, double elapsed) {

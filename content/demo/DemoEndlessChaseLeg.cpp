@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/demo/DemoLookup.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -21,9 +22,7 @@ constexpr float kWorry = 35.f;    // m: a police car nearer than this is steered
 constexpr float kPicture = 14.f;  // m: a police car this near makes the picture
 
 bool activeNamed(const char* name) {
-    for (auto& o : SceneManager::active().objects())
-        if (o && o->name() == name && o->activeInHierarchy()) return true;
-    return false;
+    return shownNamed(name) != nullptr;
 }
 
 ECCGameController_Miami* chase() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/demo/DemoLookup.h"
 #include "content/frontend/GarageCatalogue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UiSystem.h"
@@ -16,9 +17,7 @@ using namespace bm;
 namespace {
 
 bool shows(const char* name) {
-    for (auto& o : SceneManager::active().objects())
-        if (o && o->name() == name && o->activeInHierarchy()) return true;
-    return false;
+    return shownNamed(name) != nullptr;
 }
 
 // Taps `name` once it would take the tap (a panel may still be opening over it).

@@ -1,5 +1,6 @@
 #include "content/demo/DemoMissionLeg.h"
 
+#include "content/demo/DemoLookup.h"
 #include "content/demo/DemoSteering.h"
 
 #include <memory>
@@ -25,19 +26,13 @@ GameObject* heroObject() {
     return t && t->gameObject().activeInHierarchy() ? &t->gameObject() : nullptr;
 }
 
-GameObject* shownObject(const char* name) {
-    for (auto& o : SceneManager::active().objects())
-        if (o && o->name() == name && o->activeInHierarchy()) return o.get();
-    return nullptr;
-}
-
 bool shown(const char* name) {
-    return shownObject(name) != nullptr;
+    return shownNamed(name) != nullptr;
 }
 
 // Shown, and its typed message written out in full (the picture shows it whole).
 bool typedOut(const char* name) {
-    GameObject* o = shownObject(name);
+    GameObject* o = shownNamed(name);
     auto* typing = o ? o->getComponentInChildren<Objective_Games>() : nullptr;
     return typing && typing->currentText == typing->fullText;
 }
@@ -48,10 +43,7 @@ void cutTo(Vec3 place, float metres) {
 }
 
 void walkTowards(RawInput& input, Vec3 point) {
-    GameObject* hero = heroObject();
-    const Camera* cam = Camera::main();
-    if (!hero || !cam) return;
-    steer(input, point - hero->transform().position());
+    if (GameObject* hero = heroObject()) steerTowards(input, hero->transform(), point);
 }
 
 Vec3 startPoint() {

@@ -18,6 +18,10 @@ void steer(RawInput& input, Vec3 world) {
     input.namedAxis("Vertical", glm::dot(world, fwd));
 }
 
+void steerTowards(RawInput& input, const Transform& walker, Vec3 point) {
+    if (Camera::main()) steer(input, point - walker.position());
+}
+
 void stopSteering(RawInput& input) {
     input.namedAxis("Horizontal", 0.f);
     input.namedAxis("Vertical", 0.f);

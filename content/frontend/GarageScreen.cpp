@@ -1,5 +1,6 @@
 #include "content/frontend/GarageCatalogue.h"
 #include "content/frontend/GarageStudio.h"
+#include "content/frontend/ItemNameText.h"
 #include "content/frontend/MenuIcons.h"
 #include "content/frontend/MenuScreens.h"
 #include "content/frontend/MenuUi.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Str.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frontend/Korvath_MainMenu.h"
-#include "game/frontend/MenuText.h"
 #include "game/frontend/RewardelayTime.h"
 #include "game/frontend/carselection.h"
 #include "kits/touch/TouchLookArea.h"
@@ -15,26 +15,6 @@
 namespace content::menu {
 
 using namespace bm;
-
-namespace {
-
-// The vehicle's name in the menu language: the screen writes the English one, this follows it.
-class VehicleNameText : public Behaviour {
-public:
-    Ref<carselection> screen;
-    void update() override {
-        if (!screen) return;
-        const auto& garage = catalogue::garage();
-        const int i = screen->i;
-        if (i < 0 || i >= static_cast<int>(garage.size())) return;
-        const Words& name = garage[i].item.name;
-        const int lang = MenuText::language();
-        const std::string& shown = lang > 0 && lang < static_cast<int>(name.size()) ? name[lang] : name[0];
-        if (auto* t = getComponent<Text>(); t && t->text != shown) t->text = shown;
-    }
-};
-
-}  // namespace
 
 GameObject& buildGarageScreen(GameObject& canvas, Ref<Korvath_MainMenu> menu, Ref<carselection>* component) {
     Scene& scene = *canvas.scene();
@@ -64,7 +44,10 @@ GameObject& buildGarageScreen(GameObject& canvas, Ref<Korvath_MainMenu> menu, Re
     say(column, "GarageTitle", {"GARAGE", "GARAJE"}, 36, {{0.5f, 1.f}, {0.f, -10.f}, {400.f, 50.f}},
         TextAnchor::MiddleCenter, ui::kAccent);
     Text& name = ui::label(column, "guntext", "", 30, {{0.5f, 1.f}, {0.f, -66.f}, {250.f, 56.f}});
-    name.gameObject().addComponent<VehicleNameText>().screen = ref;
+    name.gameObject().addComponent<ItemNameText>().currentName = [ref]() -> const catalogue::Words* {
+        const auto* vehicle = ref ? entryAt(catalogue::garage(), ref->i) : nullptr;
+        return vehicle ? &vehicle->item.name : nullptr;
+    };
     button(column, "PreviousVehicle", Words{}, {{0.5f, 1.f}, {-165.f, -62.f}, {64.f, 60.f}},
            call(&carselection::PreviousVehicle), kQuiet, icons::arrowLeft());
     button(column, "NextVehicle", Words{}, {{0.5f, 1.f}, {165.f, -62.f}, {64.f, 60.f}},

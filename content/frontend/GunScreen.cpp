@@ -1,3 +1,4 @@
+#include "content/frontend/ItemNameText.h"
 #include "content/frontend/MenuCatalogue.h"
 #include "content/frontend/MenuIcons.h"
 #include "content/frontend/MenuScreens.h"
@@ -6,31 +7,10 @@
 #include "engine/audio/SoundSynth.h"
 #include "game/frontend/Korvath_GunSelection1.h"
 #include "game/frontend/Korvath_MainMenu.h"
-#include "game/frontend/MenuText.h"
 
 namespace content::menu {
 
 using namespace bm;
-
-namespace {
-
-// The gun's name in the menu language: the screen writes the English one, this follows it.
-class GunNameText : public Behaviour {
-public:
-    Ref<Korvath_GunSelection1> screen;
-    void update() override {
-        if (!screen) return;
-        const auto& guns = catalogue::guns();
-        const int i = screen->i;
-        if (i < 0 || i >= static_cast<int>(guns.size())) return;
-        const Words& name = guns[i].name;
-        const int lang = MenuText::language();
-        const std::string& shown = lang > 0 && lang < static_cast<int>(name.size()) ? name[lang] : name[0];
-        if (auto* t = getComponent<Text>(); t && t->text != shown) t->text = shown;
-    }
-};
-
-}  // namespace
 
 GameObject& buildGunScreen(GameObject& canvas, const MenuBackdrop& stage, Ref<Korvath_MainMenu> menu) {
     GameObject& root = screen(canvas, "Korvath_GunSelection1");
@@ -43,7 +23,10 @@ GameObject& buildGunScreen(GameObject& canvas, const MenuBackdrop& stage, Ref<Ko
     say(column, "GunTitle", {"GUNS", "ARMAS"}, 40, {{0.5f, 1.f}, {0.f, -15.f}, {540.f, 56.f}},
         TextAnchor::MiddleCenter, ui::kAccent);
     Text& name = ui::label(column, "guntext", "", 36, {{0.5f, 1.f}, {0.f, -90.f}, {380.f, 60.f}});
-    name.gameObject().addComponent<GunNameText>().screen = ref;
+    name.gameObject().addComponent<ItemNameText>().currentName = [ref]() -> const catalogue::Words* {
+        const catalogue::Item* gun = ref ? entryAt(catalogue::guns(), ref->i) : nullptr;
+        return gun ? &gun->name : nullptr;
+    };
     const auto call = [ref](void (Korvath_GunSelection1::*m)()) {
         return [ref, m] {
             if (ref) (ref.get()->*m)();

@@ -1,6 +1,6 @@
 #pragma once
 // The heavy punch's impact: a ring of pale sparks thrown out low round the hero where he
-// stands, gone by itself after a few seconds. A template; the hero's animation events copy it.
+// stands, gone by itself a second later. A template; the hero's animation events copy it.
 namespace bm {
 class GameObject;
 class Scene;

@@ -73,17 +73,30 @@ GameObject& muzzleFlashTemplate(Scene& scene, const char* name, Vec4 colour, flo
     return t;
 }
 
-GameObject& explosionEffectTemplate(Scene& scene, const char* name, float size) {
+GameObject& burstTemplate(Scene& scene, const char* name, const BurstLook& look) {
     GameObject& t = scene.createTemplate(name);
-    ParticleSystem& fire = particleBurst(t, static_cast<int>(10 + 50 * size), 7.f * size, 0.8f, 0.6f * size,
-                                         {1.f, 0.55f, 0.12f, 1.f});
-    fire.gravityModifier = 0.3f;
+    ParticleSystem& p = particleBurst(t, look.count, look.speed, look.life, look.size, look.colour);
+    p.gravityModifier = look.gravity;
+    p.duration = look.duration;
     auto& pooled = t.addComponent<weaponkit::PooledEffect>();
-    pooled.lifeTime = 1.2f;
-    pooled.poolLimit = 48;
-    // A blast shakes the view; a spark of the laser does not.
-    if (size >= 0.5f) t.addComponent<shake::ShakeOnEnable>().falloff = 35.f * size;
+    pooled.lifeTime = look.lifeTime;
+    pooled.poolLimit = look.poolLimit;
+    if (look.shakeFalloff > 0.f) t.addComponent<shake::ShakeOnEnable>().falloff = look.shakeFalloff;
     return t;
+}
+
+GameObject& explosionEffectTemplate(Scene& scene, const char* name, float size) {
+    return burstTemplate(scene, name,
+                         {.count = static_cast<int>(10 + 50 * size),
+                          .speed = 7.f * size,
+                          .life = 0.8f,
+                          .size = 0.6f * size,
+                          .colour = {1.f, 0.55f, 0.12f, 1.f},
+                          .gravity = 0.3f,
+                          .lifeTime = 1.2f,
+                          .poolLimit = 48,
+                          // A blast shakes the view; a spark of the laser does not.
+                          .shakeFalloff = size >= 0.5f ? 35.f * size : 0.f});
 }
 
 }  // namespace content

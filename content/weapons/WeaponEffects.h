@@ -30,6 +30,19 @@ struct ProjectileLook {
 bm::ParticleSystem& particleBurst(bm::GameObject& o, int count, float speed, float life, float size,
                                   bm::Vec4 colour);
 
+// One burst as a template of its own, ending by itself `lifeTime` seconds after it shows.
+struct BurstLook {
+    int count = 20;
+    float speed = 5.f, life = 0.8f, size = 0.5f;  // m/s, s, m of each particle
+    bm::Vec4 colour{1.f};
+    float gravity = 0.f;    // of the particles, times the world's
+    float duration = 0.1f;  // s over which the burst is thrown
+    float lifeTime = 1.5f;
+    int poolLimit = 0;         // copies the pool keeps (0: its own limit)
+    float shakeFalloff = 0.f;  // m: a blast shakes the view out to here; 0: it does not shake
+};
+bm::GameObject& burstTemplate(bm::Scene& scene, const char* name, const BurstLook& look);
+
 bm::GameObject& projectileTemplate(bm::Scene& scene, const ProjectileLook& look);
 // A short burst of light at a muzzle.
 bm::GameObject& muzzleFlashTemplate(bm::Scene& scene, const char* name, bm::Vec4 colour, float size);

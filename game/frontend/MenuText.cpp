@@ -8,6 +8,12 @@ int MenuText::language() {
     return SavedKeys::selectlanguage.get();
 }
 
+const std::string& MenuText::inLanguage(const std::vector<std::string>& texts) {
+    const int lang = language();
+    return lang > 0 && static_cast<size_t>(lang) < texts.size() ? texts[static_cast<size_t>(lang)]
+                                                                : texts.front();
+}
+
 void MenuText::onEnable() {
     shown_ = -1;
     refresh();

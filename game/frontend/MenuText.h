@@ -16,6 +16,8 @@ public:
 
     // The language the menu shows now (entries beyond a text's list show entry 0).
     static int language();
+    // The entry of `texts` in that language, else entry 0 (`texts` holds at least one).
+    static const std::string& inLanguage(const std::vector<std::string>& texts);
 
 private:
     void refresh();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WalkingBody.h"
 #include "game/player/ThirdPersonUserControl.h"
 
 using namespace bm;
@@ -57,23 +58,13 @@ void ThirdPersonCharacter::Move(Vec3 move, bool crouch, bool jump, bool dock) {
 }
 
 void ThirdPersonCharacter::CheckGroundStatus() {
-    RaycastHit hit;
-    const Vec3 origin = transform().position() + Vector3::up * 0.1f;
-    if (Physics::raycast(origin, Vector3::down, hit, m_GroundCheckDistance)) {
-        m_GroundNormal = hit.normal;
-        m_IsGrounded = true;
-        if (m_Animator) m_Animator->applyRootMotion = true;
-    } else {
-        m_IsGrounded = false;
-        m_GroundNormal = Vector3::up;
-        if (m_Animator) m_Animator->applyRootMotion = m_Animator->isName("Swing");
-    }
+    m_IsGrounded = WalkingBody::groundBelow(transform().position(), m_GroundCheckDistance, m_GroundNormal);
+    if (m_Animator) m_Animator->applyRootMotion = m_IsGrounded || m_Animator->isName("Swing");
 }
 
 void ThirdPersonCharacter::ApplyExtraTurnRotation() {
-    // Helps the animation turn faster; m_TurnAmount is in radians and scales the rate as is.
-    const float rate = Mathf::lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, m_ForwardAmount);
-    transform().rotate(Vec3(0.f, m_TurnAmount * rate * Time::deltaTime(), 0.f));
+    WalkingBody::turnFaster(transform(), m_TurnAmount, m_ForwardAmount, m_StationaryTurnSpeed,
+                            m_MovingTurnSpeed, Time::deltaTime());
 }
 
 void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
@@ -86,13 +77,7 @@ void ThirdPersonCharacter::HandleGroundedMovement(bool crouch, bool jump) {
 }
 
 void ThirdPersonCharacter::HandleAirborneMovement() {
-    // The body's own gravity plus this makes gravity × multiplier in total, whatever its mass.
-    const Vec3 extraGravity = Physics::gravity() * m_GravityMultiplier - Physics::gravity();
-    m_Rigidbody->addForce(extraGravity, ForceMode::Acceleration);
-    // While rising the probe is all but off, so the hero cannot re-ground on the way up. A body
-    // that has come to rest (no vertical speed at all) is not rising: with the short probe it
-    // could never find the floor it stands on again.
-    m_GroundCheckDistance = m_Rigidbody->velocity().y <= 0.f ? m_OrigGroundCheckDistance : 0.01f;
+    m_GroundCheckDistance = WalkingBody::fall(*m_Rigidbody, m_GravityMultiplier, m_OrigGroundCheckDistance);
 }
 
 bool ThirdPersonCharacter::CeilingAbove() const {
@@ -149,10 +134,8 @@ void ThirdPersonCharacter::UpdateAnimator(Vec3 move) {
     UpdateRopeSwing();
     if (Roll) a.setTrigger("Roll");
 
-    // The leading leg of a jump: which foot is forward in the run cycle.
-    const float runCycle = Mathf::repeat(a.normalizedTime() + m_RunCycleLegOffset, 1.f);
-    const float jumpLeg = (runCycle < k_Half ? 1.f : -1.f) * m_ForwardAmount;
-    if (m_IsGrounded) a.setFloat("JumpLeg", jumpLeg);
+    if (m_IsGrounded)
+        a.setFloat("JumpLeg", WalkingBody::jumpLeg(a.normalizedTime(), m_RunCycleLegOffset, m_ForwardAmount));
 
     const float speed = Vector3::magnitude(move);
     if (!m_Crouching) ProgressStepCycle(speed);
@@ -197,12 +180,9 @@ void ThirdPersonCharacter::onAnimatorMove() {
         Rope->gameObject().setActive(false);
         GoRope = false;
     }
-    const float dt = Time::deltaTime();
-    if (m_IsGrounded && dt > 0.f) {
-        Vec3 v = a.deltaPosition() * m_MoveSpeedMultiplier / dt;
-        v.y = m_Rigidbody->velocity().y;
-        m_Rigidbody->setVelocity(v);
-    }
+    if (m_IsGrounded)
+        WalkingBody::followAnimation(*m_Rigidbody, a.deltaPosition(), m_MoveSpeedMultiplier,
+                                     Time::deltaTime());
 }
 
 void ThirdPersonCharacter::OnDeath() {

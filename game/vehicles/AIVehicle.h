@@ -24,12 +24,10 @@ enum class WayMove : int { Center = 1, Right = 2, Left = 3 };
 
 class AIVehicle : public bm::vehicles::VehicleAI {
 public:
-    float forwardSpeed = 1.f;
-    float steerSpeed = 1.f;
-    float nextNodeDistance = 10.f;
-    float rayCastLentgh = 1.f;
-    float rayCastBackLentgh = 1.f;
-    float rayCastAngle = 1.f;
+    // The scene's tuning: throttle and steering rates, how near a node counts as reached, and
+    // the feelers' reach ahead and behind and the spread of the side ones.
+    float forwardSpeed = 1.f, steerSpeed = 1.f, nextNodeDistance = 10.f;
+    float rayCastLentgh = 1.f, rayCastBackLentgh = 1.f, rayCastAngle = 1.f;
     bm::Ref<bm::Transform> raycastPoint;
     bm::LayerMask layerMask{~0};
     bool trafficStop = false;
@@ -37,20 +35,15 @@ public:
     bm::Ref<bm::Transform> currentNode, lastNode, nextNode;
     WayMove wayMove = WayMove::Center;
     std::string myStatue;
+    // The lane: its offset from the node line, kept within the road's limits.
     bool oneWay = false;
-    float widthDistance = 0.f;
-    float minWidthDistance = 0.f;
-    float maxWidthDistance = 0.f;
+    float widthDistance = 0.f, minWidthDistance = 0.f, maxWidthDistance = 0.f;
     bm::Ref<bm::AudioSource> horn;
-    float waitingTime = 0.f;
-    float raycastSteer = 0.f;
-    float currentFwdSpeed = 0.f;
-    float stopTimer = 0.f;
-    float targetAngle = 0.f;
+    // The run's own state: waiting when blocked, the feelers' steering, the throttle asked,
+    // the stop clock, the heading to the next node and the junction's exit drawn.
+    float waitingTime = 0.f, raycastSteer = 0.f, currentFwdSpeed = 0.f, stopTimer = 0.f, targetAngle = 0.f;
     int randomWays = 0;
-    bool wayActive = false;
-    bool waysActive = false;
-    bool RearGear = false;
+    bool wayActive = false, waysActive = false, RearGear = false;
     bm::Ref<bm::Transform> player;
     bm::Ref<bm::traffic::RoadNode> nodeComponenet;
     int interval = 3;

@@ -5,7 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/WalkingBody.h"
 
 using namespace bm;
 
@@ -45,17 +45,13 @@ void ThirdPersonCharacter1::Move(Vec3 move, bool crouch, bool jump) {
 }
 
 void ThirdPersonCharacter1::CheckGroundStatus() {
-    RaycastHit hit;
-    const Vec3 origin = transform().position() + Vector3::up * 0.1f;
-    m_IsGrounded = Physics::raycast(origin, Vector3::down, hit, m_GroundCheckDistance);
-    m_GroundNormal = m_IsGrounded ? hit.normal : Vector3::up;
+    m_IsGrounded = WalkingBody::groundBelow(transform().position(), m_GroundCheckDistance, m_GroundNormal);
     if (m_Animator) m_Animator->applyRootMotion = m_IsGrounded;
 }
 
 void ThirdPersonCharacter1::ApplyExtraTurnRotation() {
-    // Helps the animation turn faster; m_TurnAmount is in radians and scales the rate as is.
-    const float rate = Mathf::lerp(m_StationaryTurnSpeed, m_MovingTurnSpeed, m_ForwardAmount);
-    transform().rotate(Vec3(0.f, m_TurnAmount * rate * Time::deltaTime(), 0.f));
+    WalkingBody::turnFaster(transform(), m_TurnAmount, m_ForwardAmount, m_StationaryTurnSpeed,
+                            m_MovingTurnSpeed, Time::deltaTime());
 }
 
 void ThirdPersonCharacter1::HandleGroundedMovement(bool crouch, bool jump) {
@@ -69,10 +65,7 @@ void ThirdPersonCharacter1::HandleGroundedMovement(bool crouch, bool jump) {
 }
 
 void ThirdPersonCharacter1::HandleAirborneMovement() {
-    // The body's own gravity plus this makes gravity x multiplier in total, whatever its mass.
-    const Vec3 extraGravity = Physics::gravity() * m_GravityMultiplier - Physics::gravity();
-    m_Rigidbody->addForce(extraGravity, ForceMode::Acceleration);
-    m_GroundCheckDistance = m_Rigidbody->velocity().y < 0.f ? m_OrigGroundCheckDistance : 0.01f;
+    m_GroundCheckDistance = WalkingBody::fall(*m_Rigidbody, m_GravityMultiplier, m_OrigGroundCheckDistance);
 }
 
 void ThirdPersonCharacter1::UpdateAnimator(Vec3 move) {
@@ -84,10 +77,8 @@ void ThirdPersonCharacter1::UpdateAnimator(Vec3 move) {
     a.setBool("Crouch", m_Crouching);
     a.setBool("OnGround", m_IsGrounded);
     if (!m_IsGrounded) a.setFloat("Jump", m_Rigidbody->velocity().y);
-    // The leading leg of a jump: which foot is forward in the walk cycle.
-    const float runCycle = Mathf::repeat(a.normalizedTime() + m_RunCycleLegOffset, 1.f);
-    const float jumpLeg = (runCycle < k_Half ? 1.f : -1.f) * m_ForwardAmount;
-    if (m_IsGrounded) a.setFloat("JumpLeg", jumpLeg);
+    if (m_IsGrounded)
+        a.setFloat("JumpLeg", WalkingBody::jumpLeg(a.normalizedTime(), m_RunCycleLegOffset, m_ForwardAmount));
     const float speed = Vector3::magnitude(move);
     ProgressStepCycle(speed);
     a.speed = (m_IsGrounded && speed > 0.f) ? m_AnimSpeedMultiplier : 1.f;
@@ -101,11 +92,9 @@ void ThirdPersonCharacter1::ProgressStepCycle(float speed) {
 
 void ThirdPersonCharacter1::onAnimatorMove() {
     if (!m_Animator || !m_Rigidbody) return;
-    const float dt = Time::deltaTime();
-    if (!m_IsGrounded || !(dt > 0.f)) return;
-    Vec3 v = m_Animator->deltaPosition() * m_MoveSpeedMultiplier / dt;
-    v.y = m_Rigidbody->velocity().y;
-    m_Rigidbody->setVelocity(v);
+    if (m_IsGrounded)
+        WalkingBody::followAnimation(*m_Rigidbody, m_Animator->deltaPosition(), m_MoveSpeedMultiplier,
+                                     Time::deltaTime());
 }
 
 void ThirdPersonCharacter1::HitEvent() {

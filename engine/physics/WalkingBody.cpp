@@ -1,0 +1,43 @@
+#include "engine/physics/WalkingBody.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace bm::WalkingBody {
+
+bool groundBelow(Vec3 feet, float reach, Vec3& normal) {
+    RaycastHit hit;
+    if (Physics::raycast(feet + Vector3::up * 0.1f, Vector3::down, hit, reach)) {
+        normal = hit.normal;
+        return true;
+    }
+    normal = Vector3::up;
+    return false;
+}
+
+void turnFaster(Transform& body, float turnAmount, float forwardAmount, float standingRate, float movingRate,
+                float dt) {
+    const float rate = Mathf::lerp(standingRate, movingRate, forwardAmount);
+    body.rotate(Vec3(0.f, turnAmount * rate * dt, 0.f));
+}
+
+float fall(Rigidbody& body, float multiplier, float restReach) {
+    const Vec3 extraGravity = Physics::gravity() * multiplier - Physics::gravity();
+    body.addForce(extraGravity, ForceMode::Acceleration);
+    return body.velocity().y <= 0.f ? restReach : kRisingProbe;
+}
+
+void followAnimation(Rigidbody& body, Vec3 displacement, float scale, float dt) {
+    if (!(dt > 0.f)) return;
+    Vec3 v = displacement * scale / dt;
+    v.y = body.velocity().y;
+    body.setVelocity(v);
+}
+
+float jumpLeg(float normalizedTime, float legOffset, float forward) {
+    const float cycle = Mathf::repeat(normalizedTime + legOffset, 1.f);
+    return (cycle < 0.5f ? 1.f : -1.f) * forward;
+}
+
+}  // namespace bm::WalkingBody
