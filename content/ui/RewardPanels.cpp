@@ -1,5 +1,7 @@
 #include "content/ui/RewardPanels.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "content/ui/UiKit.h"
@@ -68,7 +70,10 @@ GameObject& loadingPanel(GameObject& canvas, const std::string& name) {
 }
 
 RewardedVideoAdz* offersHere(const std::string& type) {
-    if (!RewardedVideoAdz::Ins) Log::warning("No rewarded offers in this scene: \"" + type + "\" is skipped");
+    // Said once per offer: a player (or the monkey) pressing the button again learns nothing new.
+    static std::set<std::string> told;
+    if (!RewardedVideoAdz::Ins && told.insert(type).second)
+        Log::warning("No rewarded offers in this scene: \"" + type + "\" is skipped");
     return RewardedVideoAdz::Ins;
 }
 

@@ -53,15 +53,16 @@ TEST_F(HeroFallRescueTest, TheFollowCameraComesBackWithHim) {
     EXPECT_LT(Vector3::distance(rig->transform().position(), rescue->lastGround()), 2.f);
 }
 
-// The monkey's seed 1 in the yard, recorded when falling off its edge never ended (the hero
-// fell for ever, so the run failed). Played again, the hero walks off the yard, more than once
-// as the monkey keeps pushing the stick, and each time comes back onto it, above the ground,
-// at once (not once a step), and the run ends well.
+// The monkey's seed 1 in the yard found that falling off its edge never ended (the hero fell for
+// ever, so the run failed). The seed plays its own input against today's game (a recorded script
+// goes stale as soon as a button moves): the hero walks off the yard, more than once as the
+// monkey keeps pushing the stick, and each time comes back onto it, above the ground, at once
+// (not once a step), and the run ends well.
 TEST(HeroFallReplay, InTheMonkeysRunEveryFallEndsOnTheYard) {
     TempFolder folder;
-    const GameRun r = runGame(folder, std::string("--offline --scene HeroTest --frames 16666 --trace '") +
-                                          folder.file("run.jsonl") + "' --script '" + BM_SOURCE_DIR +
-                                          "/tests/fixtures/replays/herotest-seed1.script'");
+    const GameRun r =
+        runGame(folder, std::string("--offline --scene HeroTest --frames 16666 --monkey 1 --trace '") +
+                            folder.file("run.jsonl") + "'");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::regex line(
         R"(the hero fell below the world; back on the ground at \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\))");
