@@ -4,6 +4,7 @@
 #include "content/frontend/MenuStage.h"
 #include "content/hero/HeroRig.h"
 #include "content/scenes/OpenWorldScene.h"
+#include "content/weapons/GunModels.h"
 #include "content/wiring/SceneEvent.h"
 #include "content/world/CityBuilder.h"
 #include "content/world/SceneParts.h"
@@ -37,36 +38,6 @@ void dusk(Scene& scene) {
                 sun->intensity = 0.95f;
             }
 }
-
-// The gun models the gun screen shows, built with the barrel along +z.
-std::vector<std::shared_ptr<Mesh>> gunMeshes() {
-    using parts::at;
-    const auto barrel = [](float length, float radius) {
-        return std::make_pair(MeshShapes::cylinder(radius, length, 10),
-                              at(Vec3(0.f, 0.03f, length * 0.5f + 0.08f), Vec3(1.f), Vec3(90.f, 0.f, 0.f)));
-    };
-    const auto block = [](Vec3 size, Vec3 centre) {
-        return std::make_pair(MeshShapes::box(size), at(centre));
-    };
-    return {
-        parts::compound({block({0.05f, 0.07f, 0.2f}, {0.f, 0.03f, 0.06f}),
-                         block({0.045f, 0.12f, 0.06f}, {0.f, -0.05f, 0.f})}),
-        parts::compound({block({0.06f, 0.08f, 0.3f}, {0.f, 0.03f, 0.1f}),
-                         block({0.04f, 0.14f, 0.05f}, {0.f, -0.06f, 0.05f}), barrel(0.12f, 0.015f)}),
-        parts::compound({block({0.06f, 0.09f, 0.55f}, {0.f, 0.03f, 0.15f}),
-                         block({0.05f, 0.12f, 0.16f}, {0.f, 0.f, -0.16f}), barrel(0.35f, 0.014f)}),
-        parts::compound({block({0.07f, 0.09f, 0.42f}, {0.f, 0.03f, 0.1f}), barrel(0.4f, 0.028f),
-                         block({0.05f, 0.11f, 0.15f}, {0.f, -0.01f, -0.14f})}),
-        parts::compound({block({0.1f, 0.12f, 0.36f}, {0.f, 0.04f, 0.1f}), barrel(0.28f, 0.045f),
-                         block({0.05f, 0.13f, 0.06f}, {0.f, -0.06f, 0.f})}),
-    };
-}
-
-const Vec4 kGunColours[] = {{0.2f, 0.2f, 0.22f, 1.f},
-                            {0.28f, 0.3f, 0.26f, 1.f},
-                            {0.35f, 0.25f, 0.15f, 1.f},
-                            {0.16f, 0.16f, 0.18f, 1.f},
-                            {0.2f, 0.75f, 0.95f, 1.f}};
 
 GameObject& mannequin(Scene& scene, const std::string& name, Vec3 at) {
     GameObject& hero = parts::object(scene, name, {at});
@@ -115,10 +86,10 @@ MenuBackdrop buildMenuBackdrop(Scene& scene) {
     if (Transform* arm = model.transform().find("Hips/Spine/RightUpperArm")) {
         arm->setLocalEulerAngles(Vec3(-70.f, 0.f, 0.f));
         if (Transform* hand = arm->find("RightLowerArm")) {
-            const auto meshes = gunMeshes();
+            const auto& meshes = shopGunMeshes();
             for (size_t i = 0; i < meshes.size(); ++i) {
                 auto& gun =
-                    parts::meshObject(scene, str("MenuGun_", i), meshes[i], parts::lit(kGunColours[i]),
+                    parts::meshObject(scene, str("MenuGun_", i), meshes[i], parts::lit(shopGunColour(i)),
                                       {Vec3(0.f, -0.3f, 0.04f), Vec3(90.f, 0.f, 0.f)}, false, hand);
                 gun.gameObject().setActive(false);
                 out.guns.emplace_back(&gun.gameObject());

@@ -18,7 +18,9 @@ namespace {
 
 const Vec4 kPedal{1.f, 1.f, 1.f, 0.25f};
 const Vec4 kGetIn{0.95f, 0.62f, 0.1f, 0.9f};
+const Vec4 kFireColour{0.85f, 0.2f, 0.15f, 0.85f};
 constexpr float kSize = 92.f;
+constexpr const char* kFire = "gunshoot";  // the weapon controller's fire button
 
 // An on-screen control: held while a finger (or the mouse) is on it.
 GameObject& pad(GameObject& parent, const char* object, const char* control, const char* caption,
@@ -49,6 +51,9 @@ void buildDrivingUi(Scene& scene, ControlManager& manager, GameObject& controls,
     pad(seated, "Reverse", controls::kReverse, "BRAKE", bottom(0.f));
     pad(seated, "Accelerate", controls::kAccelerate, "GAS", bottom(105.f));
     pad(seated, "LookBack", controls::kLookBack, "BACK", {{1.f, 1.f}, {-170.f, -50.f}, {110.f, 60.f}});
+    // The seated weapon's own trigger: it fires whatever the hero's on-foot buttons show (its
+    // keys and pad trigger are the gun's, which follow a button that can be reached).
+    pad(seated, "VehicleFire", kFire, "FIRE", {{1.f, 0.5f}, {-90.f, -60.f}, {130.f, 80.f}}, kFireColour);
     if (getOut) {
         getOut->transform().setParent(&seated.transform(), false);
         getOut->setActive(true);

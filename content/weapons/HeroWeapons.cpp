@@ -8,6 +8,8 @@
 #include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicles/VehicleModels.h"
+#include "content/weapons/GunModels.h"
+#include "content/weapons/HeroGunRack.h"
 #include "content/weapons/WeaponEffects.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
@@ -23,6 +25,7 @@
 #include "game/player/IKHandler.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/weapons/EGA_LaserNew.h"
+#include "game/weapons/GunRack.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/weapons.h"
 #include "kits/weapons/BeamLauncher.h"
@@ -51,11 +54,6 @@ GameObject& launcherObject(Scene& scene, GameObject& hero, const char* name, Vec
     auto& source = o.addComponent<AudioSource>();
     source.playOnAwake = false;
     return o;
-}
-
-void model(Scene& scene, GameObject& parent, const char* name, Vec3 size, Vec3 at) {
-    parts::meshObject(scene, name, MeshShapes::box(size), parts::lit(kGunMetal), {at}, false,
-                      &parent.transform());
 }
 
 weaponkit::ProjectileLauncher& projectileLauncher(GameObject& o, GameObject& shot, GameObject& flash,
@@ -284,8 +282,6 @@ HeroArsenal armHero(Scene& scene, HeroParts& hero, GameObject& controls, FreeLoo
     const Gauge rocketGauge = gauge(controls, "MissileFill", "ROCKET", 3, {1.f, 0.5f, 0.1f, 1.f}, "Missile");
 
     GameObject& spark = explosionEffectTemplate(scene, "BulletSpark", 0.15f);
-    GameObject& bullet =
-        projectileTemplate(scene, {.name = "Bullet", .speed = 160.f, .damage = 10, .explosion = &spark});
     GameObject& blast = explosionEffectTemplate(scene, "RocketExplosion", 1.f);
     // The seated missile and the rocket: seeking shells that burst with area damage and a push
     // (name, speed, damage, blast radius and damage, push, turn rate, tracer length and width).
@@ -302,8 +298,8 @@ HeroArsenal armHero(Scene& scene, HeroParts& hero, GameObject& controls, FreeLoo
 
     GameObject& laser = laserLauncher(scene, h, rig, laserGauge);
     GameObject& gun = launcherObject(scene, h, "GunLauncher", kChestMuzzle);
-    model(scene, gun, "Pistol", {0.06f, 0.14f, 0.26f}, {0.f, -0.05f, -0.1f});
-    auto& gunLauncher = projectileLauncher(gun, bullet, gunFlash, 0.12f);
+    GunRack& shopGuns = rackShopGuns(scene, gun, spark);
+    auto& gunLauncher = projectileLauncher(gun, *shopGuns.guns.front().projectile, gunFlash, 0.12f);
     gunLauncher.fireSound = SoundSynth::gunshot();
     gunLauncher.spread = 0.8f;
     GameObject& carMissile = launcherObject(scene, h, "CarMissileLauncher", {0.f, 1.6f, 3.2f});
@@ -313,7 +309,8 @@ HeroArsenal armHero(Scene& scene, HeroParts& hero, GameObject& controls, FreeLoo
     carLauncher.lockRange = 80.f;
     carLauncher.lockAngle = 20.f;
     GameObject& rocketObject = launcherObject(scene, h, "RocketLauncher", {0.25f, 1.55f, 0.3f});
-    model(scene, rocketObject, "Tube", {0.18f, 0.18f, 1.1f}, {0.f, 0.f, -0.2f});
+    parts::meshObject(scene, "Tube", rocketTubeMesh(), parts::lit(kGunMetal), {{0.f, 0.f, 0.f}}, false,
+                      &rocketObject.transform());
     auto& rocketLauncher = projectileLauncher(rocketObject, rocket, bigFlash, 0.8f);
     rocketLauncher.fireSound = SoundSynth::whoosh();
     rocketLauncher.seeker = true;

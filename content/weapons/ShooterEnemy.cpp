@@ -4,12 +4,12 @@
 
 #include "content/combat/StreetEnemy.h"
 #include "content/hero/HeroRig.h"
+#include "content/weapons/GunModels.h"
 #include "content/weapons/WeaponEffects.h"
 #include "content/world/SceneParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Scene.h"
-#include "engine/render/MeshShapes.h"
 #include "game/combat/EnemyManager.h"
 #include "game/combat/EnemyScript.h"
 #include "game/weapons/WeaponController1.h"
@@ -36,8 +36,8 @@ ShooterGunLook shooterGunLook(Scene& scene) {
 void armWithPistol(GameObject& character, const ShooterGunLook& look, const char* targetTag) {
     Scene& scene = *character.scene();
     if (Transform* hand = findHeroBone(character, HeroBones::RightLowerArm))
-        parts::meshObject(scene, "Pistol", MeshShapes::box({0.05f, 0.12f, 0.22f}),
-                          parts::lit({0.1f, 0.1f, 0.12f, 1.f}), {{0.f, -0.3f, 0.08f}}, false, hand);
+        parts::meshObject(scene, "Pistol", shopGunMeshes().front(), parts::lit({0.1f, 0.1f, 0.12f, 1.f}),
+                          {{0.f, -0.3f, 0.08f}, {90.f, 0.f, 0.f}}, false, hand);
     GameObject& gun = parts::object(scene, "PistolLauncher", {{0.22f, 1.35f, 0.45f}}, &character.transform());
     auto& source = gun.addComponent<AudioSource>();
     source.playOnAwake = false;

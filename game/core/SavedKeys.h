@@ -69,6 +69,9 @@ inline constexpr IntKey Gun{"Gun"};  // despite the name: the selected outfit (b
 inline constexpr IntKey heads{"heads"};
 inline constexpr IntKey bands{"bands"};
 inline constexpr IntKey Gunz{"Gunz"};  // active weapon slot: 0 gun, 1 seated weapon, 2 rocket
+// The shop's gun the hero carries into play: the last owned gun the gun screen showed, or the
+// one he switched to in play ("Gunz" is the slot, reset to the gun slot at every start).
+inline constexpr IntKey heldGun{"heldGun"};
 inline constexpr IntKey Carz{"Carz"};
 inline constexpr IntKey vehicleget{"vehicleget"};
 inline constexpr IntKey category{"category"};
@@ -110,12 +113,37 @@ inline constexpr IntKey EndlessCarChaseHighScore{"EndlessCarChaseHighScore"};
 inline constexpr std::string_view MoneyDefaultKey{"Money"};
 
 // Every fixed (non-indexed) key, for checks over the whole registry.
-inline constexpr IntKey allInt[] = {
-    Category_,  Mymode_,  first,         OneTime,        Flag,       selectlanguage, ConsentAd,
-    firstswing, Cash,     selectedlevel, unlockedlevels, OpenCount,  GiftValue,      modeunlock,
-    Day,        FirstDay, Gun,           heads,          bands,      Gunz,           Carz,
-    vehicleget, category, itemtype,      firsttime,      firsttimez, firsttimezcar,  EndlessCarChaseHighScore,
-    invertLook, vibration};
+inline constexpr IntKey allInt[] = {Category_,
+                                    Mymode_,
+                                    first,
+                                    OneTime,
+                                    Flag,
+                                    selectlanguage,
+                                    ConsentAd,
+                                    firstswing,
+                                    Cash,
+                                    selectedlevel,
+                                    unlockedlevels,
+                                    OpenCount,
+                                    GiftValue,
+                                    modeunlock,
+                                    Day,
+                                    FirstDay,
+                                    Gun,
+                                    heads,
+                                    bands,
+                                    Gunz,
+                                    Carz,
+                                    vehicleget,
+                                    category,
+                                    itemtype,
+                                    firsttime,
+                                    firsttimez,
+                                    firsttimezcar,
+                                    EndlessCarChaseHighScore,
+                                    invertLook,
+                                    vibration,
+                                    heldGun};
 inline constexpr FloatKey allFloat[] = {music,       sound,      quality,      lookSensitivity,
                                         fieldOfView, buttonSize, buttonOpacity};
 inline constexpr TextKey allText[] = {GameId, LastRewarded};

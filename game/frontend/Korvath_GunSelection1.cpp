@@ -25,6 +25,7 @@ void Korvath_GunSelection1::gunselected(int index) {
         if (buybutton) buybutton->setActive(true);
     } else {
         SavedKeys::Gunz.set(index);
+        SavedKeys::heldGun.set(index);  // "Gunz" is the play's weapon slot from the start on
         if (guncost) guncost->text.clear();
         if (buybutton) buybutton->setActive(false);
     }

@@ -16,6 +16,7 @@
 #include "game/player/FreeLookCam.h"
 #include "game/player/IKHandler.h"
 #include "game/player/ThirdPersonCharacter.h"
+#include "game/weapons/GunRack.h"
 #include "game/weapons/weapons.h"
 #include "game/world/GameManager.h"
 #include "game/world/LiveGameManager.h"
@@ -43,6 +44,8 @@ void WeaponController::start() {
     weaponkit::configureLaunchers(WeaponLists, TargetTag, ShowCrosshair);
     combatsys = getComponent<CombatScript>();
     gunselected = SavedKeys::Gunz.get();
+    if (const Launcher* gun = weaponkit::launcherAt(WeaponLists, kGun + 1))
+        if (auto* rack = gun->getComponent<GunRack>()) rack->takeSavedGun();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -258,6 +261,15 @@ void WeaponController::secondButtonChain() {
 }
 
 void WeaponController::cycleGun(int step) {
+    // The shop's guns share the gun slot's launcher: on foot with the gun, the buttons switch
+    // among the guns he owns.
+    const Launcher* gun = weaponkit::launcherAt(WeaponLists, kGun + 1);
+    if (GunRack* rack = gun ? gun->getComponent<GunRack>() : nullptr; rack && SavedKeys::Gunz.get() == kGun) {
+        rack->cycle(step);
+        activateOnly(kGun + 1);
+        holdGrips(kGun, false);
+        return;
+    }
     // A scene with no gun count (0) or a negative one still has the first gun.
     const int last = std::max(totalguns, 1) - 1;
     gunselected = std::clamp(gunselected + step, 0, last);

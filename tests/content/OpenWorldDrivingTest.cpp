@@ -4,8 +4,11 @@
 
 #include "game/core/SavedKeys.h"
 #include "game/player/ThirdPersonCharacter.h"
+#include "game/weapons/WeaponController.h"
+#include "game/weapons/weapons.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleEntry.h"
+#include "kits/weapons/Launcher.h"
 #include "tests/game/world/OpenWorldFixture.h"
 
 using namespace bm;
@@ -92,4 +95,37 @@ TEST_F(OpenWorldDriving, TakesAParkedCarDrivesItAndLeavesItTwice) {
             seconds(0.5);
         }
     }
+}
+
+TEST_F(OpenWorldDriving, TheSeatedMissileFiresFromItsOwnButtonWhateverTheOnFootButtonsShow) {
+    enter();
+    seconds(0.2);
+    controls().controlMode = ControlMode::Touch;
+    Vec3 at = car().transform().find("HandleTrigger")->position();
+    at.y = 0.1f;
+    gm().Hero_Player->transform().setPosition(at);
+    seconds(0.3);
+    press(ControlMode::Touch, true);
+    seconds(0.1);
+    press(ControlMode::Touch, false);
+    seconds(2.0);
+    ASSERT_TRUE(entry().seated());
+    ASSERT_TRUE(shown("VehicleFire"));
+    // Whatever the driving HUD does with the hero's on-foot buttons: here they are all hidden.
+    auto* buttons = gm().Hero_Player->getComponent<weapons>();
+    ASSERT_NE(buttons, nullptr);
+    for (auto& b : buttons->firebuttons)
+        if (b) b->setActive(false);
+    auto* w = WeaponController::ins.get();
+    ASSERT_NE(w, nullptr);
+    const weaponkit::Launcher* missile =
+        weaponkit::launcherAt(w->WeaponLists, WeaponController::kVehicleMissile + 1);
+    ASSERT_NE(missile, nullptr);
+    const int before = missile->shotsFired();
+    engine->input().keyEvent(Key::G, true);
+    seconds(1.2);
+    engine->input().keyEvent(Key::G, false);
+    seconds(0.1);
+    EXPECT_GE(missile->shotsFired() - before, 2) << "the gun's key fires the seated missile";
+    EXPECT_EQ(weaponkit::launcherAt(w->WeaponLists, WeaponController::kGun + 1)->shotsFired(), 0);
 }

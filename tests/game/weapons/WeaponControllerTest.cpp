@@ -10,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/SavedKeys.h"
 #include "game/weapons/EGA_LaserNew.h"
+#include "game/weapons/GunRack.h"
 #include "game/weapons/WeaponController.h"
 #include "kits/weapons/ForceField.h"
+#include "kits/weapons/ProjectileLauncher.h"
 #include "tests/game/player/HeroPlayFixture.h"
 
 using namespace bm;
@@ -134,6 +136,9 @@ TEST_F(Weapons, GunCyclingStopsAtBothEndsAndCopesWithAnyGunCount) {
         {1, 0, "wright", 1}, {0, 0, "wright", 1},  // no gun count: the first gun stays
         {3, 9, "wleft", 3},                        // a saved slot past the list
     };
+    // A gun slot of plain launchers, one per gun (the hero's own shares one among the shop's guns).
+    destroy(*w->WeaponLists[1]->getComponent<GunRack>());
+    frames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.totalguns << " guns, slot " << c.saved << ", " << c.button);
         w->totalguns = c.totalguns;
@@ -145,6 +150,50 @@ TEST_F(Weapons, GunCyclingStopsAtBothEndsAndCopesWithAnyGunCount) {
     SavedKeys::Gunz.set(7);
     w->LaunchWeapon(8);  // outside the list: nothing fires, nothing breaks
     EXPECT_EQ(w->GetCurrentWeapon(), nullptr);
+}
+
+TEST_F(Weapons, EveryGunTheShopSellsIsHeldSwitchedAmongThoseOwnedAndFired) {
+    GunRack& rack = *w->WeaponLists[1]->getComponent<GunRack>();
+    ASSERT_EQ(rack.guns.size(), 5u);
+    EXPECT_EQ(rack.held(), 0) << "a first start carries the gun the shop gives away";
+    // The shop has priced its guns; the second and fourth are still for sale.
+    SavedKeys::firsttimez.set(1);
+    for (int i = 0; i < 5; ++i) SavedKeys::costgunz.set(i, i % 2 ? 800 : 0);
+    EXPECT_FALSE(rack.hold(1));
+    EXPECT_EQ(rack.held(), 0);
+
+    SavedKeys::Gunz.set(WeaponController::kGun);
+    for (const auto& [button, held] : std::vector<std::pair<const char*, int>>{
+             {"wleft", 0}, {"wright", 2}, {"wright", 4}, {"wright", 4}, {"wleft", 2}}) {
+        tap(button);
+        frames(1);
+        EXPECT_EQ(rack.held(), held) << button;
+    }
+    EXPECT_EQ(SavedKeys::heldGun.get(), 2) << "the gun in hand is the one play starts with next";
+
+    SavedKeys::costgunz.set(3, 0);  // bought since
+    tap("wright");
+    EXPECT_EQ(rack.held(), 3);
+    const auto* launcher = dynamic_cast<const weaponkit::ProjectileLauncher*>(w->WeaponLists[1].get());
+    ASSERT_NE(launcher, nullptr);
+    EXPECT_EQ(launcher->projectile, rack.guns[3].projectile);
+    EXPECT_FLOAT_EQ(launcher->fireRate, rack.guns[3].fireRate);
+    for (size_t i = 0; i < rack.guns.size(); ++i) EXPECT_EQ(rack.guns[i].model->activeSelf(), i == 3) << i;
+
+    const int before = shots(1);
+    hold("gunshoot");
+    frames(static_cast<int>(1.2 / kDt));
+    hold("gunshoot", false);
+    EXPECT_GE(shots(1) - before, 2) << "the shotgun fires about twice a second";
+
+    // Play starts with the saved gun when it is owned, else with the first owned one.
+    SavedKeys::heldGun.set(1);
+    SavedKeys::costgunz.set(1, 800);
+    rack.takeSavedGun();
+    EXPECT_EQ(rack.held(), 0);
+    SavedKeys::heldGun.set(4);
+    rack.takeSavedGun();
+    EXPECT_EQ(rack.held(), 4);
 }
 
 TEST_F(Weapons, TheSeatedWeaponFollowsWhereTheHeroIs) {
