@@ -28,6 +28,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/Brusk_Loading.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/player/ThirdPersonCharacter.h"
@@ -229,7 +230,12 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
              else if (!active("loadingpanel"))
                  in.queueTap("OpenWorld");
          },
-         [] { return inScene(SceneNames::OpenWorld); }},
+         [] { return inScene(SceneNames::OpenWorld); },
+         // The picture shows the loading screen on its way.
+         [] {
+             const Brusk_Loading* loading = findObjectOfType<Brusk_Loading>();
+             return loading && loading->loadingSlider && loading->loadingSlider->value() > 0.4f;
+         }},
         {"", 12, nullptr, nullptr,
          [] { return hero() != nullptr && hero()->m_IsGrounded; }},  // the intro flight
         {"", 8, nullptr,

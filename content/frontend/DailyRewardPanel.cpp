@@ -2,6 +2,7 @@
 #include "content/frontend/MenuScreens.h"
 #include "content/frontend/MenuUi.h"
 #include "engine/core/Str.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/frontend/DailyReward.h"
 #include "kits/uiextras/ScalePulse.h"
 
@@ -79,11 +80,20 @@ DailyRewardPanel buildDailyRewardPanel(GameObject& canvas, DailyReward& reward) 
                   52, {{0.5f, 0.5f}, {50.f, 10.f}, {240.f, 80.f}}, TextAnchor::MiddleLeft, kGold);
         button(
             popupBox, str("RewardCollect", day), {"COLLECT", "RECOGER"},
-            {{0.5f, 0.f}, {0.f, 55.f}, {240.f, 66.f}},
+            {{0.5f, 0.f}, {-130.f, 55.f}, {240.f, 66.f}},
             [ref] {
                 if (ref) ref->Panel_False();
             },
             kGo);
+        // Or twice as much again for a rewarded video.
+        button(
+            popupBox, str("DailyDouble", day), {"DOUBLE (AD)", "DOBLE (VÍDEO)"},
+            {{0.5f, 0.f}, {130.f, 55.f}, {240.f, 66.f}},
+            [ref] {
+                if (ref) ref->Panel_False();
+                if (RewardedVideoAdz::Ins) RewardedVideoAdz::Ins->Buttons_EconomyDaily("DailyDouble");
+            },
+            ui::kAccent, icons::play());
         popup->setActive(false);
         reward.RewardPrefabs.emplace_back(popup);
     }

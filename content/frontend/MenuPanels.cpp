@@ -90,32 +90,6 @@ TopBar buildTopBar(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     return out;
 }
 
-GameObject& buildLoadingScreen(GameObject& parent, const std::string& name, const std::string& scene) {
-    Image& shade = ui::fillImage(parent, name, Vec4(0.03f, 0.03f, 0.07f, 0.97f));  // takes every tap
-    GameObject& root = shade.gameObject();
-    ui::label(root, name + "Title", "BRUSK MAN", 90, {{0.5f, 0.5f}, {0.f, 130.f}, {1000.f, 120.f}},
-              TextAnchor::MiddleCenter, ui::kAccent);
-    say(root, name + "Tip",
-        {"Tip: jump twice in the air to swing on your rope.",
-         "Consejo: salta dos veces en el aire para columpiarte."},
-        24, {{0.5f, 0.5f}, {0.f, 30.f}, {1000.f, 40.f}});
-    GameObject& track =
-        panel(root, name + "Bar", {{0.5f, 0.f}, {0.f, 150.f}, {800.f, 22.f}}, Vec4(1.f, 1.f, 1.f, 0.15f));
-    GameObject& fill = ui::fill(track, name + "BarFill");
-    fill.addComponent<Image>().color = ui::kAccent;
-    Slider& bar = track.addComponent<Slider>();
-    bar.interactable = false;
-    bar.navigable = false;
-    bar.fillRect = fill.getComponent<RectTransform>();
-    Text& percent = ui::label(root, name + "Percent", "0%", 30, {{0.5f, 0.f}, {0.f, 95.f}, {300.f, 50.f}});
-    auto& loading = root.addComponent<Brusk_Loading>();
-    loading.loadingSlider = &bar;
-    loading.loadingText = &percent;
-    loading.MyScene = scene;
-    root.setActive(false);
-    return root;
-}
-
 Overlays buildOverlays(GameObject& canvas, Ref<Korvath_MainMenu> menu) {
     Overlays out;
 

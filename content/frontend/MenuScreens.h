@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/frontend/MenuBackdrop.h"
+#include "content/ui/LoadingScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -47,6 +48,7 @@ bm::GameObject& buildCrossPromotion(bm::GameObject& parent);
 // The mission-select panel with its category, mode and mission sub-panels.
 struct MissionSelect {
     bm::Ref<bm::GameObject> panel, category, mode, levels;
+    bm::Ref<bm::GameObject> modeUnlock;  // the lock over the night patrol until a video opens it
 };
 MissionSelect buildMissionSelect(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
 
@@ -67,8 +69,5 @@ struct Overlays {
     std::vector<bm::Ref<bm::GameObject>> flagMarkers;
 };
 Overlays buildOverlays(bm::GameObject& canvas, bm::Ref<Korvath_MainMenu> menu);
-
-// A loading screen for `scene` (a Brusk_Loading panel), hidden.
-bm::GameObject& buildLoadingScreen(bm::GameObject& parent, const std::string& name, const std::string& scene);
 
 }  // namespace content::menu

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Str.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/Korvath_LevelSelection.h"
 #include "game/frontend/Korvath_MainMenu.h"
@@ -108,6 +109,19 @@ MissionSelect buildMissionSelect(GameObject& canvas, Ref<Korvath_MainMenu> menu)
          [m] {
              if (m) m->Mode_select(1);
          });
+    // The night patrol opens for a rewarded video; the offers show the cover while it is shut.
+    GameObject& cover = panel(mode, "ModeUnlock", {{0.5f, 0.5f}, {230.f, -20.f}, {400.f, 300.f}},
+                              Vec4(0.f, 0.f, 0.f, 0.7f), true);
+    icon(cover, "ModeUnlockIcon", icons::lock(), {{0.5f, 0.5f}, {0.f, 50.f}, {70.f, 70.f}});
+    button(
+        cover, "UnlockMode", {"UNLOCK (AD)", "DESBLOQUEAR (VÍDEO)"},
+        {{0.5f, 0.f}, {0.f, 60.f}, {300.f, 66.f}},
+        [] {
+            if (RewardedVideoAdz::Ins) RewardedVideoAdz::Ins->UnlockMode();
+        },
+        ui::kAccent, icons::play());
+    cover.setActive(false);
+    out.modeUnlock = &cover;
     mode.setActive(false);
     out.mode = &mode;
 

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Str.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/frontend/Korvath_GunSelection.h"
 #include "game/frontend/Korvath_MainMenu.h"
 
@@ -36,7 +37,7 @@ struct TabParts {
     std::vector<Ref<GameObject>> locks, hovers;
 };
 
-TabParts buildTab(GameObject& column, const Tab& tab, Ref<Shop> shop) {
+TabParts buildTab(GameObject& column, const Tab& tab, int tabIndex, Ref<Shop> shop) {
     TabParts out;
     GameObject& group = screen(column, str(tab.name, "Group"));
     out.group = &group;
@@ -77,6 +78,18 @@ TabParts buildTab(GameObject& column, const Tab& tab, Ref<Shop> shop) {
                                     });
     out.price = buy.price;
     out.buy = &buy.button->gameObject();
+    // Beside the price, right of the panel: the item for a rewarded video instead of cash. It
+    // shows and hides with the buy button, so only a locked item offers it.
+    button(
+        *out.buy, str(tab.name, "RewardAd"), {"FREE (AD)", "GRATIS (VÍDEO)"},
+        {{0.5f, 0.5f}, {390.f, 0.f}, {190.f, 64.f}},
+        [shop, shown = tab.shown, tabIndex] {
+            RewardedVideoAdz* offers = RewardedVideoAdz::Ins;
+            if (!offers || !shop) return;
+            offers->typeselected = tabIndex;
+            offers->Reward_loading(shop.get()->*shown);
+        },
+        kGo, icons::play());
     return out;
 }
 
@@ -126,7 +139,7 @@ GameObject& buildOutfitScreen(GameObject& canvas, const MenuBackdrop& stage, Ref
          "buyBand"},
     };
     std::vector<TabParts> built;
-    for (const Tab& tab : tabs) built.push_back(buildTab(column, tab, ref));
+    for (int t = 0; t < 3; ++t) built.push_back(buildTab(column, tabs[t], t, ref));
     std::vector<Ref<GameObject>> groups;
     for (auto& b : built) groups.push_back(b.group);
     // The tab buttons: each shows its group and tells the screen.

@@ -17,6 +17,7 @@
 #include "engine/render/LineRenderer.h"
 #include "game/combat/DamageManager.h"
 #include "game/frontend/Rping_Event.h"
+#include "game/player/HeroFallRescue.h"
 #include "game/player/ThirdPersonCharacter.h"
 
 namespace content {
@@ -66,6 +67,8 @@ HeroParts buildHero(Scene& scene, Vec3 position) {
     c.turnSpeed = 90.f;
     parts.health = &hero.addComponent<DamageManager>();
     hero.addComponent<Rping_Event>().Punch_parts = &heroPunchBurstTemplate(scene);
+    // Every ground the game builds is at or above 0.
+    hero.addComponent<HeroFallRescue>();
 
     // The rope runs from the right hand to an anchor above and ahead; it shows only while
     // swinging or zipping.

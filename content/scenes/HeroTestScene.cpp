@@ -5,12 +5,15 @@
 #include "content/hero/HeroBuilder.h"
 #include "content/scenes/HeroTestPlayArea.h"
 #include "content/scenes/StaticBlock.h"
+#include "content/world/DaylightSky.h"
 
 namespace content {
 
 using namespace bm;
 
 void buildHeroTestScene(Scene& scene) {
+    // Lit like the city; the yard is small, so the fog only softens the far horizon.
+    addDaylightSky(scene, 400.f);
     staticBlock(scene, "Ground", {0.f, -0.5f, 0.f}, {60.f, 1.f, 60.f}, {0, 0, 0}, {0.45f, 0.5f, 0.45f, 1.f});
     // A 15-degree ramp rising away from its foot.
     constexpr float kRampLength = 10.f, kRampAngle = 15.f;

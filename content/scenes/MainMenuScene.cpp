@@ -4,6 +4,7 @@
 #include "content/frontend/MenuScreens.h"
 #include "content/frontend/MenuStage.h"
 #include "content/scenes/OpenWorldScene.h"
+#include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -12,7 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/FirebaseHandler.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/frontend/DailyReward.h"
+#include "game/frontend/Korvath_GunSelection.h"
 #include "game/frontend/Korvath_MainMenu.h"
 #include "game/frontend/carselection.h"
 #include "game/frontend/settingscript.h"
@@ -119,6 +122,12 @@ void buildMainMenuScene(Scene& scene) {
     menu.flagselect = overlays.flagMarkers;
     menu.alreadyselect = overlays.alreadySelect;
     menu.buttonSound = {SoundSynth::click(), SoundSynth::uiBeep(), SoundSynth::click()};
+
+    // The rewarded offers of the menu: cash, outfit items, the daily double, the garage unlock.
+    RewardedVideoAdz& offers = buildRewardPanels(scene, {.daily = true});
+    offers.heroselection = menu.Korvath_GunSelection->getComponent<Korvath_GunSelection>();
+    offers.vehicleScreen = menu.Cars_Select;
+    offers.ModeUnlock = missions.modeUnlock;
 }
 
 }  // namespace content

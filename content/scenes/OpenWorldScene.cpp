@@ -5,7 +5,9 @@
 #include "content/combat/StreetEnemy.h"
 #include "content/missions/MissionTemplates.h"
 #include "content/traffic/CityTraffic.h"
+#include "content/ui/LoadingScreen.h"
 #include "content/ui/RewardPanels.h"
+#include "content/ui/UiKit.h"
 #include "content/vehicles/DrivingUi.h"
 #include "content/vehicles/ParkedVehicles.h"
 #include "content/weapons/ShooterEnemy.h"
@@ -92,6 +94,9 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     addPoliceChase(scene, *out.hero.hero->getComponent<police_Activated>(), city);
     out.ui = buildOpenWorldUi(scene, &gm);
     buildRewardPanels(scene, {.gameplay = true});
+    // Above every other screen: Restart, Home and Next leave through it.
+    GameObject& loadingCanvas = ui::canvas(scene, "LoadingCanvas", 60);
+    gm.loadingScreen = &buildLoadingScreen(loadingCanvas, "loadingpanel", std::string(SceneNames::OpenWorld));
     const WorldPickups& world = out.world;
     const CityHero& hero = out.hero;
     const OpenWorldUi& ui = out.ui;

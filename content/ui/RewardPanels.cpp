@@ -45,8 +45,8 @@ GameObject& notice(GameObject& canvas, const std::string& name, std::vector<std:
     return shade;
 }
 
-GameObject& loadingPanel(GameObject& canvas) {
-    GameObject& shade = ui::fillImage(canvas, "Reward_Ad_Loading", kShade).gameObject();
+GameObject& loadingPanel(GameObject& canvas, const std::string& name) {
+    GameObject& shade = ui::fillImage(canvas, name, kShade).gameObject();
     say(shade, "RewardLoadingTitle", {"LOADING YOUR REWARD", "CARGANDO TU PREMIO"}, 40,
         {{0.5f, 0.5f}, {0.f, 110.f}, {900.f, 60.f}}, ui::kAccent);
     say(shade, "RewardLoadingHint",
@@ -90,7 +90,13 @@ std::function<void()> pendingRewardOffer() {
 RewardedVideoAdz& buildRewardPanels(Scene& scene, const RewardPanelsDef& def) {
     GameObject& canvas = ui::canvas(scene, "RewardCanvas", def.sortOrder);
     auto& flows = canvas.addComponent<RewardedVideoAdz>();
-    flows.LoadingPanel = &loadingPanel(canvas);
+    flows.LoadingPanel = &loadingPanel(canvas, "Reward_Ad_Loading");
+    flows.carlaodreward = flows.LoadingPanel;
+    flows.Rewardcount = flows.LoadingPanel;
+    if (def.daily) {
+        flows.loading_Daily = &loadingPanel(canvas, "loading_Daily");
+        flows.loading_Daily->getComponent<Reward_Ad_Loading>()->daily = true;
+    }
     flows.noRewardPanel = &notice(canvas, "NoRewardPanel", {"NO REWARD", "SIN PREMIO"},
                                   {"No video could be played. Try again in a moment.",
                                    "No se pudo ver ningún vídeo. Inténtalo de nuevo en un momento."},

@@ -17,6 +17,7 @@ namespace content {
 
 struct RewardPanelsDef {
     bool gameplay = false;  // in play: the panels pause the game
+    bool daily = false;     // also the daily double's panel (no medium rectangle while it fills)
     int sortOrder = 40;
 };
 

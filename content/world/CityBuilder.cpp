@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "content/world/DaylightSky.h"
 #include "content/world/GameLayers.h"
 #include "content/world/RoadMarkings.h"
 #include "content/world/SceneParts.h"
@@ -268,19 +269,7 @@ void buildProps(Scene& scene, const CityLayout& city, CityLights& lights) {
 }
 
 void buildSky(Scene& scene, const CityLayout& city, CityLights& lights) {
-    RenderSettings& look = RenderSettings::current();
-    look.skybox = RenderSettings::defaultSky();
-    look.skybox->setColor("_TopColor", {0.25f, 0.47f, 0.82f, 1.f});
-    look.skybox->setColor("_HorizonColor", {0.72f, 0.80f, 0.88f, 1.f});
-    look.skybox->setColor("_BottomColor", {0.55f, 0.58f, 0.56f, 1.f});
-    look.fog = true;
-    look.fogColor = {0.72f, 0.80f, 0.88f, 1.f};
-    look.fogStartDistance = 120.f;
-    look.fogEndDistance = city.halfExtent * 1.4f;
-    look.ambientLight = {0.48f, 0.50f, 0.56f, 1.f};
-    auto& sun = parts::object(scene, "Sun", {Vec3(0.f, 100.f, 0.f), Vec3(50.f, -30.f, 0.f)});
-    lights.sun = &sun.addComponent<Light>();
-    lights.sun->intensity = 1.05f;
+    lights.sun = &addDaylightSky(scene, city.halfExtent * 1.4f);
 }
 
 }  // namespace

@@ -163,6 +163,13 @@ bool SceneManager::load(const std::string& name) {
 bool SceneManager::load(int buildIndex) {
     return Engine::current().scenes().loadScene(buildIndex);
 }
+void SceneManager::cancelAsync(const std::shared_ptr<AsyncLoad>& load) {
+    if (!load || load->done_) return;
+    std::erase(async_, load);
+    load->staged_.reset();
+    load->failed_ = true;
+}
+
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& name) {
     return Engine::current().scenes().loadSceneAsync(name);
 }

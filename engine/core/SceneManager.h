@@ -50,6 +50,8 @@ public:
     bool loadScene(int buildIndex);
     std::shared_ptr<AsyncLoad> loadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncLoad> loadSceneAsync(int buildIndex);
+    // Drops a background load that has not replaced the scene yet, with the scene it staged.
+    void cancelAsync(const std::shared_ptr<AsyncLoad>& load);
 
     // Frame hooks (the engine calls them).
     void beginFrame();

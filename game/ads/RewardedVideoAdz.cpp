@@ -1,6 +1,7 @@
 #include "game/ads/RewardedVideoAdz.h"
 
 #include <memory>
+#include "engine/core/EngineStartReset.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
@@ -23,6 +24,10 @@
 using namespace bm;
 
 RewardedVideoAdz* RewardedVideoAdz::Ins = nullptr;
+
+namespace {
+const bool staticsReset = bm::resetAtEngineStart([] { RewardedVideoAdz::Ins = nullptr; });
+}  // namespace
 
 namespace {
 

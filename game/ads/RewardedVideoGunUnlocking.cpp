@@ -1,8 +1,13 @@
 #include "game/ads/RewardedVideoGunUnlocking.h"
 
+#include "engine/core/EngineStartReset.h"
 #include "game/core/SavedKeys.h"
 
 RewardedVideoGunUnlocking* RewardedVideoGunUnlocking::instance = nullptr;
+
+namespace {
+const bool staticsReset = bm::resetAtEngineStart([] { RewardedVideoGunUnlocking::instance = nullptr; });
+}  // namespace
 
 void RewardedVideoGunUnlocking::awake() {
     if (!instance) instance = this;

@@ -6,21 +6,28 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/ads/Ads_Manager.h"
+#include "kits/uiextras/ProgressBar.h"
 
 using namespace bm;
 
 void Brusk_Loading::awake() {
     md = findObjectOfType<Ads_Manager>();
-    if (md) {
-        md->ShowRectBanner(ads::AdViewPosition::BottomLeft);
-        md->HideBanner();
-    }
 }
 
 void Brusk_Loading::show(float value) {
-    if (loadingSlider) loadingSlider->setValue(value);
-    if (loadingText)
-        loadingText->text = "<size=45>" + std::to_string(static_cast<int>(value * 100.f)) + "%</size>";
+    uiextras::showProgress(loadingSlider.get(), loadingText.get(), value, kPercentSize);
+}
+
+bool Brusk_Loading::open(GameObject* panel, const std::string& scene) {
+    Brusk_Loading* loading = panel ? panel->getComponent<Brusk_Loading>() : nullptr;
+    if (!loading) {
+        SceneManager::load(scene);
+        return false;
+    }
+    loading->MyScene = scene;
+    panel->setActive(false);
+    panel->setActive(true);
+    return true;
 }
 
 void Brusk_Loading::onEnable() {
@@ -30,8 +37,20 @@ void Brusk_Loading::onEnable() {
         gameObject().setActive(false);
         return;
     }
+    // Built inactive in its scene, the panel brings the medium rectangle when it shows, not
+    // when the scene is made.
+    if (md) {
+        md->ShowRectBanner(ads::AdViewPosition::BottomLeft);
+        md->HideBanner();
+    }
     // Every showing loads afresh: a panel hidden half way and shown again still gets there.
     startSequence(load());
+}
+
+void Brusk_Loading::onDisable() {
+    // Hidden before it switched: the scene it staged goes with it (a new showing loads anew).
+    if (loading_ && !loading_->isDone()) Engine::current().scenes().cancelAsync(loading_);
+    loading_.reset();
 }
 
 Sequence Brusk_Loading::load() {
@@ -42,7 +61,8 @@ Sequence Brusk_Loading::load() {
     float value = 0.f;
     while (!loading_->isDone()) {
         // Clamped: a bar that overshoots 1 between frames still counts as full.
-        value = std::min(value + Time::deltaTime() * kFillPerSecond, 1.f);
+        // Real time: a panel opened from a paused game (Restart, Home) fills all the same.
+        value = std::min(value + Time::unscaledDeltaTime() * kFillPerSecond, 1.f);
         show(value);
         if (loading_->progress() >= 0.9f && value >= 1.f && !loading_->allowSceneActivation) {
             loading_->allowSceneActivation = true;

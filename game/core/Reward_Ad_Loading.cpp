@@ -1,5 +1,6 @@
 #include "game/core/Reward_Ad_Loading.h"
 
+#include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "game/ads/Ads_Manager.h"
@@ -11,6 +12,10 @@
 using namespace bm;
 
 Reward_Ad_Loading* Reward_Ad_Loading::ins = nullptr;
+
+namespace {
+const bool staticsReset = bm::resetAtEngineStart([] { Reward_Ad_Loading::ins = nullptr; });
+}  // namespace
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/EngineStartReset.h"
 #include "engine/core/Log.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/core/SavedKeys.h"
 #include "game/frontend/ShopPrices.h"
 
@@ -197,7 +198,7 @@ void Korvath_GunSelection::change_Spce(int index) {
             return;
     }
     setActive(Rewardedbtn, false);
-    // The rewarded-ad offer learns the tab here once it exists in the menu.
+    if (RewardedVideoAdz::Ins) RewardedVideoAdz::Ins->typeselected = index;
 }
 
 void Korvath_GunSelection::unlock_status_skin() {

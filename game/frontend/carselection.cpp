@@ -6,7 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "game/ads/Ads_Manager.h"
+#include "game/ads/RewardedVideoAdz.h"
 #include "game/core/SavedColor.h"
 #include "game/core/SavedKeys.h"
 #include "game/frontend/ShopPrices.h"
@@ -140,19 +140,14 @@ void carselection::CarsUnlock() {
 
 void carselection::WatchUnlockVideo() {
     click();
-    const int vehicle = offered_ >= 0 ? offered_ : i;
+    // The offer keeps its vehicle until the reward unlocks it.
+    offered_ = offered_ >= 0 ? offered_ : i;
     setActive(unlockOffer, false);
-    Ads_Manager* ads = Ads_Manager::instance;
-    if (!ads) {
-        Log::warning("carselection: no ad manager; the unlock video cannot play");
+    if (!RewardedVideoAdz::Ins) {
+        Log::warning("carselection: no rewarded offers here; the unlock video cannot play");
         return;
     }
-    Ref<carselection> self = this;
-    ads->ShowRewardedVideo([self, vehicle] {
-        if (!self) return;
-        self->offered_ = vehicle;
-        self->buyCarReward();
-    });
+    RewardedVideoAdz::Ins->Buttons_Economy_Cars("CarsUnlock");
 }
 
 void carselection::CloseUnlockOffer() {

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ads/Ads_Manager.h"
 #include "game/ads/FirebaseHandler.h"
+#include "game/core/Brusk_Loading.h"
 #include "game/core/SavedKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/Korvath_MainMenu.h"
@@ -440,7 +441,7 @@ void Korvath_MyGameManager::Restart() {
     hideRectBanner();
     hideBanner();
     logLevelFailed("Restart_openworld_", 0, 0);
-    SceneManager::load(std::string(SceneNames::OpenWorld));
+    changeScene(SceneNames::OpenWorld);
 }
 
 void Korvath_MyGameManager::Home() {
@@ -449,24 +450,18 @@ void Korvath_MyGameManager::Home() {
     Time::setTimeScale(1.f);
     hideRectBanner();
     logLevelFailed("home_openworld_", 0, 0);
-    startSequence(loadMenu());
+    changeScene(SceneNames::MainMenu);
 }
 
-Sequence Korvath_MyGameManager::loadMenu() {
-    auto load = SceneManager::loadAsync(std::string(SceneNames::MainMenu));
-    if (!load) co_return;
-    load->allowSceneActivation = false;
-    while (!load->isDone()) {
-        if (load->progress() >= 0.9f) load->allowSceneActivation = true;
-        co_await nextFrame();
-    }
+void Korvath_MyGameManager::changeScene(std::string_view scene) {
+    Brusk_Loading::open(loadingScreen.get(), std::string(scene));
 }
 
 void Korvath_MyGameManager::Next() {
     playButtonSound();
     Korvath_MainMenu::gameplayback = true;
     Time::setTimeScale(1.f);
-    SceneManager::load(std::string(SceneNames::MainMenu));
+    changeScene(SceneNames::MainMenu);
 }
 
 void Korvath_MyGameManager::Next1() {
@@ -475,7 +470,7 @@ void Korvath_MyGameManager::Next1() {
     if (SavedKeys::selectedlevel.get() < kLastLevel)
         SavedKeys::selectedlevel.set(SavedKeys::selectedlevel.get() + 1);
     Time::setTimeScale(1.f);
-    SceneManager::load(std::string(SceneNames::OpenWorld));
+    changeScene(SceneNames::OpenWorld);
 }
 
 void Korvath_MyGameManager::Startmission() {

@@ -22,6 +22,7 @@
 // from it and replaces the operations that differ.
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -60,8 +61,9 @@ public:
     bm::Ref<bm::GameObject> itemthings;              // template of the item set (carries SpawnItems)
     std::vector<bm::Ref<bm::GameObject>> Myvehicle;  // locked reward vehicles by vehicle number
     bm::Ref<bm::GameObject> MyGift, MyGiftPos;
-    std::vector<int> targetcoins;  // coin target per level
-    bm::Ref<Ads_Manager> md;       // the ad manager, found at creation; may be absent
+    std::vector<int> targetcoins;           // coin target per level
+    bm::Ref<Ads_Manager> md;                // the ad manager, found at creation; may be absent
+    bm::Ref<bm::GameObject> loadingScreen;  // the Brusk_Loading panel every scene change shows
 
     // --- play state ---
     float startTime = 90.f;  // ad countdown, seconds
@@ -144,7 +146,8 @@ protected:
     SpawnItems* itemSet() const;
     void destroyMission();
     void showMissionStartPoints();
-    bm::Sequence loadMenu();
+    // Every scene change goes through the loading screen (at once in a scene without one).
+    void changeScene(std::string_view scene);
 
     // --- the ad manager and analytics: each call goes through one of these ---
     bool adsOnline() const;  // an ad manager is present and the network reachable

@@ -195,7 +195,7 @@ void Korvath_MyGameManager_Mission::Next() {
     if (FirebaseHandler::instance)
         FirebaseHandler::instance->logLevelNext("Next_Mission_", SavedKeys::Category_.get(),
                                                 SavedKeys::selectedlevel.get());
-    SceneManager::load(std::string(SceneNames::Missions));
+    changeScene(SceneNames::Missions);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -271,7 +271,7 @@ void Korvath_MyGameManager_Mission::Restart() {
     hideRectBanner();
     hideBanner();
     logLevelFailed("Restart_Missions_", 0, 0);
-    SceneManager::load(std::string(SceneNames::Missions));
+    changeScene(SceneNames::Missions);
 }
 
 void Korvath_MyGameManager_Mission::Home() {
@@ -281,7 +281,7 @@ void Korvath_MyGameManager_Mission::Home() {
     hideRectBanner();
     hideBanner();
     logLevelFailed("home_Missions_", 0, 0);
-    startSequence(loadMenu());
+    changeScene(SceneNames::MainMenu);
 }
 
 // ---------------------------------------------------------------------------------------

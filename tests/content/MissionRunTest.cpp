@@ -33,6 +33,8 @@ struct MissionRun : test::OpenWorldFixture {
         run(0.3);
     }
     void run(double s) { seconds(s, kDt); }
+    // The 10 s loading screen of a scene change, in tenth-of-a-second frames.
+    void throughTheLoadingScreen() { seconds(10.3, 0.1); }
     Korvath_MyGameManager_Mission& gm() { return *Korvath_MyGameManager_Mission::instance; }
     Trigger_Functions& triggers() { return *Trigger_Functions::ins; }
     Korvath_LevelManager& level() { return *Korvath_LevelManager::instance; }
@@ -143,7 +145,7 @@ TEST_F(MissionRun, AllNineAreWonOneAfterAnotherThroughNext) {
         EXPECT_GE(SavedKeys::Cash.get(), 1000 * (m + 1));
         ASSERT_TRUE(press("Next")) << "after mission " << m + 1 << ": "
                                    << UiSystem::find()->tapTarget("Next").refusal;
-        run(0.5);
+        throughTheLoadingScreen();
     }
     EXPECT_EQ(engine->scenes().activeScene().name(), std::string(SceneNames::MainMenu))
         << "home after the ninth";
@@ -160,7 +162,7 @@ TEST_F(MissionRun, AMissionIsLostByTheClockAndByDeath) {
     EXPECT_TRUE(shown(gm().failpanel));
     EXPECT_FALSE(triggers().Active_Mission);
     ASSERT_TRUE(press("Restart"));
-    run(0.5);
+    throughTheLoadingScreen();
 
     ASSERT_TRUE(press("Startmission"));
     ASSERT_TRUE(press("Mission_Start"));

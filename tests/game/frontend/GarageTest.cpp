@@ -105,13 +105,13 @@ TEST_F(Garage, BrowsingAwayStopsTheCountdownAndTheVideoUnlocksTheVehicleOffered)
     garage().buyCarReward();
     EXPECT_EQ(SavedKeys::costcarz.get(1), 0);
     EXPECT_NE(SavedKeys::costcarz.get(2), 0);
-    // Without an ad manager the video cannot play: said once, nothing unlocked.
+    // Without an ad manager the video cannot play: the "no reward" panel, nothing unlocked.
     garage().i = 2;
     garage().CarsUnlock();
     press("WatchUnlockVideo");
     EXPECT_NE(SavedKeys::costcarz.get(2), 0);
     EXPECT_FALSE(shown("unlockOffer"));
-    EXPECT_EQ(count("the unlock video cannot play"), 1);
+    EXPECT_TRUE(shown("NoRewardPanel"));
 }
 
 TEST_F(Garage, PaintingTheBodyRecoloursTheVehicleShownAndIsKept) {

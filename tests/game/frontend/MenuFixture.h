@@ -40,8 +40,9 @@ struct MenuFixture : testing::Test {
         listener = Log::addListener([this](LogLevel, const std::string& text) { logged.push_back(text); });
         Application::overrideInternetReachable(true);
         Korvath_MainMenu::gameplayback = false;
-        SavedKeys::Flag.set(1);  // the language panel only where a test asks for it
-        claimedToday();          // and the daily reward's panel
+        SavedKeys::Flag.set(1);        // the language panel only where a test asks for it
+        claimedToday();                // and the daily reward's panel
+        SavedKeys::modeunlock.set(1);  // and the night patrol's lock
     }
     void TearDown() override {
         engine.reset();

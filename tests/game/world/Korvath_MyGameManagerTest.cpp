@@ -49,6 +49,9 @@ TEST_F(OpenWorld, DemoPlaysOnTheFirstEntryOnlyAndRestartSkipsIt) {
     ASSERT_TRUE(ui::press("Paused"));
     ASSERT_TRUE(ui::press("Restart"));
     seconds(1.0 / 60);
+    ASSERT_TRUE(active(gm().loadingScreen));
+    seconds(10.3, 0.1);  // the loading screen, in real time behind the pause panel
+    EXPECT_FALSE(gm().pausedpanel->activeSelf()) << "a fresh scene";
     EXPECT_EQ(named("MyDemo(Clone)"), nullptr);
     EXPECT_TRUE(active(gm().Hero_Player));
     EXPECT_TRUE(active(gm().Main_Canvas));
@@ -230,6 +233,8 @@ TEST_F(OpenWorld, Next1ReloadsTheOpenWorldAtTheNextLevelButNotPastForty) {
         Korvath_MyGameManager* before = &gm();
         gm().Next1();
         seconds(1.0 / 60);
+        EXPECT_TRUE(gm().loadingScreen->activeSelf()) << "through the loading screen";
+        seconds(10.3, 0.1);
         EXPECT_EQ(SavedKeys::selectedlevel.get(), to);
         EXPECT_TRUE(Korvath_MainMenu::gameplayback);
         EXPECT_EQ(engine->scenes().activeScene().name(), SceneNames::OpenWorld);
