@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/SoundSynth.h"
+#include "engine/audio/SynthNoise.h"
 #include "engine/core/Math.h"
 
 namespace content {
@@ -16,17 +17,6 @@ namespace {
 
 constexpr float kRate = static_cast<float>(SoundSynth::kSampleRate);
 constexpr float kTwoPi = 2.f * kPi;
-
-struct Noise {
-    uint32_t state;
-    explicit Noise(uint32_t seed) : state(seed * 2654435761u + 1u) {}
-    float next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return static_cast<float>(state) / 2147483648.f - 1.f;
-    }
-};
 
 ClipRef clip(std::string name, std::vector<float> samples) {
     for (float& s : samples) s = Mathf::clamp(s, -1.f, 1.f);
@@ -74,7 +64,7 @@ ClipRef crowdMurmur() {
     constexpr float seconds = 4.f;
     const size_t n = static_cast<size_t>(seconds * kRate);
     std::vector<float> s(n);
-    Noise noise(29);
+    SynthNoise noise(29);
     float low = 0.f, lower = 0.f;
     const float a = 1.f - std::exp(-kTwoPi * 1200.f / kRate), b = 1.f - std::exp(-kTwoPi * 300.f / kRate);
     for (size_t i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/audio/SynthNoise.h"
 #include "engine/core/Math.h"
 #include "engine/core/Str.h"
 
@@ -12,18 +13,6 @@ namespace {
 
 constexpr float kTwoPi = 2.f * kPi;
 constexpr float kRate = static_cast<float>(SoundSynth::kSampleRate);
-
-// A small generator of our own: clips must not depend on (or disturb) the game's random state.
-struct Noise {
-    uint32_t state;
-    explicit Noise(uint32_t seed) : state(seed * 2654435761u + 1u) {}
-    float next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return static_cast<float>(state) / 2147483648.f - 1.f;
-    }
-};
 
 // One-pole low-pass: smooths white noise into a rumble or a hiss.
 struct LowPass {
@@ -47,7 +36,7 @@ float edges(float t, float length, float ramp = 0.004f) {
 }  // namespace
 
 ClipRef SoundSynth::click() {
-    Noise noise(1);
+    SynthNoise noise(1);
     return make("click", 0.03f, [&](float t, size_t) {
         const float env = std::exp(-t * 220.f);
         return (0.6f * std::sin(kTwoPi * 2200.f * t) + 0.3f * noise.next()) * env * edges(t, 0.03f, 0.0005f);
@@ -56,7 +45,7 @@ ClipRef SoundSynth::click() {
 
 ClipRef SoundSynth::footstep(int variation) {
     const uint32_t v = static_cast<uint32_t>(variation);
-    Noise noise(100 + v);
+    SynthNoise noise(100 + v);
     const float thud = 70.f + 17.f * static_cast<float>(v % 5);  // body of the step
     const float length = 0.11f + 0.02f * static_cast<float>(v % 4);
     LowPass grit(1800.f + 700.f * static_cast<float>(v % 3));  // the scrape of the sole
@@ -96,7 +85,7 @@ ClipRef SoundSynth::siren() {
 }
 
 ClipRef SoundSynth::explosion() {
-    Noise noise(7);
+    SynthNoise noise(7);
     LowPass rumble(180.f), crack(3000.f);
     return make("explosion", 1.6f, [&](float t, size_t) {
         const float low = rumble(noise.next()) * 3.f * std::exp(-t * 2.2f);
@@ -107,7 +96,7 @@ ClipRef SoundSynth::explosion() {
 }
 
 ClipRef SoundSynth::gunshot() {
-    Noise noise(13);
+    SynthNoise noise(13);
     LowPass body(1400.f);
     return make("gunshot", 0.22f, [&](float t, size_t) {
         // A sharp crack of noise over a short low thump.
@@ -127,7 +116,7 @@ ClipRef SoundSynth::laserHum() {
 }
 
 ClipRef SoundSynth::whoosh() {
-    Noise noise(11);
+    SynthNoise noise(11);
     LowPass air(900.f), under(250.f);
     return make("whoosh", 0.55f, [&](float t, size_t) {
         // Band of noise (low-pass minus a lower low-pass) that swells and fades like air rushing past.

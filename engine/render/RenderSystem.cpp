@@ -176,7 +176,7 @@ void RenderSystem::collectShadowCasters(RenderFrame& f, const QualityLevel& qual
     light.position = eye;
     light.farPlane = kSunBack + r;
     FrameCollector collect(light, scratch_, scratchUsed_);
-    // A part 0.2 m across casts within 10 m of the camera, a person or a car all over the box:
+    // A mesh 0.2 m across casts within 10 m of the camera, a person or a car all over the box:
     // the shadows left out would be a few texels of the map.
     constexpr float kCasterSizePerMetre = 0.02f;
     collect.cullBySize(main->position, kCasterSizePerMetre);

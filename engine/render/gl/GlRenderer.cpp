@@ -256,11 +256,7 @@ void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawI
     const auto count = static_cast<GLsizei>(item.range.indexCount);
     ++stats.drawCalls;
     if (item.batch) {
-        resources_.bindInstances(*item.batch);
-        const auto instances = static_cast<GLsizei>(item.batch->models.size());
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, instances);
-        resources_.unbindInstances();
-        stats.triangles += static_cast<long long>(count / 3) * instances;
+        stats.triangles += resources_.drawInstanced(*item.batch, count, first);
         return;
     }
     if (item.bones) {

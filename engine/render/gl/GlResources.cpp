@@ -113,6 +113,14 @@ void GlResources::unbindInstances() {
     }
 }
 
+long long GlResources::drawInstanced(const InstanceBatch& batch, GLsizei count, const void* first) {
+    bindInstances(batch);
+    const auto instances = static_cast<GLsizei>(batch.models.size());
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, instances);
+    unbindInstances();
+    return static_cast<long long>(count / 3) * instances;
+}
+
 void GlResources::upload(const Texture& t, GLuint id) {
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -26,6 +26,9 @@ public:
     // Binds the batch's matrices to attributes 5-8 of the bound vertex array.
     void bindInstances(const InstanceBatch& batch);
     void unbindInstances();
+    // Draws `count` indices from byte offset `first` once per matrix of the batch (bound and
+    // unbound around the draw); returns the triangles drawn.
+    long long drawInstanced(const InstanceBatch& batch, GLsizei count, const void* first);
     // The texture's GL name; a null texture is white.
     GLuint texture(const std::shared_ptr<const Texture>& texture);
 

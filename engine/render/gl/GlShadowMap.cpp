@@ -79,11 +79,7 @@ void GlShadowMap::draw(const ShadowPass& pass, RenderStats& stats) {
         ++stats.drawCalls;
         ++stats.shadowDrawCalls;
         if (item.batch) {
-            resources_.bindInstances(*item.batch);
-            const auto instances = static_cast<GLsizei>(item.batch->models.size());
-            glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, instances);
-            resources_.unbindInstances();
-            stats.triangles += static_cast<long long>(count / 3) * instances;
+            stats.triangles += resources_.drawInstanced(*item.batch, count, first);
             continue;
         }
         if (item.bones) {
