@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     bm::AppOptions& options = parsed.options;
     const bool demo = options.headless && options.scene.empty() && options.scriptPath.empty() &&
                       !options.listControls && !options.monkeySeed && options.replayPath.empty();
-    if (demo && !options.frames) options.frames = 60LL * 60 * 3;  // a guard; the tour quits by itself
+    if (demo && !options.frames) options.frames = 60LL * 60 * 5;  // a guard; the tour quits by itself
     options.throwawayPrefs = demo || options.monkeySeed.has_value();
 
     content::registerGameSystems();
