@@ -20,11 +20,15 @@
 #include "game/ads/Ads_Manager.h"
 #include "game/core/SceneNames.h"
 #include "game/world/Korvath_MyGameManager.h"
+#include "kits/offline/OfflineSdks.h"
+#include "tests/support/TestFiles.h"
 
 namespace bm::test {
 
 struct OpenWorldFixture : testing::Test {
     std::unique_ptr<Engine> engine;
+    std::unique_ptr<OfflineSdks> sdks;  // the house ads, when a test enters with them
+    TempFolder sdkFolder;               // where their records go
     std::vector<std::string> logged;
     int listener = 0;
 
@@ -41,6 +45,7 @@ struct OpenWorldFixture : testing::Test {
         Prefs::setInt("first", 1);  // straight into play unless a test asks for the demo
     }
     void TearDown() override {
+        sdks.reset();
         engine.reset();
         Log::removeListener(listener);
         Log::setEcho(true);
@@ -50,12 +55,25 @@ struct OpenWorldFixture : testing::Test {
     }
     // Enters the open world in a fresh engine; `withAds` first starts an ad manager that
     // outlives scene loads, as the consent scene does in the game.
-    void enter(bool withAds = false) {
+    void enter(bool withAds = false) { enter(withAds, false); }
+    // Enters with the ad manager on the offline house ads, quick and always filled: up 1 s
+    // after the start, a video loaded 2 s later, each video 3 s long.
+    void enterWithHouseAds() {
+        Settings::set("adSdk.initDelay", "1");
+        Settings::set("adSdk.loadLatency", "2");
+        Settings::set("adSdk.rewardedLength", "3");
+        Settings::set("adSdk.interstitialCloseDelay", "1");
+        enter(true, true);
+    }
+    void enter(bool withAds, bool houseAds) {
+        sdks.reset();
         engine.reset();
         engine = std::make_unique<Engine>();
         EngineSetupOptions options;
         options.navCacheFolder = "-";
         installEngineSystems(*engine, options);
+        if (houseAds)
+            sdks = std::make_unique<OfflineSdks>(*engine, OfflineSdkOptions{sdkFolder.path().string(), {}});
         content::registerScenes(engine->scenes());
         if (withAds) {
             engine->scenes().addToBuild(
