@@ -124,11 +124,13 @@ Gauge gauge(GameObject& canvas, const char* name, const char* caption, int row, 
     Gauge out;
     out.fill = &fill.gameObject();
     // The refill is the rewarded video of `rewardType`: it fills the gauge and hides both offers.
+    // One beside the label, one over the empty bar itself (left of the label lies the mini-map).
     const char* suffixes[] = {"_adbtn", "_adbtn1"};
+    const ui::Place places[] = {{{1.f, 1.f}, {-244.f, y}, {58.f, 22.f}},
+                                {{1.f, 1.f}, {-20.f, y + 4.f}, {140.f, 22.f}}};
     for (int i = 0; i < 2; ++i) {
-        const float x = -244.f - static_cast<float>(i) * 62.f;
         GameObject& b = ui::button(canvas, std::string(name) + suffixes[i], i == 0 ? "REFILL" : "AD",
-                                   {{1.f, 1.f}, {x, y}, {58.f, 22.f}}, rewardedOffer(rewardType), ui::kAccent)
+                                   places[i], rewardedOffer(rewardType), ui::kAccent)
                             .gameObject();
         b.setActive(false);
         out.offers.emplace_back(&b);

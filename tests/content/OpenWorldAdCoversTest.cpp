@@ -8,7 +8,6 @@
 #include "engine/input/RawInput.h"
 #include "game/ads/RewardedVideoAdz.h"
 #include "game/weapons/WeaponController.h"
-#include "kits/ads/HouseAdsScreen.h"
 #include "kits/touch/Input.h"
 #include "kits/vehicles/ControlManager.h"
 #include "tests/game/world/OpenWorldFixture.h"
@@ -23,10 +22,7 @@ struct OpenWorldAdCovers : test::OpenWorldFixture {
     WeaponController& weapons() { return *WeaponController::ins; }
     RewardedVideoAdz& offers() { return *RewardedVideoAdz::Ins; }
     bool shown(const Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
-    bool videoShowing() {
-        auto f = sdks->ads().fullscreen();
-        return f && f->format == ads::AdFormat::Rewarded;
-    }
+    bool videoShowing() { return houseAds.videoShowing(); }
     // Up, a video loaded, the hero standing on the touch controls.
     void start() {
         enterWithHouseAds();
@@ -46,7 +42,7 @@ struct OpenWorldAdCovers : test::OpenWorldFixture {
         ASSERT_FALSE(shown(offers().LoadingPanel));
         ASSERT_TRUE(videoShowing());
         seconds(watched);
-        engine->input().queueTap(ads::HouseAdsScreen::kCloseButtonName);
+        engine->input().queueTap(test::TestHouseAds::kClose);
         seconds(2 * kDt);
         ASSERT_FALSE(videoShowing());
     }

@@ -20,15 +20,13 @@
 #include "game/ads/Ads_Manager.h"
 #include "game/core/SceneNames.h"
 #include "game/world/Korvath_MyGameManager.h"
-#include "kits/offline/OfflineSdks.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/TestHouseAds.h"
 
 namespace bm::test {
 
 struct OpenWorldFixture : testing::Test {
     std::unique_ptr<Engine> engine;
-    std::unique_ptr<OfflineSdks> sdks;  // the house ads, when a test enters with them
-    TempFolder sdkFolder;               // where their records go
+    TestHouseAds houseAds;  // when a test enters with them
     std::vector<std::string> logged;
     int listener = 0;
 
@@ -45,7 +43,7 @@ struct OpenWorldFixture : testing::Test {
         Prefs::setInt("first", 1);  // straight into play unless a test asks for the demo
     }
     void TearDown() override {
-        sdks.reset();
+        houseAds.reset();
         engine.reset();
         Log::removeListener(listener);
         Log::setEcho(true);
@@ -56,30 +54,18 @@ struct OpenWorldFixture : testing::Test {
     // Enters the open world in a fresh engine; `withAds` first starts an ad manager that
     // outlives scene loads, as the consent scene does in the game.
     void enter(bool withAds = false) { enter(withAds, false); }
-    // Enters with the ad manager on the offline house ads, quick and always filled: up 1 s
-    // after the start, a video loaded 2 s later, each video 3 s long.
-    void enterWithHouseAds() {
-        Settings::set("adSdk.initDelay", "1");
-        Settings::set("adSdk.loadLatency", "2");
-        Settings::set("adSdk.rewardedLength", "3");
-        Settings::set("adSdk.interstitialCloseDelay", "1");
-        enter(true, true);
-    }
-    void enter(bool withAds, bool houseAds) {
-        sdks.reset();
+    // Enters with the ad manager on the offline house ads (TestHouseAds.h).
+    void enterWithHouseAds() { enter(true, true); }
+    void enter(bool withAds, bool withHouseAds) {
+        houseAds.reset();
         engine.reset();
         engine = std::make_unique<Engine>();
         EngineSetupOptions options;
         options.navCacheFolder = "-";
         installEngineSystems(*engine, options);
-        if (houseAds)
-            sdks = std::make_unique<OfflineSdks>(*engine, OfflineSdkOptions{sdkFolder.path().string(), {}});
+        if (withHouseAds) houseAds.install(*engine);
         content::registerScenes(engine->scenes());
-        if (withAds) {
-            engine->scenes().addToBuild(
-                "AdsBoot", [](Scene& s) { s.createGameObject("Ads_Manager").addComponent<Ads_Manager>(); });
-            engine->scenes().loadScene("AdsBoot");
-        }
+        if (withAds) TestHouseAds::bootAdManager(*engine);
         engine->scenes().loadScene(std::string(SceneNames::OpenWorld));
     }
     void seconds(double s, double dt = 1.0 / 60.0) { engine->run(static_cast<int>(std::lround(s / dt)), dt); }
