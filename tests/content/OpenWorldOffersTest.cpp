@@ -1,7 +1,8 @@
-// Every rewarded button of the open world's HUD, end to end on the house ads: shown as the game
+// Every rewarded button of play, end to end on the house ads: shown as the game
 // shows it, tapped, the reward panel's bar, the video watched to its end, and the reward
 // reaching its target on the frame after - the button gone where the reward takes it away.
-// (The heavy punch's and car summon's covers: OpenWorldAdCoversTest.)
+// The mission victory's CASH x3 too. (The heavy punch's and car summon's covers:
+// OpenWorldAdCoversTest; the menu's offers: MenuOffersTest.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "game/weapons/EGA_LaserNew.h"
 #include "game/weapons/WeaponController.h"
 #include "game/world/GameUI.h"
+#include "game/world/Korvath_MyGameManager_Mission.h"
 #include "kits/vehicles/ControlManager.h"
 #include "tests/game/world/OpenWorldFixture.h"
 
@@ -34,6 +36,22 @@ struct OpenWorldOffers : test::OpenWorldFixture {
     void tap(const char* name) {
         engine->input().queueTap(name);
         seconds(2 * kDt);
+    }
+    // The offer on `button` taken and its video watched to the end: the reward is paid.
+    void takeOffer(const char* button, const std::function<bool()>& rewarded) {
+        seconds(2 * kDt);
+        ASSERT_TRUE(shown(button));
+        ASSERT_EQ(ui::tapRefusal(button), "") << "a finger reaches it";
+        EXPECT_FALSE(rewarded());
+        tap(button);
+        ASSERT_TRUE(shown(RewardedVideoAdz::Ins->LoadingPanel));
+        seconds(205 * kDt);
+        ASSERT_TRUE(videoShowing());
+        seconds(3.2);
+        tap(test::TestHouseAds::kClose);
+        EXPECT_TRUE(rewarded());
+        if (shown("congrats_panel")) tap("congrats_panelOk");
+        seconds(2.5);  // the next video loads
     }
     // A gauge run dry with its offer up, as the weapon controller leaves it.
     static void empty(Image* gauge, const std::vector<Ref<GameObject>>& offers) {
@@ -95,18 +113,16 @@ TEST_F(OpenWorldOffers, EveryHudOfferPaysItsRewardAfterItsVideoIsWatched) {
         SCOPED_TRACE(c.button);
         cash = SavedKeys::Cash.get();
         c.show();
-        seconds(2 * kDt);
-        ASSERT_TRUE(shown(c.button));
-        ASSERT_EQ(ui::tapRefusal(c.button), "") << "a finger reaches it";
-        EXPECT_FALSE(c.rewarded());
-        tap(c.button);
-        ASSERT_TRUE(shown(RewardedVideoAdz::Ins->LoadingPanel));
-        seconds(205 * kDt);
-        ASSERT_TRUE(videoShowing());
-        seconds(3.2);
-        tap(test::TestHouseAds::kClose);
-        EXPECT_TRUE(c.rewarded());
-        if (shown("congrats_panel")) tap("congrats_panelOk");
-        seconds(2.5);  // the next video loads
+        takeOffer(c.button, c.rewarded);
     }
+}
+
+TEST_F(OpenWorldOffers, TheMissionVictorysCashX3TriplesTheCashAfterItsVideo) {
+    Prefs::setInt("selectedlevel", 1);
+    enterWithHouseAds();
+    engine->scenes().loadScene(std::string(SceneNames::Missions));
+    seconds(3.5);
+    SavedKeys::Cash.set(700);
+    Korvath_MyGameManager_Mission::instance->successpanel->setActive(true);  // a mission won
+    takeOffer("Doublee", [] { return SavedKeys::Cash.get() == 2100; });
 }
