@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/RewardedVideoAdz.h"
@@ -99,6 +100,18 @@ TEST_F(OpenWorldOffers, EveryHudOfferPaysItsRewardAfterItsVideoIsWatched) {
              gm().RewardGet_btn->setActive(true);
          },
          [&] { return SavedKeys::Cash.get() == cash + 1000; }},
+        // A locked vehicle touched: UNLOCK takes it off its lock.
+        {"LockVehicleGet_btn",
+         [&] {
+             RewardedVideoAdz::Ins->Reward_GP("Vehicles");
+             SavedKeys::vehicleget.set(-1);
+             gm().vehicleGet = 0;
+             gm().LockVehicleGet_btn->setActive(true);
+         },
+         [&] {
+             const auto* body = gm().Myvehicle.at(0)->getComponent<Rigidbody>();
+             return SavedKeys::vehicleget.get() == 0 && body && !body->isKinematic();
+         }},
         // The phone's call, the saloon chosen: the car comes.
         {"CallNow",
          [&] {
