@@ -53,8 +53,7 @@ bool RenderSystem::listed(const Renderer& r) const {
 void RenderSystem::addRenderer(Renderer& r) {
     // A static renderer is batched for as long as it stays enabled.
     if (auto* m = dynamic_cast<MeshRenderer*>(&r); m && m->isStatic) {
-        if (!r.batched_) static_.add(*m);
-        r.batched_ = true;
+        static_.add(*m);
         return;
     }
     if (listed(r)) return;
@@ -63,8 +62,8 @@ void RenderSystem::addRenderer(Renderer& r) {
 }
 
 void RenderSystem::removeRenderer(Renderer& r) {
-    if (r.batched_) static_.remove(static_cast<MeshRenderer&>(r));
-    r.batched_ = false;
+    // A static one was batched, not listed.
+    if (auto* m = dynamic_cast<MeshRenderer*>(&r); m && static_.remove(*m)) return;
     // The slot is emptied, not erased: the list keeps its order (the scene's, which pictures
     // rely on) and is closed up once before the next frame is built.
     if (listed(r)) {
