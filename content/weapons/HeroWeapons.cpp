@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshShapes.h"
+#include "engine/render/ParticleLook.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureScroll.h"
 #include "game/player/FreeLookCam.h"
@@ -83,19 +84,13 @@ std::shared_ptr<Texture> beamNoise() {
 }
 
 ParticleSystem& sparks(GameObject& o, Vec4 colour, float rate, float size) {
-    auto& p = o.addComponent<ParticleSystem>();
-    p.playOnAwake = false;
-    p.rateOverTime = rate;
-    p.startLifetime = 0.3f;
-    p.startSpeed = 3.f;
-    p.startSize = size;
-    p.coneAngle = 180.f;
-    p.fadeOut = true;
-    p.startColor = colour;
-    auto glow = parts::unlit(Vec4(1.f));
-    glow->blend = BlendMode::Additive;
-    p.setMaterial(glow);
-    return p;
+    return addParticles(o, {.rate = rate,
+                            .looping = true,
+                            .playOnAwake = false,
+                            .speed = 3.f,
+                            .life = 0.3f,
+                            .size = size,
+                            .color = colour});
 }
 
 // A gauge on the controls with its two refill offers, hidden until it runs dry.

@@ -55,7 +55,8 @@ void RenderSystem::addRenderer(Renderer& r) {
 }
 
 void RenderSystem::removeRenderer(Renderer& r) {
-    if (auto* m = dynamic_cast<MeshRenderer*>(&r)) static_.remove(*m);
+    // A static one was batched, not listed.
+    if (auto* m = dynamic_cast<MeshRenderer*>(&r); m && static_.remove(*m)) return;
     std::erase(renderers_, &r);
 }
 

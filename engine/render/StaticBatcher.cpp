@@ -15,12 +15,18 @@ uint64_t nextBatchId() {
 }  // namespace
 
 void StaticBatcher::add(MeshRenderer& r) {
+    if (!places_.try_emplace(&r, members_.size()).second) return;
     members_.push_back({&r});
     dirty_ = true;
 }
 
-void StaticBatcher::remove(MeshRenderer& r) {
-    if (std::erase_if(members_, [&](const Member& m) { return m.renderer == &r; }) > 0) dirty_ = true;
+bool StaticBatcher::remove(MeshRenderer& r) {
+    const auto place = places_.find(&r);
+    if (place == places_.end()) return false;
+    members_[place->second].renderer = nullptr;
+    places_.erase(place);
+    dirty_ = true;
+    return true;
 }
 
 void StaticBatcher::snapshot(Member& m) {
@@ -42,9 +48,15 @@ bool StaticBatcher::changed(const Member& m) const {
     return r.transform().localToWorldMatrix() != m.model;
 }
 
+void StaticBatcher::compact() {
+    // Order kept: batches are made in first-appearance order.
+    std::erase_if(members_, [](const Member& m) { return m.renderer == nullptr; });
+    for (size_t i = 0; i < members_.size(); ++i) places_[members_[i].renderer] = i;
+}
+
 const std::vector<std::unique_ptr<InstanceBatch>>& StaticBatcher::batches() {
     if (!dirty_)
-        for (const Member& m : members_)
+        for (const Member& m : members_)  // no removed member while clean
             if (changed(m)) {
                 dirty_ = true;
                 break;
@@ -57,6 +69,7 @@ void StaticBatcher::rebuild() {
     dirty_ = false;
     ++rebuilds_;
     batches_.clear();
+    compact();
     // Ordered by first appearance so the draw order is stable from run to run.
     using Key = std::tuple<uint64_t, uint32_t, const Material*, int>;
     std::map<Key, size_t> index;

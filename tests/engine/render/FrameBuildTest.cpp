@@ -88,6 +88,10 @@ TEST_F(FrameBuildTest, StaticRenderersShareOneBatchPerMeshAndMaterial) {
     destroy(statics[3]->gameObject());
     engine.frame(1.0 / 60.0);
     EXPECT_EQ(batchedInstances(view()), 98);  // one disabled, one gone
+    statics[0]->setEnabled(true);
+    statics[0]->setEnabled(false);
+    statics[0]->setEnabled(true);
+    EXPECT_EQ(batchedInstances(view()), 99);  // back once, however often it flickered
 }
 
 TEST_F(FrameBuildTest, InstanceMaterialsBelongToOneRendererEvenAfterCopying) {
