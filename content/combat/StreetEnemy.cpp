@@ -18,7 +18,6 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/render/ParticleLook.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/EnemyManager.h"
@@ -41,14 +40,21 @@ ParticleSystem& counterGlow(Scene& scene, GameObject& enemy) {
     GameObject& glow = scene.createGameObject("CounterGlow");
     glow.transform().setParent(&enemy.transform(), false);
     glow.transform().setLocalPosition({0.f, kHeroHeight * 0.75f, 0.f});
-    return addParticles(glow, {.rate = 40.f,
-                               .looping = true,
-                               .playOnAwake = false,
-                               .speed = 1.2f,
-                               .life = 0.35f,
-                               .size = 0.25f,
-                               .color = kGlow,
-                               .radius = 0.35f});
+    auto& p = glow.addComponent<ParticleSystem>();
+    p.playOnAwake = false;
+    p.looping = true;
+    p.rateOverTime = 40.f;
+    p.startLifetime = 0.35f;
+    p.startSpeed = 1.2f;
+    p.startSize = 0.25f;
+    p.coneAngle = 180.f;
+    p.shapeRadius = 0.35f;
+    p.fadeOut = true;
+    p.startColor = kGlow;
+    auto material = parts::unlit(kGlow);
+    material->blend = BlendMode::Additive;
+    p.setMaterial(material);
+    return p;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "content/world/GameLayers.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ParticleLook.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/player/FollowCameraCollision.h"
 #include "game/player/ThirdPersonCharacter.h"
@@ -27,20 +26,16 @@ void addSpeedEffect(Scene& scene, Transform& pivot) {
     effect.transform().setParent(&pivot, false);
     effect.transform().setLocalPosition({0.f, 0.f, 6.f});
     effect.transform().setLocalEulerAngles({0.f, 180.f, 0.f});
-    // Thin lines along their flight, not dots.
-    addParticles(effect, {.rate = 60.f,
-                          .looping = true,
-                          .duration = 5.f,
-                          .speed = 30.f,
-                          .life = 0.3f,
-                          .size = 0.05f,
-                          .color = {1.f, 1.f, 1.f, 0.6f},
-                          .cone = 40.f,
-                          .radius = 2.f,
-                          .sprite = ParticleSprite::Spark,
-                          .blend = BlendMode::Transparent,
-                          .stretch = 0.04f,
-                          .worldSpace = false});
+    auto& streaks = effect.addComponent<ParticleSystem>();
+    streaks.startSpeed = 30.f;
+    streaks.startLifetime = 0.3f;
+    streaks.startSize = 0.05f;
+    streaks.rateOverTime = 60.f;
+    streaks.coneAngle = 40.f;
+    streaks.shapeRadius = 2.f;
+    streaks.worldSpace = false;
+    streaks.fadeOut = true;
+    streaks.setMaterial(Material::make(ShaderKind::Unlit, {1.f, 1.f, 1.f, 0.6f}));
     effect.transform().setSiblingIndex(0);
     effect.setActive(false);
 }

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleLook.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "kits/shake/Shake.h"
 #include "kits/shake/ShakePreset.h"
@@ -60,25 +60,47 @@ void LandingDust::land(float speed) {
     }
 }
 
+// A soft round puff: opaque in the middle, fading to nothing at the rim, so the particles'
+// quads read as dust and not as squares.
+std::shared_ptr<Texture> puffTexture() {
+    static std::weak_ptr<Texture> cached;
+    if (auto t = cached.lock()) return t;
+    constexpr int n = 32;
+    auto t = std::make_shared<Texture>(n, n);
+    t->name = "DustPuff";
+    t->wrap = Texture::Wrap::Clamp;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2.f - 1.f, dy = (y + 0.5f) / n * 2.f - 1.f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.f - r, 0.f, 1.f);
+            t->setPixel(x, y, {1.f, 1.f, 1.f, a * a * (3.f - 2.f * a)});
+        }
+    t->touch();
+    cached = t;
+    return t;
+}
+
 ParticleSystem& addLandingDust(GameObject& hero) {
     GameObject& o = GameObject::create("LandingDust");
     // Up, so the cone opens into a low ring round the feet.
     o.transform().setEulerAngles({-90.f, 0.f, 0.f});
-    // Billows that swell as they slow, hang, drift up a little and thin out.
-    ParticleSystem& p = addParticles(o, {.playOnAwake = false,
-                                         .life = 0.7f,
-                                         .size = 0.6f,
-                                         .color = {0.72f, 0.68f, 0.6f, 0.5f},
-                                         .gravity = -0.05f,
-                                         .cone = 80.f,
-                                         .radius = 0.25f,
-                                         .sprite = ParticleSprite::Smoke,
-                                         .blend = BlendMode::Transparent,
-                                         .sizeOverLife = {0.6f, 1.4f, 1.8f},
-                                         .drag = 2.5f,
-                                         .sizeSpread = 0.35f,
-                                         .turned = true,
-                                         .maxParticles = 64});
+    auto& p = o.addComponent<ParticleSystem>();
+    p.playOnAwake = false;
+    p.looping = false;
+    p.rateOverTime = 0.f;
+    p.coneAngle = 80.f;
+    p.shapeRadius = 0.25f;
+    p.startLifetime = 0.7f;
+    p.startSize = 0.6f;
+    p.gravityModifier = -0.05f;  // dust hangs and drifts up a little
+    p.fadeOut = true;
+    p.maxParticles = 64;
+    p.startColor = {0.72f, 0.68f, 0.6f, 0.5f};
+    auto material = Material::make(ShaderKind::Unlit, Vec4(1.f));
+    material->setMainTexture(puffTexture());
+    material->blend = BlendMode::Transparent;
+    p.setMaterial(material);
     hero.addComponent<LandingDust>().dust = &p;
     return p;
 }

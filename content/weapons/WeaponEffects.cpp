@@ -1,7 +1,5 @@
 #include "content/weapons/WeaponEffects.h"
 
-#include <algorithm>
-
 #include "content/world/SceneParts.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshShapes.h"
@@ -28,7 +26,19 @@ std::shared_ptr<Material> glowing(Vec4 colour) {
 }  // namespace
 
 ParticleSystem& particleBurst(GameObject& o, int count, float speed, float life, float size, Vec4 colour) {
-    return addParticles(o, {.burst = count, .speed = speed, .life = life, .size = size, .color = colour});
+    auto& p = o.addComponent<ParticleSystem>();
+    p.looping = false;
+    p.duration = 0.1f;
+    p.rateOverTime = 0.f;
+    p.bursts = {{0.f, count}};
+    p.coneAngle = 180.f;
+    p.startSpeed = speed;
+    p.startLifetime = life;
+    p.startSize = size;
+    p.fadeOut = true;
+    p.startColor = colour;
+    p.setMaterial(glowing(Vec4(1.f)));
+    return p;
 }
 
 GameObject& projectileTemplate(Scene& scene, const ProjectileLook& look) {
@@ -65,10 +75,9 @@ GameObject& muzzleFlashTemplate(Scene& scene, const char* name, Vec4 colour, flo
 
 GameObject& burstTemplate(Scene& scene, const char* name, const BurstLook& look) {
     GameObject& t = scene.createTemplate(name);
-    for (size_t i = 0; i < look.layers.size(); ++i) {
-        GameObject& holder = i == 0 ? t : parts::object(scene, "Layer", {}, &t.transform());
-        addParticles(holder, look.layers[i]).duration = look.duration;
-    }
+    ParticleSystem& p = particleBurst(t, look.count, look.speed, look.life, look.size, look.colour);
+    p.gravityModifier = look.gravity;
+    p.duration = look.duration;
     auto& pooled = t.addComponent<weaponkit::PooledEffect>();
     pooled.lifeTime = look.lifeTime;
     pooled.poolLimit = look.poolLimit;
@@ -76,78 +85,18 @@ GameObject& burstTemplate(Scene& scene, const char* name, const BurstLook& look)
     return t;
 }
 
-BurstLook blastLook(float size) {
-    const float s = size;
-    BurstLook look;
-    // Sparks: hot streaks thrown fast, falling and cooling from yellow to red.
-    look.layers.push_back(
-        {.burst = static_cast<int>(8 + 24 * s),
-         .speed = 5.f + 11.f * s,
-         .life = 0.3f + 0.2f * s,
-         .size = 0.05f + 0.07f * s,
-         .gravity = 1.f,
-         .sprite = ParticleSprite::Spark,
-         .colorOverLife = {{1.f, 0.95f, 0.7f, 1.f}, {1.f, 0.6f, 0.2f, 0.8f}, {1.f, 0.3f, 0.05f, 0.f}},
-         .speedSpread = 0.6f,
-         .stretch = 0.035f});
-    float longest = look.layers.back().life;
-    if (s >= 0.3f) {
-        // The fire ball: white-hot at the heart, swelling, burning down through orange to red.
-        look.layers.push_back({.burst = static_cast<int>(5 + 12 * s),
-                               .speed = 5.5f * s,
-                               .life = 0.35f + 0.3f * std::min(s, 1.5f),
-                               .size = 1.5f * s,
-                               .gravity = -0.15f,
-                               .radius = 0.25f * s,
-                               .sprite = ParticleSprite::FireBall,
-                               .blend = BlendMode::Transparent,  // added light would wash to white by day
-                               .colorOverLife = {{1.f, 0.9f, 0.55f, 0.95f},
-                                                 {1.f, 0.55f, 0.14f, 0.9f},
-                                                 {0.75f, 0.2f, 0.05f, 0.55f},
-                                                 {0.2f, 0.06f, 0.02f, 0.f}},
-                               .sizeOverLife = {0.6f, 1.3f, 1.6f},
-                               .drag = 4.f,
-                               .speedSpread = 0.7f,
-                               .sizeSpread = 0.4f,
-                               .turned = true});
-        // Smoke rising out of it, darkest as it comes and greying as it thins.
-        look.layers.push_back({.burst = static_cast<int>(4 + 10 * s),
-                               .speed = 3.f * s,
-                               .life = 1.2f + 0.5f * std::min(s, 1.5f),
-                               .size = 1.6f * s,
-                               .gravity = -0.12f,
-                               .radius = 0.3f * s,
-                               .sprite = ParticleSprite::Smoke,
-                               .blend = BlendMode::Transparent,
-                               .colorOverLife = {{0.2f, 0.18f, 0.16f, 0.f},
-                                                 {0.18f, 0.17f, 0.16f, 0.75f},
-                                                 {0.3f, 0.29f, 0.28f, 0.5f},
-                                                 {0.42f, 0.42f, 0.42f, 0.f}},
-                               .sizeOverLife = {0.5f, 1.6f, 2.4f},
-                               .drag = 2.f,
-                               .speedSpread = 0.6f,
-                               .sizeSpread = 0.3f,
-                               .turned = true});
-        longest = look.layers.back().life;
-    }
-    if (s >= 0.5f)
-        // The flash of the blast itself: a moment of added light at its heart.
-        look.layers.push_back({.burst = static_cast<int>(2 + 2 * s),
-                               .speed = 0.5f * s,
-                               .life = 0.12f + 0.08f * s,
-                               .size = 2.2f * s,
-                               .color = {1.f, 0.85f, 0.5f, 0.7f},
-                               .sizeOverLife = {0.6f, 1.2f},
-                               .sizeSpread = 0.3f});
-    look.lifeTime = look.duration + longest + 0.1f;
-    look.poolLimit = 48;
-    // A blast shakes the view; a spark of the laser does not.
-    look.shakeFalloff = s >= 0.5f ? 35.f * s : 0.f;
-    return look;
-}
-
 GameObject& explosionEffectTemplate(Scene& scene, const char* name, float size) {
-    return burstTemplate(scene, name, blastLook(size));
+    return burstTemplate(scene, name,
+                         {.count = static_cast<int>(10 + 50 * size),
+                          .speed = 7.f * size,
+                          .life = 0.8f,
+                          .size = 0.6f * size,
+                          .colour = {1.f, 0.55f, 0.12f, 1.f},
+                          .gravity = 0.3f,
+                          .lifeTime = 1.2f,
+                          .poolLimit = 48,
+                          // A blast shakes the view; a spark of the laser does not.
+                          .shakeFalloff = size >= 0.5f ? 35.f * size : 0.f});
 }
 
 }  // namespace content

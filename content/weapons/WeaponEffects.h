@@ -2,10 +2,7 @@
 // The weapons' look and sound: projectile templates with their tracers, muzzle flashes,
 // explosions and hit sparks. Every one is a pooled template (the scene needs a PoolSystem for
 // the pooling; without one the copies are plain and end by themselves).
-#include <vector>
-
 #include "engine/core/Math.h"
-#include "engine/render/ParticleLook.h"
 
 namespace bm {
 class GameObject;
@@ -33,19 +30,18 @@ struct ProjectileLook {
 bm::ParticleSystem& particleBurst(bm::GameObject& o, int count, float speed, float life, float size,
                                   bm::Vec4 colour);
 
-// One burst as a template of its own, ending by itself `lifeTime` seconds after it shows. The
-// first layer is the template's own particle system, the others its children's.
+// One burst as a template of its own, ending by itself `lifeTime` seconds after it shows.
 struct BurstLook {
-    std::vector<bm::ParticleLook> layers;  // each thrown as one burst of its `burst` particles
-    float duration = 0.1f;                 // s over which the burst is thrown
+    int count = 20;
+    float speed = 5.f, life = 0.8f, size = 0.5f;  // m/s, s, m of each particle
+    bm::Vec4 colour{1.f};
+    float gravity = 0.f;    // of the particles, times the world's
+    float duration = 0.1f;  // s over which the burst is thrown
     float lifeTime = 1.5f;
     int poolLimit = 0;         // copies the pool keeps (0: its own limit)
     float shakeFalloff = 0.f;  // m: a blast shakes the view out to here; 0: it does not shake
 };
 bm::GameObject& burstTemplate(bm::Scene& scene, const char* name, const BurstLook& look);
-// A blast of `size` (1: a rocket, 0.3: a bullet's spark): a fire ball rolling into smoke with
-// sparks flying out; the small ones are sparks alone.
-BurstLook blastLook(float size);
 
 bm::GameObject& projectileTemplate(bm::Scene& scene, const ProjectileLook& look);
 // A short burst of light at a muzzle.

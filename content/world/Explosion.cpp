@@ -7,13 +7,16 @@ namespace content {
 using namespace bm;
 
 GameObject& vehicleExplosionTemplate(Scene& scene) {
-    // A car's tank goes up bigger than a rocket and over longer.
-    BurstLook look = blastLook(1.3f);
-    look.duration = 0.2f;
-    look.lifeTime += 0.1f;
-    look.poolLimit = 0;
-    look.shakeFalloff = 40.f;
-    return burstTemplate(scene, "Explosion", look);
+    return burstTemplate(scene, "Explosion",
+                         {.count = 60,
+                          .speed = 7.f,
+                          .life = 0.9f,
+                          .size = 0.6f,
+                          .colour = {1.f, 0.55f, 0.12f, 1.f},
+                          .gravity = 0.3f,
+                          .duration = 0.2f,
+                          .lifeTime = 1.5f,
+                          .shakeFalloff = 40.f});
 }
 
 }  // namespace content

@@ -1,6 +1,5 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
@@ -10,22 +9,6 @@
 namespace bm {
 namespace {
 constexpr float kGravity = 9.81f;
-
-// The value at `t` (0..1) of keys spread evenly over 0..1.
-template <typename T>
-T keyAt(const std::vector<T>& keys, float t) {
-    if (keys.size() == 1) return keys[0];
-    const float at = Mathf::clamp(t, 0.f, 1.f) * static_cast<float>(keys.size() - 1);
-    const size_t i = std::min(static_cast<size_t>(at), keys.size() - 2);
-    const float f = at - static_cast<float>(i);
-    return keys[i] + (keys[i + 1] - keys[i]) * f;
-}
-
-}  // namespace
-
-void ParticleSystem::useSprite(ParticleSprite look, BlendMode blend) {
-    sprite = look;
-    setMaterial(particleMaterial(blend));
 }
 
 void ParticleSystem::onEnable() {
@@ -81,13 +64,6 @@ void ParticleSystem::emitOne() {
     p.size = startSize;
     p.color = startColor;
     p.drawKey = rng_.value();
-    // Drawn only when asked for, so systems without them keep their sequence of particles.
-    if (speedSpread > 0.f) p.velocity *= 1.f - Mathf::clamp(speedSpread, 0.f, 1.f) * rng_.value();
-    if (sizeSpread > 0.f) p.size *= 1.f - Mathf::clamp(sizeSpread, 0.f, 1.f) * rng_.value();
-    if (randomRotation) p.rotation = rng_.range(0.f, 2.f * kPi);
-    p.startSize = p.size;
-    if (!colorOverLifetime.empty()) p.color = startColor * colorOverLifetime.front();
-    if (!sizeOverLifetime.empty()) p.size = p.startSize * sizeOverLifetime.front();
     particles_.push_back(p);
 }
 
@@ -108,14 +84,10 @@ void ParticleSystem::simulate(float dt) {
         p.age += dt;
         return p.age >= p.lifetime;
     });
-    const float slow = drag > 0.f ? std::exp(-drag * dt) : 1.f;
     for (Particle& p : particles_) {
-        p.velocity = (p.velocity + gravity * dt) * slow;
+        p.velocity += gravity * dt;
         p.position += p.velocity * dt;
-        const float t = p.age / p.lifetime;
-        if (!colorOverLifetime.empty()) p.color = startColor * keyAt(colorOverLifetime, t);
-        if (fadeOut) p.color.w = (colorOverLifetime.empty() ? startColor.w : p.color.w) * (1.f - t);
-        if (!sizeOverLifetime.empty()) p.size = p.startSize * keyAt(sizeOverLifetime, t);
+        if (fadeOut) p.color.w = startColor.w * (1.f - p.age / p.lifetime);
     }
     if (!playing_) return;
     const float span = std::max(duration, 1e-3f);
@@ -140,37 +112,18 @@ void ParticleSystem::collect(FrameCollector& out, const CameraView& view) {
     if (particles_.empty() || !view.camera) return;
     const float fraction = QualitySettings::current().particleFraction;
     const Transform& cam = view.camera->transform();
-    const Vec3 right = cam.right(), up = cam.up(), forward = cam.forward(), back = -forward;
+    const Vec3 right = cam.right(), up = cam.up(), back = -cam.forward();
     const Mat4 toWorld = worldSpace ? Mat4(1.f) : transform().localToWorldMatrix();
-    const Quat toWorldTurn = worldSpace ? Quat(1.f, 0.f, 0.f, 0.f) : transform().rotation();
-    const SpriteCell cell = particleSpriteCell(sprite);
-    const Vec2 uvs[4] = {cell.min, {cell.min.x, cell.max.y}, cell.max, {cell.max.x, cell.min.y}};
     Mesh& mesh = out.scratchMesh();
     Bounds b;
     bool first = true;
     for (const Particle& p : particles_) {
         if (p.drawKey >= fraction) continue;
         const Vec3 centre = Vec3(toWorld * Vec4(p.position, 1.f));
-        // The quad's two half axes: u along the flight for a streak, else turned in the view.
-        Vec3 along = right * (p.size * 0.5f), across = up * (p.size * 0.5f);
-        if (velocityStretch > 0.f) {
-            const Vec3 v = toWorldTurn * p.velocity;
-            const Vec3 onScreen = v - forward * glm::dot(v, forward);
-            const float speed = glm::length(onScreen);
-            if (speed > 1e-4f) {
-                const Vec3 axis = onScreen / speed;
-                along = axis * (0.5f * (p.size + speed * velocityStretch));
-                across = glm::normalize(glm::cross(forward, axis)) * (p.size * 0.5f);
-            }
-        } else if (p.rotation != 0.f) {
-            const float c = std::cos(p.rotation), s = std::sin(p.rotation);
-            const Vec3 r = along, u = across;
-            along = r * c + u * s;
-            across = u * c - r * s;
-        }
+        const Vec3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
         const auto base = static_cast<uint32_t>(mesh.positions.size());
-        const Vec3 corners[4] = {centre - along - across, centre - along + across, centre + along + across,
-                                 centre + along - across};
+        const Vec3 corners[4] = {centre - r - u, centre - r + u, centre + r + u, centre + r - u};
+        const Vec2 uvs[4] = {{0.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}};
         for (int i = 0; i < 4; ++i) {
             mesh.positions.push_back(corners[i]);
             mesh.normals.push_back(back);
@@ -178,13 +131,12 @@ void ParticleSystem::collect(FrameCollector& out, const CameraView& view) {
             mesh.colors.push_back(p.color);
         }
         mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        const float reach = std::max(glm::length(along), glm::length(across)) + p.size;
         if (first) {
             b.min = b.max = centre;
             first = false;
         }
-        b.encapsulate(centre - Vec3(reach));
-        b.encapsulate(centre + Vec3(reach));
+        b.encapsulate(centre - Vec3(p.size));
+        b.encapsulate(centre + Vec3(p.size));
     }
     mesh.touch();
     if (mesh.indices.empty() || !out.visible(b)) return;

@@ -5,17 +5,12 @@
 // along its forward within `coneAngle`, from a sphere of `shapeRadius`, and live
 // `startLifetime` seconds under `gravityModifier` x 9.81 m/s^2.
 //
-// Over its life a particle's colour and size follow evenly spaced keys (times its start
-// colour and size), it slows by `drag`, and it is drawn with one look of the particle atlas;
-// a stretched particle (`velocityStretch`) lies along its flight as a streak.
-//
 // Simulation runs in update() with the engine clock whether or not anything is drawn, so
 // counts and positions are the same headless; quality levels only thin out what is drawn.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/render/ParticleSprites.h"
 #include "engine/render/Renderer.h"
 
 namespace bm {
@@ -30,9 +25,7 @@ struct Particle {
     Vec3 velocity;
     float age = 0.f;
     float lifetime = 1.f;
-    float size = 1.f;       // now
-    float startSize = 1.f;  // at birth, which the size keys scale
-    float rotation = 0.f;   // radians about the view axis
+    float size = 1.f;
     Vec4 color{1.f};
     float drawKey = 0.f;  // 0..1; drawn while below the quality level's fraction
 };
@@ -55,18 +48,6 @@ public:
     bool worldSpace = true;  // false: particles move with the object
     bool fadeOut = false;    // alpha falls to 0 over each particle's life
     uint64_t randomSeed = 1;
-    // Keys evenly spaced from birth to death; empty: the start value all life long.
-    std::vector<Vec4> colorOverLifetime;  // times startColor
-    std::vector<float> sizeOverLifetime;  // times the particle's start size
-    float drag = 0.f;                     // 1/s: speed lost in proportion to speed
-    float speedSpread = 0.f;              // 0..1: start speed down to (1 - spread) x startSpeed
-    float sizeSpread = 0.f;               // 0..1: likewise for the size
-    bool randomRotation = false;          // each quad turned its own way (clouds, fire)
-    float velocityStretch = 0.f;          // s: a quad this many seconds of flight long
-    // Which look of the atlas the quads show (Whole: the material's texture, corner to corner).
-    ParticleSprite sprite = ParticleSprite::Whole;
-    // Wears `look` with the atlas's shared material for `blend`.
-    void useSprite(ParticleSprite look, BlendMode blend);
 
     void play();
     // Stops emitting; live particles run out their lives.

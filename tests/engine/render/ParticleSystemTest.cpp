@@ -1,8 +1,5 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <cmath>
-#include <utility>
-
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "tests/engine/render/RenderTestSupport.h"
@@ -119,80 +116,4 @@ TEST_F(ParticleSystemTest, QualityThinsWhatIsDrawnNotWhatIsSimulated) {
     EXPECT_LT(low, 140u);
     EXPECT_EQ(ps->particleCount(), 200);
     QualitySettings::setLevel(saved);
-}
-
-TEST_F(ParticleSystemTest, ColourAndSizeFollowTheirKeysAndDragSlows) {
-    make([](ParticleSystem& p) {
-        p.coneAngle = 0.f;
-        p.startSpeed = 4.f;
-        p.startSize = 2.f;
-        p.startLifetime = 2.f;
-        p.bursts = {{0.f, 1}};
-        p.colorOverLifetime = {{1.f, 1.f, 1.f, 1.f}, {1.f, 0.f, 0.f, 0.f}};
-        p.sizeOverLifetime = {1.f, 3.f};
-        p.drag = 1.f;
-    });
-    frames(1);
-    frames(8);  // one second: half its life
-    ASSERT_EQ(ps->particleCount(), 1);
-    const Particle& p = ps->particles()[0];
-    EXPECT_NEAR(p.color.x, 1.f, 1e-4f);
-    EXPECT_NEAR(p.color.y, 0.5f, 1e-4f);
-    EXPECT_NEAR(p.color.w, 0.5f, 1e-4f);
-    EXPECT_NEAR(p.size, 4.f, 1e-4f);
-    // Eight steps of e^(-drag dt) since the frame that threw it.
-    EXPECT_NEAR(glm::length(p.velocity), 4.f * std::exp(-1.f), 1e-3f);
-}
-
-TEST_F(ParticleSystemTest, StreaksLieAlongTheirFlightAndShowTheirLookOfTheAtlas) {
-    // Thrown to the camera's right (the camera looks along +z from the origin).
-    auto extent = [&](float stretch) {
-        make([stretch](ParticleSystem& p) {
-            p.transform().setEulerAngles({0.f, 90.f, 0.f});
-            p.coneAngle = 0.f;
-            p.startSpeed = 10.f;
-            p.startSize = 0.2f;
-            p.bursts = {{0.f, 1}};
-            p.velocityStretch = stretch;
-            p.useSprite(ParticleSprite::Spark, BlendMode::Additive);
-        });
-        frames(1);
-        const CameraView& v = render().buildFrame().views.at(0);
-        EXPECT_EQ(v.transparent.size(), 1u);
-        const Mesh& quad = *v.transparent.at(0).mesh;
-        Vec3 lo(1e9f), hi(-1e9f);
-        for (const Vec3& c : quad.positions) {
-            lo = glm::min(lo, c);
-            hi = glm::max(hi, c);
-        }
-        const SpriteCell cell = particleSpriteCell(ParticleSprite::Spark);
-        for (const Vec2& uv : quad.uvs) {
-            EXPECT_GE(uv.x, cell.min.x);
-            EXPECT_LE(uv.x, cell.max.x);
-        }
-        return hi - lo;
-    };
-    const Vec3 dot = extent(0.f);
-    EXPECT_NEAR(dot.x, 0.2f, 1e-3f);
-    EXPECT_NEAR(dot.y, 0.2f, 1e-3f);
-    const Vec3 streak = extent(0.05f);
-    EXPECT_NEAR(streak.x, 0.2f + 10.f * 0.05f, 1e-2f);  // size plus 0.05 s of flight
-    EXPECT_NEAR(streak.y, 0.2f, 1e-3f);
-}
-
-TEST(ParticleAtlas, EveryLookIsClearAtItsRimAndDenseInItsMiddle) {
-    const auto atlas = particleAtlas();
-    for (ParticleSprite look :
-         {ParticleSprite::SoftPuff, ParticleSprite::Smoke, ParticleSprite::Spark, ParticleSprite::FireBall}) {
-        const SpriteCell cell = particleSpriteCell(look);
-        const int x0 = static_cast<int>(cell.min.x * atlas->width()),
-                  x1 = static_cast<int>(cell.max.x * atlas->width()) - 1;
-        const int y1 = atlas->height() - 1;
-        SCOPED_TRACE(static_cast<int>(look));
-        // Not a square: the corners and the middle of every edge are clear.
-        for (auto [x, y] : {std::pair{x0, 0}, {x1, 0}, {x0, y1}, {x1, y1}, {(x0 + x1) / 2, 0}, {x0, y1 / 2}})
-            EXPECT_LT(atlas->pixel(x, y).w, 0.02f) << x << "," << y;
-        EXPECT_GT(atlas->pixel((x0 + x1) / 2, y1 / 2).w, 0.5f);
-    }
-    EXPECT_EQ(particleAtlas(), atlas);  // one atlas while anything holds it
 }
