@@ -45,6 +45,10 @@ public:
     void SelectedLevel(const std::string& GameMode, int level);
     void Buttonlog_event_(const std::string& mode, const std::string& level, const std::string& btn);
 
+    // Blocks until the internet probe has its answer or the time is up (tests, shutdown); true
+    // when it answered. NetworkService follows on the next frame, when the check polls it.
+    bool waitForProbe(double timeoutSeconds) const { return probe_.wait(timeoutSeconds); }
+
 private:
     void logLevel(const std::string& GameMode, int Mode, int levelNo);
     void send(const std::string& name);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 #include "game/ads/FirebaseHandler.h"
 #include "tests/game/ads/AdsTestRig.h"
@@ -162,11 +161,10 @@ TEST_F(FirebaseHandlerTest, TheInternetProbeStoresWhetherTheAddressAnswered200) 
         for (int i = 0; i < 600 && !server.waitForRequest(std::chrono::milliseconds(5)); ++i) frames(1);
         ASSERT_EQ(server.requests().size(), 1u);
         EXPECT_EQ(server.requests()[0], "GET /generate HTTP/1.1");
-        // The answer is polled once a frame; give the probe thread a bounded while to deliver.
-        for (int i = 0; i < 600 && handler.NetworkService != (status == 200); ++i) {
-            frames(1);
-            std::this_thread::yield();
-        }
+        // The answer arrives on the probe's thread (a loaded machine may take a while) and is
+        // polled once a frame: wait for the thread, then let the check see it.
+        ASSERT_TRUE(handler.waitForProbe(30.0));
+        frames(2);
         EXPECT_EQ(handler.NetworkService, status == 200);
     }
 }
