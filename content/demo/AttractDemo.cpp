@@ -165,6 +165,26 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
         ThirdPersonCharacter* h = hero();
         return h && Vector3::distance(h->transform().position(), *origin) > metres;
     };
+    // Walks to the nearest building, faces it squarely and jumps at it until he sticks.
+    auto approachWall = [wall, pressed](RawInput& in) {
+        float distance = 0;
+        if (!nearestWall(*wall, distance)) return;
+        ThirdPersonCharacter* h = hero();
+        if (*pressed == 0) {
+            steer(in, *wall);
+            // Close and squarely facing it: jump at it.
+            if (distance <= 4.f && h && h->m_IsGrounded && facesWallSquarely(*h)) {
+                in.namedButtonEvent("Jump", true);
+                *pressed = 1;
+            }
+        } else if (*pressed == 1) {
+            in.namedButtonEvent("Jump", false);
+            stopSteering(in);
+            *pressed = 2;
+        } else if (h && h->m_IsGrounded && h->CameraMode != CharacterCameraMode::Crawller) {
+            *pressed = 0;  // came down without sticking: walk on and try again
+        }
+    };
 
     // Jumping off a surface and coming down: twice in the tour.
     const Step leaveSurface{"", 4,
@@ -285,34 +305,30 @@ AttractDemo::AttractDemo(std::string shotsDir) : shotsDir_(std::move(shotsDir)) 
          [] { return heroState("Swing") || (hero() && hero()->Swing); }},
         {"", 10, [](RawInput& in) { in.namedButtonEvent("Jump", false); }, nullptr,
          [] { return hero() && hero()->m_IsGrounded && heroState("Grounded"); }},  // back on the ground
-        {"wall", 20, [wall, pressed](RawInput&) { *pressed = 0; },
-         [wall, pressed](RawInput& in, double) {
-             float distance = 0;
-             if (!nearestWall(*wall, distance)) return;
-             ThirdPersonCharacter* h = hero();
-             if (*pressed == 0) {
-                 steer(in, *wall);
-                 // Close and squarely facing it: jump at it.
-                 if (distance <= 4.f && h && h->m_IsGrounded && facesWallSquarely(*h)) {
-                     in.namedButtonEvent("Jump", true);
-                     *pressed = 1;
-                 }
-             } else if (*pressed == 1) {
-                 in.namedButtonEvent("Jump", false);
-                 stopSteering(in);
-                 *pressed = 2;
-             } else if (h && h->m_IsGrounded && h->CameraMode != CharacterCameraMode::Crawller) {
-                 *pressed = 0;  // came down without sticking: walk on and try again
-             }
-         },
+        {"wall", 20, [pressed](RawInput&) { *pressed = 0; },
+         [approachWall](RawInput& in, double) { approachWall(in); },
          [] { return hero() && hero()->CameraMode == CharacterCameraMode::Crawller; }},
-        {"crawl", 5,
-         [markOrigin](RawInput& in) {
+        {"crawl", 20,
+         [markOrigin, pressed](RawInput& in) {
              in.namedButtonEvent("Jump", false);
              stopSteering(in);
              markOrigin(in);
+             *pressed = 3;  // on the wall
          },
-         [](RawInput& in, double) { in.namedAxis("VCrawlJoystick", 1.f); },
+         [approachWall, markOrigin, pressed](RawInput& in, double) {
+             ThirdPersonCharacter* h = hero();
+             if (h && h->CameraMode == CharacterCameraMode::Crawller) {
+                 if (*pressed != 3) markOrigin(in);  // back on a wall: count from here
+                 *pressed = 3;
+                 in.namedAxis("VCrawlJoystick", 1.f);
+                 return;
+             }
+             // Off the wall before crawling far (a surface that ended or moved away): walk back
+             // to a building and jump at it again.
+             in.namedAxis("VCrawlJoystick", 0.f);
+             if (*pressed == 3) *pressed = 0;
+             approachWall(in);
+         },
          [movedFromOrigin] {
              return hero() && hero()->CameraMode == CharacterCameraMode::Crawller && movedFromOrigin(1.5f);
          }},
