@@ -11,6 +11,7 @@
 #include "content/ui/UiKit.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/player/ThirdPersonUserControl.h"
+#include "game/weapons/AimReticle.h"
 #include "game/weapons/weapons.h"
 #include "kits/touch/ThumbLayout.h"
 #include "kits/touch/TouchButton.h"
@@ -135,6 +136,7 @@ HeroControls addHeroControls(Scene& scene, HeroParts& hero, FreeLookCam& rig) {
                                Vec4(1.f, 1.f, 1.f, 0.85f));
     reticle.sprite = reticleIcon();
     reticle.raycastTarget = false;
+    reticle.gameObject().addComponent<AimReticle>();
     buttons.localcrosshair = &reticle.gameObject();
     // A swing start hides every fire button but the jump and the air kick.
     c.totalbtn = buttons.buttonCount();

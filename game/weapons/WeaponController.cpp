@@ -88,14 +88,43 @@ void WeaponController::activateOnly(int index) {
     if (Launcher* launcher = GetCurrentWeapon()) launcher->gameObject().setActive(true);
 }
 
+bool WeaponController::seated() const {
+    return SavedKeys::Gunz.get() == kVehicleMissile;
+}
+
 void WeaponController::aimAtView(Launcher& launcher) const {
-    // A seeker aims at what it has locked; otherwise the shot goes where the view points (its
-    // ray's hit, or far ahead along it), not along the arm.
-    if (launcher.hasTarget() || !cam) return;
-    const Vec3 aimPoint = myHit ? myHitPoint : MYRAY.getPoint(200.f);
+    // A seeker aims at what it has locked. Seated, the weapon points where the vehicle does:
+    // the hero's own camera is left behind while he drives, and the driving camera looks down
+    // at the road. On foot the shot goes where the view points (its ray's hit, or far ahead
+    // along it), not along the arm.
+    if (launcher.hasTarget()) return;
     Transform& muzzle = launcher.muzzleTransform();
-    const Vec3 to = aimPoint - muzzle.position();
+    if (seated()) {
+        muzzle.setLocalRotation(Quaternion::identity);
+        return;
+    }
+    if (!cam) return;
+    const Vec3 to = aimPoint() - muzzle.position();
     if (glm::length(to) > 0.5f) muzzle.setForward(glm::normalize(to));
+}
+
+bool WeaponController::aimsOffCentre() const {
+    const Launcher* launcher = weaponkit::launcherAt(WeaponLists, SavedKeys::Gunz.get() + 1);
+    return seated() || (launcher && launcher->hasTarget());
+}
+
+Vec3 WeaponController::aimPoint() const {
+    const Launcher* launcher = weaponkit::launcherAt(WeaponLists, SavedKeys::Gunz.get() + 1);
+    if (launcher && launcher->hasTarget()) {
+        const Vec3 from = launcher->muzzleTransform().position();
+        return from +
+               launcher->aimDirection() * glm::length(launcher->target()->transform().position() - from);
+    }
+    if (seated()) {
+        const Transform& from = launcher ? launcher->muzzleTransform() : transform();
+        return from.position() + transform().forward() * kSeatedAimDistance;
+    }
+    return myHit ? myHitPoint : MYRAY.getPoint(kFarAimDistance);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -34,6 +34,10 @@ public:
     // Gauge drain per second of fire (a full gauge lasts about eight seconds).
     static constexpr float kGaugeDrainPerSecond = 0.06f * 2.f;
     static constexpr float kViewRayLength = 25.f;
+    // Past the view ray's reach shots head for a point this far along it; seated, for one this
+    // far ahead of the vehicle (metres).
+    static constexpr float kFarAimDistance = 200.f;
+    static constexpr float kSeatedAimDistance = 60.f;
     static constexpr float kPowerRayLength = 200.f;
     static constexpr float kPowerSeconds = 3.f;
 
@@ -112,6 +116,12 @@ public:
 
     // The gauge of a slot (null for another slot or a missing gauge).
     bm::Image* gaugeOf(int slot) const;
+    // Where the weapon in hand would send a shot now: what a seeker has locked on; seated,
+    // straight ahead of the vehicle; on foot, what the view points at (or far along it). The
+    // screen's reticle is drawn over it.
+    bm::Vec3 aimPoint() const;
+    // Whether that point is somewhere else than where the view points.
+    bool aimsOffCentre() const;
 
 private:
     void selectLauncher();
@@ -128,6 +138,7 @@ private:
     void cycleGun(int step);
     void rocketStance();
     void castViewRay();
+    bool seated() const;
     void aimAtView(bm::weaponkit::Launcher& launcher) const;
     void showAdButtons(const std::vector<bm::Ref<bm::GameObject>>& buttons);
     bool castPowerRay(bm::RaycastHit& hit) const;

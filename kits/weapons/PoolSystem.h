@@ -40,15 +40,17 @@ private:
     // A spawn takes a switched-off copy from the front of the queue instead of searching the
     // copies, so it costs the same with 5 or 250 of them in flight. Queue entries are checked
     // when taken (the copy may be gone, or shown again by someone else since).
+    // Copies are kept by their PooledEffect, so that no lookup among an object's components is
+    // needed per spawn.
     struct Pool {
         Ref<GameObject> original;
-        std::vector<Ref<GameObject>> copies;  // every copy made, oldest first
-        std::deque<Ref<GameObject>> idle;     // switched off, longest waiting first
+        std::vector<Ref<PooledEffect>> copies;  // every copy made, oldest first
+        std::deque<Ref<PooledEffect>> idle;     // switched off, longest waiting first
     };
     Pool& poolOf(const GameObject& original);
-    GameObject* takeIdle(Pool& pool);
+    PooledEffect* takeIdle(Pool& pool);
     // Every copy is showing and the pool is full: the one shown longest.
-    GameObject* oldestShowing(Pool& pool);
+    PooledEffect* oldestShowing(Pool& pool);
     std::vector<Pool> pools_;
     unsigned long long uses_ = 0;  // spawns so far: stamps each use, so the oldest is known
 };

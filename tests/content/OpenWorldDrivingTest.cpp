@@ -2,6 +2,8 @@
 // keyboard-style controls and with the touch controls.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/SavedKeys.h"
 #include "game/player/ThirdPersonCharacter.h"
 #include "game/weapons/WeaponController.h"
@@ -9,6 +11,7 @@
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/VehicleEntry.h"
 #include "kits/weapons/Launcher.h"
+#include "kits/weapons/Projectile.h"
 #include "tests/game/world/OpenWorldFixture.h"
 
 using namespace bm;
@@ -128,4 +131,44 @@ TEST_F(OpenWorldDriving, TheSeatedMissileFiresFromItsOwnButtonWhateverTheOnFootB
     seconds(0.1);
     EXPECT_GE(missile->shotsFired() - before, 2) << "the gun's key fires the seated missile";
     EXPECT_EQ(weaponkit::launcherAt(w->WeaponLists, WeaponController::kGun + 1)->shotsFired(), 0);
+}
+
+TEST_F(OpenWorldDriving, TheSeatedMissileFliesAheadOfTheCarWhereTheReticleShows) {
+    enter();
+    seconds(0.2);
+    Vec3 at = car().transform().find("HandleTrigger")->position();
+    at.y = 0.1f;
+    gm().Hero_Player->transform().setPosition(at);
+    seconds(0.3);
+    press(ControlMode::Simple, true);
+    seconds(2.0);
+    press(ControlMode::Simple, false);
+    ASSERT_TRUE(entry().seated());
+    // The car turns away from where the hero's own camera was left when he got in.
+    car().transform().setRotation(car().transform().rotation() * Quaternion::euler(0.f, 90.f, 0.f));
+    seconds(0.5);
+    const Vec3 ahead = car().transform().forward();
+    engine->input().keyEvent(Key::G, true);
+    int seen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        seconds(1.0 / 60.0);
+        for (auto* shot : findObjectsOfType<weaponkit::Projectile>()) {
+            if (!shot->flying() || shot->gameObject().name() != "CarMissile(Clone)") continue;
+            ++seen;
+            EXPECT_GT(glm::dot(glm::normalize(shot->velocity()), ahead), 0.8f)
+                << "a missile flies off sideways";
+        }
+    }
+    engine->input().keyEvent(Key::G, false);
+    EXPECT_GT(seen, 0);
+    // The reticle shows where the missiles go: on the line ahead of the car, not on the car.
+    GameObject* reticle = named("localcrosshair");
+    ASSERT_NE(reticle, nullptr);
+    if (reticle->activeInHierarchy()) {
+        Camera* view = Camera::main();
+        ASSERT_NE(view, nullptr);
+        const Vec3 far = view->worldToScreenPoint(gm().Hero_Player->transform().position() + ahead * 60.f);
+        const Vec2 placed = reticle->getComponent<RectTransform>()->screenRect().center();
+        EXPECT_LT(glm::length(Vec2(far) - placed), 40.f);
+    }
 }
