@@ -79,6 +79,7 @@ TEST_F(OpenWorldHud, ThePhoneBringsTheChosenCarAndASecondCallReplacesIt) {
     GameUI& hud = *GameUI::ins;
     auto callSaloon = [&] {
         tap("OpenMobileScreen");
+        seconds(0.2);  // the phone slides up
         ASSERT_TRUE(shown("Screen0"));
         tap("Selectitem0");
         ASSERT_TRUE(shown("CarsList"));
