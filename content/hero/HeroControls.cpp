@@ -38,11 +38,7 @@ using Side = touch::ThumbLayout::Side;
 // the rest further out, roughly by how often a player reaches for them. A control missing
 // here goes on the outermost arc.
 Slot slotOf(const std::string& object) {
-    struct Entry {
-        const char* object;
-        Slot slot;
-    };
-    static const Entry table[] = {
+    static const touch::ThumbLayout::NamedSlot table[] = {
         {"Jump", {Side::Right, 0, 90.f, true}},
         {"combo", {Side::Right, 1, 180.f, true}},
         {"gunshoot", {Side::Right, 1, 90.f, true}},
@@ -65,9 +61,7 @@ Slot slotOf(const std::string& object) {
         {"gunshootLeft", {Side::Left, 1, 70.f, true}},
         {"rocketshootLeft", {Side::Left, 1, 70.f, true}},
     };
-    for (const Entry& e : table)
-        if (object == e.object) return e.slot;
-    return {Side::Right, 4, 165.f, false};
+    return touch::ThumbLayout::slotIn(table, object, {Side::Right, 4, 165.f, false});
 }
 
 touch::TouchJoystick& joystick(GameObject& pad, const char* name, const char* horizontal,

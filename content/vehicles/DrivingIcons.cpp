@@ -67,7 +67,9 @@ const IconPainters& painters() {
          }},
         {"Reverse",
          [](IconPainter& p) {
-             pedal(p, {0.16f, 0.3f}, {0.84f, 0.72f}, 2);
+             // The brake hangs from its arm, wide under the foot.
+             p.line({0.5f, 0.36f}, {0.62f, 0.1f}, 0.09f);
+             pedal(p, {0.16f, 0.36f}, {0.84f, 0.74f}, 2);
          }},
         {"Handbrake",
          [](IconPainter& p) {

@@ -28,11 +28,7 @@ using Side = touch::ThumbLayout::Side;
 // brake beside it towards the middle and the fire above it; the rest smaller further out.
 // Controls of different panels share a place when they never show together.
 Slot slotOf(const std::string& object) {
-    struct Entry {
-        const char* object;
-        Slot slot;
-    };
-    static const Entry table[] = {
+    static const touch::ThumbLayout::NamedSlot table[] = {
         {"SteerLeft", {Side::Left, 0, 90.f, true, -0.5f}},
         {"SteerRight", {Side::Left, 0, 90.f, true, 0.5f}},
         {"Accelerate", {Side::Right, 0, 90.f, true}},
@@ -47,9 +43,7 @@ Slot slotOf(const std::string& object) {
         {"GetInButton", {Side::Right, 5, 112.f, true}},
         {"GetInButton1", {Side::Right, 5, 112.f, true}},
     };
-    for (const Entry& e : table)
-        if (object == e.object) return e.slot;
-    return {Side::Right, 3, 150.f, false};
+    return touch::ThumbLayout::slotIn(table, object, {Side::Right, 3, 150.f, false});
 }
 
 // A seated control: held while a finger (or the mouse) is on it.

@@ -5,6 +5,12 @@
 #include "engine/core/Log.h"
 
 namespace bm {
+
+static_assert(SDL_CONTROLLER_BUTTON_DPAD_RIGHT == static_cast<int>(PadButton::DpadRight) &&
+                  SDL_CONTROLLER_BUTTON_MISC1 == static_cast<int>(PadButton::Misc1) &&
+                  SDL_CONTROLLER_BUTTON_TOUCHPAD == static_cast<int>(PadButton::Touchpad),
+              "pad buttons are passed on by SDL's number");
+
 namespace {
 
 constexpr int kPadSlots = 4;
@@ -179,7 +185,7 @@ bool SdlInput::handle(const SDL_Event& e, RawInput& in) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const int slot = slotOf(e.cbutton.which);
-            // SDL's button order up to the d-pad is the engine's.
+            // SDL's button numbers are the engine's (through the touchpad's click).
             if (slot >= 0 && e.cbutton.button < static_cast<int>(PadButton::Count))
                 in.padButtonEvent(slot, static_cast<PadButton>(e.cbutton.button),
                                   e.type == SDL_CONTROLLERBUTTONDOWN);

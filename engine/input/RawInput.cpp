@@ -30,7 +30,13 @@ constexpr const char* kPadButtonNames[] = {"A",
                                            "DpadUp",
                                            "DpadDown",
                                            "DpadLeft",
-                                           "DpadRight"};
+                                           "DpadRight",
+                                           "Misc1",
+                                           "Paddle1",
+                                           "Paddle2",
+                                           "Paddle3",
+                                           "Paddle4",
+                                           "Touchpad"};
 static_assert(std::size(kPadButtonNames) == static_cast<size_t>(PadButton::Count));
 
 constexpr const char* kPadAxisNames[] = {"LeftX", "LeftY", "RightX", "RightY", "TriggerLeft", "TriggerRight"};

@@ -107,6 +107,13 @@ enum class PadButton : int {
     DpadDown,
     DpadLeft,
     DpadRight,
+    // Not on every pad: the share or capture button, the back paddles, the touchpad's click.
+    Misc1,
+    Paddle1,
+    Paddle2,
+    Paddle3,
+    Paddle4,
+    Touchpad,
     Count
 };
 enum class PadAxis : int { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };

@@ -13,8 +13,13 @@
 // replaces the vehicle called before, unless the hero sits in that one: a vehicle he drives is
 // never taken from under him, it stays in the world as any other.
 //
+// The inner panel's animator plays the phone's opening and closing ("panelmobile",
+// "pnaelmobileoff"); without one the handset slides up from below the screen and back down,
+// in the time the close waits before hiding it (real time: the phone is UI).
+//
 // Every scene reference may be missing: what needs it is skipped (a missing vehicle template
 // or an item number outside the lists is logged once).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,9 +131,11 @@ private:
     void setHeroBool(const char* name, bool value);
     void playPhone(const char* state);
     void closePhoneNow();
+    void slidePhone(bool in);
     bool heroSitsIn(const bm::GameObject& vehicle) const;
     bm::GameObject* callVehicle(int category, int item);
     void logOnce(const std::string& what);
 
     std::vector<std::string> logged_;
+    std::optional<bm::Vec2> phoneRest_;  // where the handset shows, taken at its first slide
 };

@@ -2,10 +2,12 @@
 // call brings.
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/RewardedVideoAdz.h"
 #include "game/core/SavedKeys.h"
 #include "game/weapons/WeaponController.h"
 #include "game/world/GameUI.h"
+#include "kits/tween/Tweens.h"
 #include "kits/vehicles/ControlManager.h"
 #include "kits/vehicles/HelicopterController.h"
 #include "kits/vehicles/VehicleComponents.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float kCloseSeconds = 0.2f;
 constexpr float kDialSeconds = 1.f;
+constexpr float kPhoneSlideDepth = 720.f;
 
 void show(const Ref<GameObject>& o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
@@ -41,7 +44,23 @@ void GameUI::setHeroBool(const char* name, bool value) {
 
 void GameUI::playPhone(const char* state) {
     if (!MobileInerpanel) return;
-    if (auto* animator = MobileInerpanel->getComponent<Animator>()) animator->play(state);
+    if (auto* animator = MobileInerpanel->getComponent<Animator>())
+        animator->play(state);
+    else
+        slidePhone(std::string(state) == "panelmobile");
+}
+
+void GameUI::slidePhone(bool in) {
+    RectTransform* rect = MobilePhone ? MobilePhone->getComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    tween::killTweensOf(*rect);
+    if (!phoneRest_) phoneRest_ = rect->anchoredPosition;
+    // Below the screen: a reference canvas is 720 units high, the handset at most that.
+    const Vec2 below = *phoneRest_ - Vec2(0.f, kPhoneSlideDepth);
+    if (in) rect->anchoredPosition = below;
+    tween::anchorTo(*rect, in ? *phoneRest_ : below, kCloseSeconds)
+        .setEase(in ? tween::Ease::OutQuad : tween::Ease::InQuad)
+        .setUnscaledTime();
 }
 
 void GameUI::OpenMobileScreen() {

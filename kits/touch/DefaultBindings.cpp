@@ -6,6 +6,8 @@
 namespace bm::touch {
 namespace {
 
+// Every button of the common pad layout is taken; the phone goes on the buttons newer pads
+// add (the touchpad's click, the share button), which nothing else uses.
 // Left Shift and C are left free: the game reads them as keys (walk slowly, crouch). F drives
 // the get-in and leave buttons, and in the keyboard-style control mode is also read as a key
 // (holding it gets into a vehicle). The crawl joystick follows the walk keys and stick too,
@@ -54,7 +56,7 @@ constexpr std::string_view kDefaults = R"json({
     "Submit":       ["Enter", "pad:A"],
     "Cancel":       ["Escape", "pad:Start"],
     "BigMap":       ["M", "pad:Guide"],
-    "Phone":        ["P"]
+    "Phone":        ["P", "pad:Touchpad", "pad:Misc1"]
   }
 })json";
 

@@ -12,6 +12,7 @@
 // changes, in lateUpdate (before the UI is drawn and hit-tested). `sizeScale` and `opacity`
 // are the player's settings for the controls; `opacity` scales each control's colours' alpha
 // as they were when it was added.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -35,6 +36,17 @@ public:
         // of the spot.
         float across = 0.f;
     };
+    // A control's slot by its object name, in a table of a control set.
+    struct NamedSlot {
+        const char* object;
+        Slot slot;
+    };
+    template <size_t N>
+    static Slot slotIn(const NamedSlot (&table)[N], std::string_view object, Slot fallback) {
+        for (const NamedSlot& e : table)
+            if (object == e.object) return e.slot;
+        return fallback;
+    }
     // Sizes in canvas units.
     struct Metrics {
         float main = 0.f, secondary = 0.f, gap = 0.f, margin = 0.f;

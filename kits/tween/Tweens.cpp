@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "kits/tween/TweenSystem.h"
 
 namespace bm::tween {
@@ -33,11 +34,12 @@ TweenHandle add(std::shared_ptr<Tween> t, float duration) {
     return system->add(std::move(t));
 }
 
-// A tween of one value of a transform, from where it is when the tween starts to `to`.
-template <class Value, class Get, class Set>
-TweenHandle transformTween(Transform& target, const char* what, Value to, float duration, Get get, Set set) {
+// A tween of one value of a transform (or a UI rectangle), from where it is when the tween
+// starts to `to`.
+template <class Target, class Value, class Get, class Set>
+TweenHandle transformTween(Target& target, const char* what, Value to, float duration, Get get, Set set) {
     auto t = std::make_shared<Tween>();
-    Ref<Transform> ref = &target;
+    Ref<Target> ref = &target;
     auto from = std::make_shared<Value>(get(target));
     t->target = static_cast<const Object*>(&target);
     t->what = what;
@@ -65,6 +67,12 @@ TweenHandle scaleTo(Transform& target, Vec3 to, float duration) {
     return transformTween(
         target, "scale", to, duration, [](Transform& tr) { return tr.localScale(); },
         [](Transform& tr, Vec3 v) { tr.setLocalScale(v); });
+}
+
+TweenHandle anchorTo(RectTransform& target, Vec2 to, float duration) {
+    return transformTween(
+        target, "anchor", to, duration, [](RectTransform& r) { return r.anchoredPosition; },
+        [](RectTransform& r, Vec2 v) { r.anchoredPosition = v; });
 }
 
 TweenHandle lookAt(Transform& target, Vec3 worldPoint, float duration, AxisConstraint axis) {

@@ -4,6 +4,7 @@
 //   tween::moveTo(hero.transform(), spot, 0.5f);                      // default ease
 //   tween::lookAt(hero.transform(), enemy.position(), 0.4f);
 //   tween::moveTo(enemy, back, 0.3f).setDelay(0.1f);
+//   tween::anchorTo(panelRect, shownAt, 0.2f).setUnscaledTime();
 //   tween::fadeTo(effectMaterial, 0.f, life).setEase(tween::Ease::InExpo);
 //   auto h = tween::scaleTo(button, Vec3(1.1f), 0.5f).setLoops(-1, tween::LoopType::Yoyo);
 //   h.kill();
@@ -20,6 +21,7 @@ class Transform;
 class Material;
 class Graphic;
 class Object;
+class RectTransform;
 }  // namespace bm
 
 namespace bm::tween {
@@ -37,6 +39,9 @@ enum class AxisConstraint {
 // point on the target's own position leaves its rotation alone.
 TweenHandle lookAt(Transform& target, Vec3 worldPoint, float duration,
                    AxisConstraint axis = AxisConstraint::None);
+
+// A UI rectangle's anchored position (canvas units) to `to`: panels that slide in and out.
+TweenHandle anchorTo(RectTransform& target, Vec2 to, float duration);
 
 // The local scale to `to`.
 TweenHandle scaleTo(Transform& target, Vec3 to, float duration);

@@ -79,6 +79,7 @@ TEST_F(OpenWorldHud, ThePhoneBringsTheChosenCarAndASecondCallReplacesIt) {
     GameUI& hud = *GameUI::ins;
     auto callSaloon = [&] {
         tap("OpenMobileScreen");
+        seconds(0.2);  // the phone slides up
         ASSERT_TRUE(shown("Screen0"));
         tap("Selectitem0");
         ASSERT_TRUE(shown("CarsList"));
@@ -103,6 +104,43 @@ TEST_F(OpenWorldHud, ThePhoneBringsTheChosenCarAndASecondCallReplacesIt) {
     seconds(0.1);
     EXPECT_FALSE(first) << "the first call was taken away";
     EXPECT_TRUE(hud.DialerObject);
+}
+
+TEST_F(OpenWorldHud, ThePadsTouchpadOpensThePhoneWhichSlidesUpAndClosesSlidingDown) {
+    enter();
+    seconds(0.2);
+    engine->input().padConnected(0, true);
+    auto pad = [&] {
+        engine->input().padButtonEvent(0, PadButton::Touchpad, true);
+        seconds(0.02);
+        engine->input().padButtonEvent(0, PadButton::Touchpad, false);
+    };
+    pad();
+    ASSERT_TRUE(shown("MobilePhone"));
+    auto* phone = named("MobilePhone")->getComponent<RectTransform>();
+    const float screenHeight = engine->input().screenSize().y;
+    const float first = phone->screenRect().y;
+    seconds(0.08);
+    const float midway = phone->screenRect().y;
+    seconds(0.2);
+    const float rest = phone->screenRect().y;
+    EXPECT_GT(first, screenHeight * 0.8f) << "it starts below the screen";
+    EXPECT_LT(midway, first);
+    EXPECT_GT(midway, rest);
+    EXPECT_GE(rest, 0.f);
+    EXPECT_LE(rest + phone->screenRect().height, screenHeight);
+    EXPECT_TRUE(shown("Screen0"));
+
+    pad();  // the phone's own close, by the same button
+    seconds(0.1);
+    EXPECT_TRUE(shown("MobilePhone"));
+    EXPECT_GT(phone->screenRect().y, rest) << "on its way down";
+    seconds(0.2);
+    EXPECT_FALSE(shown("MobilePhone"));
+    // Opened again it slides up to the same place.
+    pad();
+    seconds(0.3);
+    EXPECT_NEAR(phone->screenRect().y, rest, 0.5f);
 }
 
 TEST_F(OpenWorldHud, TheMiniMapDrawsThePaintedCityAndItsMarkersInAFewCalls) {

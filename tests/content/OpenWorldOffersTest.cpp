@@ -115,7 +115,9 @@ TEST_F(OpenWorldOffers, EveryHudOfferPaysItsRewardAfterItsVideoIsWatched) {
         // The phone's call, the saloon chosen: the car comes.
         {"CallNow",
          [&] {
-             for (const char* step : {"OpenMobileScreen", "Selectitem0", "Car_itemtype1"}) tap(step);
+             tap("OpenMobileScreen");
+             seconds(0.25);  // the phone slides up
+             for (const char* step : {"Selectitem0", "Car_itemtype1"}) tap(step);
          },
          [&] {
              seconds(1.1);

@@ -39,12 +39,23 @@ TEST(DefaultBindings, ReadCleanlyAndCoverEveryControlTheGameReads) {
           "Handbrake",    "Ascend", "Descend",  "LookBack", "BigMap",    "Phone"})
         EXPECT_FALSE(defaults.bindings.buttons.at(button).empty()) << button;
     // The hero's moves and getting into a vehicle work from a gamepad as well as the keyboard.
-    for (const char* move : {"Jump", "Sprint", "Dock", "Roll", "GetIn"}) {
+    for (const char* move : {"Jump", "Sprint", "Dock", "Roll", "GetIn", "BigMap", "Phone"}) {
         const auto& sources = defaults.bindings.buttons.at(move);
         EXPECT_FALSE(keysOf(sources).empty()) << move;
         EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const ButtonSource& s) {
             return s.kind == ButtonSource::Kind::PadButton;
         })) << move;
+    }
+    // The phone's pad buttons drive nothing else.
+    for (const ButtonSource& phone : defaults.bindings.buttons.at("Phone")) {
+        if (phone.kind != ButtonSource::Kind::PadButton) continue;
+        for (const auto& [name, sources] : defaults.bindings.buttons) {
+            if (name == "Phone") continue;
+            for (const ButtonSource& other : sources)
+                EXPECT_FALSE(other.kind == ButtonSource::Kind::PadButton &&
+                             other.padButton == phone.padButton)
+                    << name << " shares the phone's pad button";
+        }
     }
     // The keys the game reads by themselves stay free; F only gets in and out of vehicles.
     for (const auto& [name, sources] : defaults.bindings.buttons)
