@@ -22,11 +22,12 @@ Vec4 textureST(const Material& m, const char* property) {
 }  // namespace
 
 GlRenderer::GlRenderer(std::function<Vec2()> drawableSize, bool desktopGl)
-    : drawableSize_(std::move(drawableSize)), version_(desktopGl ? "#version 330 core" : "#version 300 es") {
-    buildSurface(lit_, "Standard", "#define LIT\n");
-    buildSurface(litSkinned_, "Standard skinned", "#define LIT\n#define SKINNED\n");
-    buildSurface(unlit_, "Unlit", "");
-    buildSurface(unlitSkinned_, "Unlit skinned", "#define SKINNED\n");
+    : drawableSize_(std::move(drawableSize)),
+      version_(desktopGl ? "#version 330 core" : "#version 300 es"),
+      surfaces_(version_, kShadowUnit) {
+    // The two programs nearly everything starts with; the rest are built when first drawn.
+    surfaces_.get(surface::kLit | surface::kTextured);
+    surfaces_.get(surface::kTextured);
     sky_.build("Sky", version_, "", shaders::skyVertex, shaders::skyFragment);
     glGenVertexArrays(1, &emptyVao_);
     ui_ = std::make_unique<GlUiPass>(version_, resources_);
@@ -37,38 +38,6 @@ GlRenderer::~GlRenderer() {
     ui_.reset();
     shadowMap_.reset();
     glDeleteVertexArrays(1, &emptyVao_);
-}
-
-void GlRenderer::buildSurface(Surface& s, const char* name, const std::string& defines) {
-    s.program.build(name, version_, defines, shaders::surfaceVertex, shaders::surfaceFragment);
-    GlProgram& p = s.program;
-    s.viewProj = p.uniform("uViewProj");
-    s.bones = p.uniform("uBones");
-    s.color = p.uniform("uColor");
-    s.mainTex = p.uniform("uMainTex");
-    s.mainST = p.uniform("uMainST");
-    s.secondTex = p.uniform("uSecondTex");
-    s.secondST = p.uniform("uSecondST");
-    s.secondMode = p.uniform("uSecondMode");
-    s.emission = p.uniform("uEmission");
-    s.emissionTex = p.uniform("uEmissionTex");
-    s.sunDir = p.uniform("uSunDir");
-    s.sunColor = p.uniform("uSunColor");
-    s.ambient = p.uniform("uAmbient");
-    s.cameraPos = p.uniform("uCameraPos");
-    s.fogColor = p.uniform("uFogColor");
-    s.fog = p.uniform("uFog");
-    s.shadowViewProj = p.uniform("uShadowViewProj");
-    s.shadowMap = p.uniform("uShadowMap");
-    s.shadow = p.uniform("uShadow");
-    s.facade = p.uniform("uFacade");
-    if (p.ok()) {
-        glUseProgram(p.id());
-        glUniform1i(s.mainTex, 0);
-        glUniform1i(s.secondTex, 1);
-        glUniform1i(s.emissionTex, 2);
-        glUniform1i(s.shadowMap, kShadowUnit);
-    }
 }
 
 void GlRenderer::draw(const RenderFrame& frame, RenderStats& stats) {
@@ -83,7 +52,7 @@ void GlRenderer::draw(const RenderFrame& frame, RenderStats& stats) {
     // The engine's frame is left-handed and its projection keeps it so: fronts run clockwise.
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    for (Surface* s : {&lit_, &litSkinned_, &unlit_, &unlitSkinned_}) s->preparedFor = nullptr;
+    surfaces_.newFrame();
     shadowMap_->draw(frame.shadow, stats);
     // The map stays bound on its own unit for the whole frame.
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -161,13 +130,7 @@ void GlRenderer::drawSky(const RenderFrame& frame, const CameraView& v, RenderSt
     stats.triangles += 1;
 }
 
-GlRenderer::Surface* GlRenderer::surfaceFor(const DrawItem& item) {
-    const bool skinned = item.bones != nullptr;
-    if (item.material->shader == ShaderKind::Unlit) return skinned ? &unlitSkinned_ : &unlit_;
-    return skinned ? &litSkinned_ : &lit_;
-}
-
-void GlRenderer::prepare(Surface& s, const RenderFrame& f, const CameraView& v) {
+void GlRenderer::prepare(GlSurface& s, const RenderFrame& f, const CameraView& v) {
     if (s.preparedFor == &v) return;
     s.preparedFor = &v;
     const Mat4 viewProj = v.projection * v.view;
@@ -181,39 +144,41 @@ void GlRenderer::prepare(Surface& s, const RenderFrame& f, const CameraView& v) 
     const bool fog = f.fog && v.fog;
     const float end = fog ? std::min(f.fogEnd, v.farPlane) : v.farPlane;
     glUniform3f(s.fog, fog ? std::min(f.fogStart, end) : end, end, fog ? 1.f : 0.f);
-    if (s.shadow >= 0) {
+    if (s.features & surface::kShadowed) {
         const ShadowPass& shadow = f.shadow;
         const Mat4 shadowViewProj = shadow.projection * shadow.view;
         glUniformMatrix4fv(s.shadowViewProj, 1, GL_FALSE, glm::value_ptr(shadowViewProj));
         const float texel = shadow.size > 0 ? 1.f / static_cast<float>(shadow.size) : 0.f;
-        glUniform3f(s.shadow, shadow.enabled ? 1.f : 0.f, texel, 0.0005f);
+        glUniform2f(s.shadow, texel, 0.0005f);
     }
 }
 
-void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& m) {
+void GlRenderer::bindMaterial(GlSurface& s, const Material& m) {
+    using namespace surface;
     glUniform4fv(s.color, 1, glm::value_ptr(m.color()));
-    glUniform4fv(s.mainST, 1, glm::value_ptr(textureST(m, "_MainTex")));
-    glUniform2f(s.facade, m.getFloat("_FacadeTile", 0.f), m.getFloat("_FacadeBase", 0.f));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, resources_.texture(m.mainTexture()));
+    // The emission map is read on the main texture's mapping.
+    if (s.features & (kTextured | kEmission))
+        glUniform4fv(s.mainST, 1, glm::value_ptr(textureST(m, "_MainTex")));
+    if (s.features & kTextured) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, resources_.texture(m.mainTexture()));
+    }
+    if (s.features & kFacade)
+        glUniform2f(s.facade, m.getFloat("_FacadeTile", 0.f), m.getFloat("_FacadeBase", 0.f));
     // The second slot: a detail map on lit surfaces, a scrolling noise on unlit ones.
-    const bool lit = m.shader == ShaderKind::Standard;
-    const char* second = lit ? "_DetailAlbedoMap" : "_Noise";
-    std::shared_ptr<Texture> t = m.getTexture(second);
-    int mode = t ? (lit ? 1 : 2) : 0;
-    if (lit && !f.detailTextures) mode = 0;
-    glUniform1i(s.secondMode, mode);
-    if (mode) {
+    if (s.features & (kDetail | kNoise)) {
+        const char* second = s.features & kDetail ? "_DetailAlbedoMap" : "_Noise";
         glUniform4fv(s.secondST, 1, glm::value_ptr(textureST(m, second)));
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, resources_.texture(t));
-        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, resources_.texture(m.getTexture(second)));
     }
     // Emission: "_EmissionColor" times "_EmissionMap" (white without one), on the main mapping.
-    const Vec4 emission = m.getColor("_EmissionColor", Vec4(0.f));
-    glUniform3f(s.emission, emission.x, emission.y, emission.z);
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, resources_.texture(m.getTexture("_EmissionMap")));
+    if (s.features & kEmission) {
+        const Vec4 emission = m.getColor("_EmissionColor", Vec4(0.f));
+        glUniform3f(s.emission, emission.x, emission.y, emission.z);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, resources_.texture(m.getTexture("_EmissionMap")));
+    }
     glActiveTexture(GL_TEXTURE0);
     switch (m.blend) {
         case BlendMode::Opaque:
@@ -229,8 +194,9 @@ void GlRenderer::bindMaterial(Surface& s, const RenderFrame& f, const Material& 
 
 void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawItem& item,
                           RenderStats& stats) {
-    Surface* s = surfaceFor(item);
-    if (!s->program.ok() || item.range.indexCount == 0) return;
+    if (item.range.indexCount == 0) return;
+    GlSurface* s = surfaces_.get(GlSurfacePrograms::featuresFor(f, item));
+    if (!s) return;
     if (!resources_.bindMesh(*item.mesh)) return;
     if (boundSurface_ != s) {
         glUseProgram(s->program.id());
@@ -239,7 +205,7 @@ void GlRenderer::drawItem(const RenderFrame& f, const CameraView& v, const DrawI
     }
     prepare(*s, f, v);
     if (boundMaterial_ != item.material) {
-        bindMaterial(*s, f, *item.material);
+        bindMaterial(*s, *item.material);
         boundMaterial_ = item.material;
     }
     if (item.colourInVertices) {

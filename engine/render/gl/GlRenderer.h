@@ -8,6 +8,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlSurfacePrograms.h"
 
 namespace bm {
 
@@ -26,31 +27,23 @@ public:
     FramePixels readPixels() override;
 
 private:
-    struct Surface {
-        GlProgram program;
-        GLint viewProj, bones, color, mainTex, mainST, secondTex, secondST, secondMode, emission, emissionTex;
-        GLint sunDir, sunColor, ambient, cameraPos, fogColor, fog, shadowViewProj, shadowMap, shadow, facade;
-        const CameraView* preparedFor = nullptr;
-    };
-    void buildSurface(Surface& s, const char* name, const std::string& defines);
-    Surface* surfaceFor(const DrawItem& item);
     void drawView(const RenderFrame& frame, const CameraView& view, RenderStats& stats);
     void drawSky(const RenderFrame& frame, const CameraView& view, RenderStats& stats);
     void drawItem(const RenderFrame& frame, const CameraView& view, const DrawItem& item, RenderStats& stats);
-    void prepare(Surface& s, const RenderFrame& frame, const CameraView& view);
-    void bindMaterial(Surface& s, const RenderFrame& frame, const Material& m);
+    void prepare(GlSurface& s, const RenderFrame& frame, const CameraView& view);
+    void bindMaterial(GlSurface& s, const Material& m);
 
     std::function<Vec2()> drawableSize_;
     std::string version_;
     GlResources resources_;
-    Surface lit_, litSkinned_, unlit_, unlitSkinned_;
+    GlSurfacePrograms surfaces_;
     GlProgram sky_;
     GLuint emptyVao_ = 0;
     std::unique_ptr<GlUiPass> ui_;
     std::unique_ptr<GlShadowMap> shadowMap_;
     int width_ = 0, height_ = 0;
     const Material* boundMaterial_ = nullptr;
-    const Surface* boundSurface_ = nullptr;
+    const GlSurface* boundSurface_ = nullptr;
 };
 
 }  // namespace bm

@@ -20,7 +20,7 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-#ifdef LIT
+#ifdef SHADOWED
 uniform mat4 uShadowViewProj;
 out vec4 vShadow;
 #endif
@@ -32,10 +32,15 @@ void main() {
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The normal matrix as the model's cofactors, far cheaper than an inverse: the inverse
+    // transpose times the determinant, whose size the fragment's normalize takes out and whose
+    // sign keeps mirrored parts facing out (a part flattened to nothing keeps its normal).
+    vec3 a = model[0].xyz, b = model[1].xyz, c = model[2].xyz;
+    vec3 bc = cross(b, c);
+    vNormal = mat3(bc, cross(c, a), cross(a, b)) * aNormal * (dot(a, bc) < 0.0 ? -1.0 : 1.0);
     vUv = aUv;
     vColor = aColor;
-#ifdef LIT
+#ifdef SHADOWED
     vShadow = uShadowViewProj * world;
 #endif
     gl_Position = uViewProj * world;
@@ -51,13 +56,12 @@ in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uMainTex;
 uniform vec4 uMainST;
-uniform sampler2D uSecondTex;
+uniform sampler2D uSecondTex;  // DETAIL: a detail map (x2); NOISE: multiplied in
 uniform vec4 uSecondST;
-uniform int uSecondMode;  // 0 none, 1 detail (x2), 2 multiply
-// Facade mapping: the main texture repeats by world size (x: metres per repeat, 0 = off) on
-// walls, with its lowest quarter a ground-floor band y metres high.
+// FACADE: the main texture repeats by world size (x: metres per repeat) on walls, with its
+// lowest quarter a ground-floor band y metres high.
 uniform vec2 uFacade;
-uniform vec3 uEmission;   // light of its own, unaffected by the sun: lit windows, lamps
+uniform vec3 uEmission;  // EMISSION: light of its own, unaffected by the sun: lit windows, lamps
 uniform sampler2D uEmissionTex;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -66,19 +70,18 @@ uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, end, on
 out vec4 fragColor;
-#ifdef LIT
+#ifdef SHADOWED
 uniform highp sampler2DShadow uShadowMap;
-uniform vec3 uShadow;  // on, one texel in map units, depth bias
+uniform vec2 uShadow;  // one texel in map units, depth bias
 in vec4 vShadow;
 // How much of the sun reaches this point: four filtered taps of the shadow map, fading to
 // full sun towards the map's edge so its border never shows.
 float sunlight() {
-    if (uShadow.x < 0.5) return 1.0;
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     vec2 edge = abs(p.xy - 0.5) * 2.0;
     float outside = smoothstep(0.8, 1.0, max(edge.x, edge.y));
     if (outside >= 1.0 || p.z >= 1.0) return 1.0;
-    float t = uShadow.y, z = p.z - uShadow.z;
+    float t = uShadow.x, z = p.z - uShadow.y;
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, z));
     lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, z));
     lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, z));
@@ -86,9 +89,10 @@ float sunlight() {
     return mix(lit * 0.25, 1.0, outside);
 }
 #endif
+#ifdef FACADE
 // The main texture (and the emission map, read the same way so lit windows sit on drawn
-// ones): on the mesh's own uvs, or on facades by world size, the filter's footprint taken
-// from unwrapped coordinates so the repeats leave no seams.
+// ones) by world size, the filter's footprint taken from unwrapped coordinates so the repeats
+// leave no seams.
 vec2 facadeUv(out vec2 dx, out vec2 dy) {
     vec3 n = abs(vNormal);
     float along = n.x > n.z ? vWorld.z : vWorld.x;
@@ -99,21 +103,39 @@ vec2 facadeUv(out vec2 dx, out vec2 dy) {
     if (vWorld.y < uFacade.y) return vec2(raw.x, 0.75 + 0.25 * clamp(1.0 - vWorld.y / uFacade.y, 0.0, 0.999));
     return vec2(raw.x, 0.75 * fract((uFacade.y - vWorld.y) / uFacade.x));
 }
+#define MAIN_SAMPLE(tex) textureGrad(tex, uv, dx, dy)
+#else
+#define MAIN_SAMPLE(tex) texture(tex, uv)
+#endif
 void main() {
-    bool facade = uFacade.x > 0.0;
+#ifdef FACADE
     vec2 dx, dy;
-    vec2 uv = facade ? facadeUv(dx, dy) : vUv * uMainST.xy + uMainST.zw;
-    vec4 c = uColor * vColor * (facade ? textureGrad(uMainTex, uv, dx, dy) : texture(uMainTex, uv));
-    if (uSecondMode == 1) c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
-    else if (uSecondMode == 2) c *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw);
+    vec2 uv = facadeUv(dx, dy);
+#else
+    vec2 uv = vUv * uMainST.xy + uMainST.zw;
+#endif
+    vec4 c = uColor * vColor;
+#ifdef TEXTURED
+    c *= MAIN_SAMPLE(uMainTex);
+#endif
+#ifdef DETAIL
+    c.rgb *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw).rgb * 2.0;
+#endif
+#ifdef NOISE
+    c *= texture(uSecondTex, vUv * uSecondST.xy + uSecondST.zw);
+#endif
 #ifdef LIT
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float facing = max(dot(n, -uSunDir), 0.0);
-    c.rgb *= uAmbient + uSunColor * facing * (facing > 0.0 ? sunlight() : 1.0);
+#ifdef SHADOWED
+    facing *= sunlight();
 #endif
-    if (uEmission != vec3(0.0))
-        c.rgb += uEmission * (facade ? textureGrad(uEmissionTex, uv, dx, dy) : texture(uEmissionTex, uv)).rgb;
+    c.rgb *= uAmbient + uSunColor * facing;
+#endif
+#ifdef EMISSION
+    c.rgb += uEmission * MAIN_SAMPLE(uEmissionTex).rgb;
+#endif
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
         float keep = clamp((uFog.y - d) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
