@@ -120,6 +120,7 @@ void SceneManager::buildSlice(AsyncLoad& op) {
     op.slices_.reset();
     op.staged_ = std::move(op.building_);
     op.progress_ = 0.9f;
+    for (auto& s : engine_.systems_) s->sceneStaged(*op.staged_);
 }
 
 void SceneManager::drop(AsyncLoad& op) {
