@@ -18,6 +18,7 @@ using namespace bm;
 namespace {
 
 constexpr double kDrive = 20.0;   // s at the wheel
+constexpr double kAgain = 12.0;   // s a catch costs: the game-over screen, AGAIN's loading screen
 constexpr float kWorry = 35.f;    // m: a police car nearer than this is steered away from
 constexpr float kPicture = 14.f;  // m: a police car this near makes the picture
 
@@ -82,10 +83,11 @@ std::vector<AttractDemo::Step> endlessChaseLeg() {
          },
          // The picture shows the mode choice with the chase on it.
          [] { return activeNamed("EndlessChase") && !GameObject::find("HouseAdFullscreen"); }},
-        {"chase", kDrive + 10, nullptr,
+        {"chase", kDrive + 10 + 2 * kAgain, nullptr,
          [](RawInput& in, double) {
              const ECCGameController_Miami* game = chase();
-             // Caught before the time is up: again.
+             // Caught before the time is up: again (the chase stands still behind the loading
+             // screen, so the time at the wheel still counts to kDrive).
              if (game && game->banked() && ui::tapRefusal("Restart").empty()) in.queueTap("Restart");
              float distance = 0.f;
              const ECCCar_Miami* cop = nearestCop(distance);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hero/HeroIcons.h"
+#include "content/hero/RoundControl.h"
 #include "content/hero/SpeedLines.h"
 #include "content/ui/HudStatus.h"
 #include "content/ui/RewardPanels.h"
@@ -26,17 +27,6 @@ namespace {
 const Vec4 kStick{0.08f, 0.09f, 0.12f, 0.45f};
 const Vec4 kKnob{1.f, 1.f, 1.f, 0.55f};
 const Vec4 kMeter{0.2f, 0.8f, 1.f, 1.f};
-// The backing is white in its sprite; the state tints make it dark at rest and bright when
-// pressed, so a press reads at a glance.
-const Vec4 kBacking{1.f, 1.f, 1.f, 0.6f};
-const Selectable::Colors kBackingTints{{0.11f, 0.12f, 0.16f, 1.f},
-                                       {0.2f, 0.22f, 0.28f, 1.f},
-                                       {1.f, 0.72f, 0.16f, 1.3f},
-                                       {0.2f, 0.22f, 0.28f, 1.f},
-                                       {0.11f, 0.12f, 0.16f, 0.4f}};
-const Vec4 kIconColour{1.f, 1.f, 1.f, 0.95f};
-const Vec4 kRim{1.f, 1.f, 1.f, 0.4f};
-constexpr float kIconFraction = 0.62f;  // of the button's size
 constexpr float kStickSize = 250.f;
 const Vec2 kStickCentre{205.f, 205.f};
 
@@ -97,25 +87,8 @@ touch::TouchJoystick& joystick(GameObject& pad, const char* name, const char* ho
 // A round button with its icon; the layout gives it its place and size.
 GameObject& roundButton(GameObject& pad, touch::ThumbLayout& layout, const FireButtonRole& role,
                         const Sprite& icon) {
-    Image& backing = ui::image(pad, role.object, {{1.f, 0.f}, {0.f, 0.f}, {90.f, 90.f}}, kBacking);
-    backing.sprite = controlBacking();
-    GameObject& b = backing.gameObject();
-    auto& button = b.addComponent<touch::TouchButton>();
-    button.buttonName = role.button;
-    button.colors = kBackingTints;
-    // The icon is the first child (the jump's picture is changed through it) and scales with
-    // the button.
-    GameObject& picture = ui::fill(b, std::string(role.object) == "Jump" ? "JumpPicture" : "Icon");
-    auto& rect = *picture.getComponent<RectTransform>();
-    rect.anchorMin = Vec2(0.5f - 0.5f * kIconFraction);
-    rect.anchorMax = Vec2(0.5f + 0.5f * kIconFraction);
-    Image& image = picture.addComponent<Image>();
-    image.sprite = icon;
-    image.color = kIconColour;
-    image.raycastTarget = false;
-    Image& rim = ui::fillImage(b, "Rim", kRim);
-    rim.sprite = controlRim();
-    rim.raycastTarget = false;
+    const bool jump = std::string(role.object) == "Jump";
+    GameObject& b = roundControl(pad, role.object, role.button, icon, jump ? "JumpPicture" : "Icon");
     layout.add(*b.getComponent<RectTransform>(), slotOf(role.object));
     return b;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "engine/ui/IconPainter.h"
 
@@ -16,7 +17,7 @@ constexpr int kIconSize = 96;
 const Vec4 kWhite{1.f};
 
 Sprite sprite(IconPainter& p, const std::string& name) {
-    return Sprite{p.texture(name), Vec4(0.f), name};
+    return p.sprite(name);
 }
 
 // An arrow up: a chevron whose tip is at `tipY`.
@@ -90,8 +91,8 @@ void sideArrow(IconPainter& p, bool left) {
     p.polygon({{0.5f - 0.16f * s, 0.24f}, {0.5f + 0.2f * s, 0.5f}, {0.5f - 0.16f * s, 0.76f}});
 }
 
-const std::map<std::string, std::function<void(IconPainter&)>>& painters() {
-    static const std::map<std::string, std::function<void(IconPainter&)>> table = {
+const IconPainters& painters() {
+    static const IconPainters table = {
         {"Laser",
          [](IconPainter& p) {
              p.disc({0.26f, 0.74f}, 0.11f);
@@ -196,16 +197,28 @@ const std::map<std::string, std::function<void(IconPainter&)>>& painters() {
 
 }  // namespace
 
-Sprite heroIcon(const std::string& object) {
+Sprite paintedIcon(const std::string& name, const std::function<void(IconPainter&)>& paint, int size) {
+    static std::mutex mutex;
     static std::map<std::string, Sprite> made;
-    if (auto found = made.find(object); found != made.end()) return found->second;
-    IconPainter p(kIconSize);
-    const auto& table = painters();
-    if (auto painter = table.find(object); painter != table.end())
-        painter->second(p);
-    else
-        p.disc({0.5f, 0.5f}, 0.12f);
-    return made[object] = sprite(p, "icon_" + object);
+    std::lock_guard lock(mutex);
+    if (auto found = made.find(name); found != made.end()) return found->second;
+    IconPainter p(size);
+    paint(p);
+    return made[name] = p.sprite(name);
+}
+
+Sprite iconFrom(const IconPainters& table, const std::string& prefix, const std::string& object) {
+    const auto painter = table.find(object);
+    return paintedIcon(prefix + object, [&](IconPainter& p) {
+        if (painter != table.end())
+            painter->second(p);
+        else
+            p.disc({0.5f, 0.5f}, 0.12f);
+    });
+}
+
+Sprite heroIcon(const std::string& object) {
+    return iconFrom(painters(), "icon_", object);
 }
 
 Sprite controlBacking() {

@@ -2,11 +2,23 @@
 // The pictures of the hero's on-screen controls, painted in code: one icon per control (by
 // its object name), the round backing every control sits on, the jump button's three states
 // and the screen reticle. Each is made once per run and shared.
+#include <functional>
+#include <map>
 #include <string>
 
+#include "engine/ui/IconPainter.h"
 #include "engine/ui/Sprite.h"
 
 namespace content {
+
+// The icon `name` painted by `paint` on a square canvas of `size` pixels, once per run, on the
+// shared icon atlas.
+bm::Sprite paintedIcon(const std::string& name, const std::function<void(bm::IconPainter&)>& paint,
+                       int size = 96);
+// Painters by control name; iconFrom() paints `object`'s as the icon prefix + object, or a
+// plain dot for a name the table lacks.
+using IconPainters = std::map<std::string, std::function<void(bm::IconPainter&)>>;
+bm::Sprite iconFrom(const IconPainters& table, const std::string& prefix, const std::string& object);
 
 // The icon of the control named `object` ("Punch", "gunshoot", "carspawn", ...); a name
 // without an icon of its own gets a plain dot.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/chase/PoliceCar.h"
+#include "content/ui/LoadingScreen.h"
 #include "content/ui/UiKit.h"
 #include "content/world/Explosion.h"
 #include "content/world/GameLayers.h"
@@ -20,6 +21,7 @@
 #include "game/chase/ChaseCopSpawner.h"
 #include "game/chase/ECCCar_Miami.h"
 #include "game/chase/ECCGameController_Miami.h"
+#include "game/core/SceneNames.h"
 
 namespace content {
 
@@ -162,6 +164,14 @@ void buildChaseScene(Scene& scene) {
     ui::label(base, "Keys", "Enter: again    Esc: home", 20, {{0.5f, 0.5f}, {0.f, -170.f}, {700.f, 40.f}},
               TextAnchor::MiddleCenter, Vec4(1.f, 1.f, 1.f, 0.7f));
     game.gameOverCanvas = &over;
+
+    // Above every other screen: AGAIN and HOME leave through it, and the chase stands still
+    // behind it (no catch, no score, no key acting twice while it fills).
+    GameObject& loadingCanvas = ui::canvas(scene, "LoadingCanvas", 60);
+    GameObject& loading =
+        buildLoadingScreen(loadingCanvas, "loadingpanel", std::string(SceneNames::EndlessChase));
+    loading.addComponent<PauseHold>();
+    game.loadingScreen = &loading;
 
     GameObject& sound = scene.createGameObject("Sound");
     sound.setTag("Sound");

@@ -26,6 +26,7 @@ namespace {
 constexpr float kCruiseThrottle = 20.f;
 // The ring is worked out again once the player has moved this far (metres).
 constexpr float kRingRefresh = 4.f;
+constexpr float kNodeReach = 6.f;
 
 struct Look {
     VehicleModel model;
@@ -55,6 +56,10 @@ GameObject& carTemplate(Scene& scene, const Look& look, int n) {
     auto& driver = *root.getComponent<AIVehicle>();
     driver.vehicleStatus = VehicleStatus::EmptyOff;
     driver.forwardSpeed = kCruiseThrottle;
+    // Near enough to a node to take the next: close, so a car turning at a junction takes the
+    // corner in its lane instead of cutting across the kerb (lanes lie at most 4.5 m off the
+    // node line).
+    driver.nextNodeDistance = kNodeReach;
     driver.layerMask = trafficFeelerLayers();
     driver.raycastPoint =
         &parts::object(scene, "RaycastPoint", {Vec3(0.f, 0.6f, d.length * 0.5f + 0.15f)}, &root.transform())

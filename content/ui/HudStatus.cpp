@@ -18,7 +18,7 @@ float rowTop(Row row) {
 Sprite paint(const char* name, void (*draw)(IconPainter&)) {
     IconPainter p(64);
     draw(p);
-    return Sprite{p.texture(name), Vec4(0.f), name};
+    return p.sprite(name);
 }
 
 }  // namespace

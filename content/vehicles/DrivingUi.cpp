@@ -1,9 +1,11 @@
 #include "content/vehicles/DrivingUi.h"
 
+#include "content/hero/RoundControl.h"
 #include "content/ui/UiKit.h"
+#include "content/vehicles/DrivingIcons.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
-#include "kits/touch/TouchButton.h"
+#include "kits/touch/ThumbLayout.h"
 #include "kits/vehicles/DrivingControls.h"
 #include "kits/vehicles/OffScreenIndicator.h"
 #include "kits/vehicles/VehicleCamera.h"
@@ -12,60 +14,87 @@ namespace content {
 
 using namespace bm;
 using namespace bm::vehicles;
-using ui::Place;
 
 namespace {
 
-const Vec4 kPedal{1.f, 1.f, 1.f, 0.25f};
-const Vec4 kGetIn{0.95f, 0.62f, 0.1f, 0.9f};
-const Vec4 kFireColour{0.85f, 0.2f, 0.15f, 0.85f};
-constexpr float kSize = 92.f;
+const Vec4 kArrow{0.95f, 0.62f, 0.1f, 0.9f};
 constexpr const char* kFire = "gunshoot";  // the weapon controller's fire button
 
-// An on-screen control: held while a finger (or the mouse) is on it.
-GameObject& pad(GameObject& parent, const char* object, const char* control, const char* caption,
-                const Place& place, Vec4 colour = kPedal) {
-    GameObject& b = ui::image(parent, object, place, colour).gameObject();
-    b.addComponent<touch::TouchButton>().buttonName = control;
-    ui::label(b, "Label", caption, 18, {{0.5f, 0.5f}, {0.f, 0.f}, place.size}).raycastTarget = false;
-    return b;
+using Slot = touch::ThumbLayout::Slot;
+using Side = touch::ThumbLayout::Side;
+
+// Where the thumbs find the seated controls: steering under the left thumb, where the walk
+// stick was (the pair either side of its spot); the gas on the right thumb's spot with the
+// brake beside it towards the middle and the fire above it; the rest smaller further out.
+// Controls of different panels share a place when they never show together.
+Slot slotOf(const std::string& object) {
+    struct Entry {
+        const char* object;
+        Slot slot;
+    };
+    static const Entry table[] = {
+        {"SteerLeft", {Side::Left, 0, 90.f, true, -0.5f}},
+        {"SteerRight", {Side::Left, 0, 90.f, true, 0.5f}},
+        {"Accelerate", {Side::Right, 0, 90.f, true}},
+        {"Reverse", {Side::Right, 1, 180.f, true}},
+        {"VehicleFire", {Side::Right, 1, 90.f, true}},
+        {"Handbrake", {Side::Right, 2, 150.f, false}},  // cars, bikes and the tank
+        {"Ascend", {Side::Right, 2, 135.f, false}},     // the helicopter
+        {"Descend", {Side::Right, 2, 168.f, false}},
+        {"LookBack", {Side::Right, 2, 105.f, false}},
+        {"GetOutCarBtn", {Side::Right, 3, 96.f, false}},
+        // On foot beside a vehicle: above the hero's outer arc.
+        {"GetInButton", {Side::Right, 5, 112.f, true}},
+        {"GetInButton1", {Side::Right, 5, 112.f, true}},
+    };
+    for (const Entry& e : table)
+        if (object == e.object) return e.slot;
+    return {Side::Right, 3, 150.f, false};
 }
 
-Place bottom(float x, float y = 70.f) {
-    return {{0.5f, 0.f}, {x, y}, {kSize, kSize}};
+// A seated control: held while a finger (or the mouse) is on it.
+GameObject& pad(GameObject& parent, touch::ThumbLayout& layout, const char* object, const char* control,
+                const char* icon, ControlTint tint = ControlTint::Dark) {
+    GameObject& b = roundControl(parent, object, control, drivingIcon(icon), "Icon", tint);
+    layout.add(*b.getComponent<RectTransform>(), slotOf(object));
+    return b;
 }
 
 }  // namespace
 
 void buildDrivingUi(Scene& scene, ControlManager& manager, GameObject& controls, GameObject* getOut,
                     GameObject& playerCamera) {
-    // Get in (and, seated, get out): above the fire buttons, where the thumb rests. The pedals and
-    // the steering sit in the gap between the walk stick and the fire buttons.
-    const Place getInPlace{{1.f, 0.5f}, {-90.f, 40.f}, {130.f, 80.f}};
-    manager.getInButton = &pad(controls, "GetInButton", controls::kGetIn, "GET IN", getInPlace, kGetIn);
-    manager.getInButton1 = &pad(controls, "GetInButton1", controls::kGetIn, "GET IN", getInPlace, kGetIn);
+    // One layout places the hero's controls and these, so both follow the screen and the
+    // player's size and opacity settings alike.
+    auto* layout = controls.getComponent<touch::ThumbLayout>();
+    if (!layout) layout = &controls.addComponent<touch::ThumbLayout>();
+    manager.getInButton =
+        &pad(controls, *layout, "GetInButton", controls::kGetIn, "GetIn", ControlTint::Accent);
+    manager.getInButton1 =
+        &pad(controls, *layout, "GetInButton1", controls::kGetIn, "GetIn", ControlTint::Accent);
 
     GameObject& seated = ui::fill(controls, "SeatedControls");
-    pad(seated, "SteerLeft", controls::kSteerLeft, "<", bottom(-330.f));
-    pad(seated, "SteerRight", controls::kSteerRight, ">", bottom(-230.f));
-    pad(seated, "Reverse", controls::kReverse, "BRAKE", bottom(0.f));
-    pad(seated, "Accelerate", controls::kAccelerate, "GAS", bottom(105.f));
-    pad(seated, "LookBack", controls::kLookBack, "BACK", {{1.f, 1.f}, {-170.f, -50.f}, {110.f, 60.f}});
+    pad(seated, *layout, "SteerLeft", controls::kSteerLeft, "SteerLeft");
+    pad(seated, *layout, "SteerRight", controls::kSteerRight, "SteerRight");
+    pad(seated, *layout, "Reverse", controls::kReverse, "Reverse");
+    pad(seated, *layout, "Accelerate", controls::kAccelerate, "Accelerate");
+    pad(seated, *layout, "LookBack", controls::kLookBack, "LookBack");
     // The seated weapon's own trigger: it fires whatever the hero's on-foot buttons show (its
     // keys and pad trigger are the gun's, which follow a button that can be reached).
-    pad(seated, "VehicleFire", kFire, "FIRE", {{1.f, 0.5f}, {-90.f, -60.f}, {130.f, 80.f}}, kFireColour);
+    pad(seated, *layout, "VehicleFire", kFire, "VehicleFire");
     if (getOut) {
         getOut->transform().setParent(&seated.transform(), false);
         getOut->setActive(true);
+        layout->add(*getOut->getComponent<RectTransform>(), slotOf(getOut->name()));
     }
     manager.seatedControls = &seated;
 
     GameObject& car = ui::fill(controls, "vehicleControl");
-    pad(car, "Handbrake", controls::kHandbrake, "DRIFT", bottom(-115.f));
+    pad(car, *layout, "Handbrake", controls::kHandbrake, "Handbrake");
     manager.drivingControls = &car;
     GameObject& heli = ui::fill(controls, "HeliCOntrols");
-    pad(heli, "Ascend", controls::kAscend, "UP", bottom(-115.f, 170.f));
-    pad(heli, "Descend", controls::kDescend, "DOWN", bottom(-115.f));
+    pad(heli, *layout, "Ascend", controls::kAscend, "Ascend");
+    pad(heli, *layout, "Descend", controls::kDescend, "Descend");
     manager.helicopterControls = &heli;
     seated.setActive(false);
     car.setActive(false);
@@ -83,7 +112,7 @@ void buildDrivingUi(Scene& scene, ControlManager& manager, GameObject& controls,
     manager.playerCamera = &playerCamera;
 
     // The off-screen arrow points at whatever is given to it (a destination, the car left behind).
-    auto& arrow = ui::image(controls, "OffScreenArrow", {{0.5f, 0.5f}, {0.f, 0.f}, {40.f, 40.f}}, kGetIn);
+    auto& arrow = ui::image(controls, "OffScreenArrow", {{0.5f, 0.5f}, {0.f, 0.f}, {40.f, 40.f}}, kArrow);
     arrow.raycastTarget = false;
     arrow.gameObject().setActive(false);
     auto& indicator = controls.addComponent<OffScreenIndicator>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/hero/HeroBuilder.h"
+#include "content/hero/HeroIcons.h"
 #include "content/hero/HeroRig.h"
 #include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
@@ -15,12 +16,14 @@
 #include "content/world/SceneParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextureScroll.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/FreeLookCam.h"
 #include "game/player/IKHandler.h"
 #include "game/player/ThirdPersonCharacter.h"
@@ -28,6 +31,7 @@
 #include "game/weapons/GunRack.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/weapons.h"
+#include "kits/touch/ButtonShortcut.h"
 #include "kits/weapons/BeamLauncher.h"
 #include "kits/weapons/ForceField.h"
 #include "kits/weapons/PoolSystem.h"
@@ -120,16 +124,40 @@ Gauge gauge(GameObject& canvas, const char* name, const char* caption, int row, 
     Gauge out;
     out.fill = &fill.gameObject();
     // The refill is the rewarded video of `rewardType`: it fills the gauge and hides both offers.
+    // One beside the label, one over the empty bar itself (left of the label lies the mini-map).
     const char* suffixes[] = {"_adbtn", "_adbtn1"};
+    const ui::Place places[] = {{{1.f, 1.f}, {-244.f, y}, {58.f, 22.f}},
+                                {{1.f, 1.f}, {-20.f, y + 4.f}, {140.f, 22.f}}};
     for (int i = 0; i < 2; ++i) {
-        const float x = -244.f - static_cast<float>(i) * 62.f;
         GameObject& b = ui::button(canvas, std::string(name) + suffixes[i], i == 0 ? "REFILL" : "AD",
-                                   {{1.f, 1.f}, {x, y}, {58.f, 22.f}}, rewardedOffer(rewardType), ui::kAccent)
+                                   places[i], rewardedOffer(rewardType), ui::kAccent)
                             .gameObject();
         b.setActive(false);
         out.offers.emplace_back(&b);
     }
     return out;
+}
+
+// The ad cover of a fire button: a round "AD" badge over the whole button, so neither a finger
+// nor the button's key reaches the button under it until its rewarded video gives the power
+// back. Tapping the cover (or pressing the covered button's key, `offerControl`) takes the offer.
+// Hidden; the weapon controller shows it when the power runs out.
+Ref<GameObject> adCover(const weapons* buttons, const char* button, const char* name, const char* rewardType,
+                        const char* offerControl) {
+    if (!buttons) return {};
+    for (const Ref<GameObject>& b : buttons->firebuttons) {
+        if (!b || b->name() != button) continue;
+        Button& offer = ui::button(*b, name, "AD", {{0.5f, 0.5f}, {0.f, 0.f}, {90.f, 90.f}},
+                                   rewardedOffer(rewardType), ui::kAccent);
+        GameObject& cover = offer.gameObject();
+        cover.getComponent<RectTransform>()->stretch();
+        if (auto* badge = cover.getComponent<Image>()) badge->sprite = controlBacking();
+        cover.addComponent<touch::ButtonShortcut>().control = offerControl;
+        cover.setActive(false);
+        return &cover;
+    }
+    Log::warning(std::string("Hero controls: no \"") + button + "\" button for its ad cover");
+    return {};
 }
 
 GameObject& laserLauncher(Scene& scene, GameObject& hero, FreeLookCam& rig, const Gauge& laserGauge) {
@@ -327,6 +355,9 @@ HeroArsenal armHero(Scene& scene, HeroParts& hero, GameObject& controls, FreeLoo
     controller->cam = hero.character ? hero.character->Cam : Ref<GameObject>();
     controller->charanim = h.getComponent<Animator>();
     controller->weaponz = buttons;
+    controller->heavypunch_adbtn = adCover(buttons, "Punch", "heavypunch_adbtn", "HeavyPunch", "PunchOffer");
+    controller->carsspawn_adbtn =
+        adCover(buttons, "carspawn", "carsspawn_adbtn", "CarSpawwn", "carspawnOffer");
     controller->totalbtn = buttons ? buttons->buttonCount() : 0;
     controller->targetstoattack = ~((1 << layers::Player) | (1 << layers::Ragdoll) | (1 << layers::Pickup));
     controller->BulletFill = bulletGauge.fill;

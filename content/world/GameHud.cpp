@@ -7,6 +7,7 @@
 #include "content/ui/UiKit.h"
 #include "content/world/MapMarkers.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/IconAtlas.h"
 #include "game/world/GameUI.h"
 #include "kits/touch/ButtonShortcut.h"
 #include "kits/touch/Input.h"
@@ -51,10 +52,7 @@ Sprite needleSprite() {
         auto t = std::make_shared<Texture>(8, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 8; ++x) t->setPixel(x, y, y < 32 && x >= 2 && x < 6 ? Vec4(1.f) : Vec4(0.f));
-        t->touch();
-        t->name = "tachometer_needle";
-        t->wrap = Texture::Wrap::Clamp;
-        return Sprite{t, Vec4(0.f), "tachometer_needle"};
+        return IconAtlas::add(t->width(), t->height(), t->pixels(), "tachometer_needle");
     }();
     return sprite;
 }
@@ -82,18 +80,15 @@ Sprite dialSprite() {
                 if (onSweep && rpm >= 4500.f && d >= 53.f && d < 60.f) c = Vec4(0.95f, 0.2f, 0.15f, 1.f);
                 t->setPixel(x, y, c);
             }
-        t->touch();
-        t->name = "tachometer_dial";
-        t->wrap = Texture::Wrap::Clamp;
-        return Sprite{t, Vec4(0.f), "tachometer_dial"};
+        return IconAtlas::add(t->width(), t->height(), t->pixels(), "tachometer_dial");
     }();
     return sprite;
 }
 
 void tachometer(GameObject& canvas, GameUI& hud) {
-    // Bottom left, where the walk stick is while the hero is on foot.
+    // Bottom centre, between the steering under the left thumb and the pedals under the right.
     GameObject& dial =
-        ui::image(canvas, "tachometer", {{0.f, 0.f}, {40.f, 50.f}, {200.f, 200.f}}, ui::kPanel).gameObject();
+        ui::image(canvas, "tachometer", {{0.5f, 0.f}, {0.f, 26.f}, {200.f, 200.f}}, ui::kPanel).gameObject();
     dial.getComponent<Image>()->sprite = dialSprite();
     dial.getComponent<Image>()->color = Vec4(1.f);
     dial.getComponent<Image>()->raycastTarget = false;
@@ -158,8 +153,9 @@ void bigMap(GameObject& canvas, GameUI& hud) {
     hud.panels.bigMap = &panel;
 }
 
-// The sticks and move buttons of the hero on foot, gathered under "playerControl" (same
-// places: the panel fills the canvas).
+// The sticks, fire buttons and move buttons of the hero on foot, gathered under
+// "playerControl" (same places: the panel fills the canvas), so none shows beside the seated
+// controls. The fire buttons keep their own shown or hidden state under it.
 GameObject* onFootPanel(GameObject& controls) {
     GameObject& panel = ui::fill(controls, "playerControl");
     // Where the walk stick was among the controls: over the look area, under the fire buttons.
@@ -168,6 +164,7 @@ GameObject* onFootPanel(GameObject& controls) {
     const auto at = std::find(children.begin(), children.end(), stick);
     if (at != children.end()) panel.transform().setSiblingIndex(static_cast<int>(at - children.begin()));
     std::vector<const char*> names = {"WalkJoystick", "CrawlJoystick"};
+    for (const FireButtonRole& role : kFireButtonRoles) names.push_back(role.object);
     for (const FireButtonRole& move : kMoveButtons) names.push_back(move.object);
     for (const char* name : names)
         if (Transform* t = controls.transform().find(name)) t->setParent(&panel.transform(), false);

@@ -1,8 +1,10 @@
 #include "content/world/OpenWorldUi.h"
 
+#include "content/hero/RoundControl.h"
 #include "content/ui/HudStatus.h"
 #include "content/ui/RewardPanels.h"
 #include "content/ui/UiKit.h"
+#include "content/vehicles/DrivingIcons.h"
 #include "content/world/HealthBar.h"
 #include "content/world/HideWhenRead.h"
 #include "engine/audio/AudioSource.h"
@@ -14,7 +16,6 @@
 #include "game/world/Korvath_MyGameManager.h"
 #include "game/world/Objective_Games.h"
 #include "game/world/TimeController.h"
-#include "kits/touch/TouchButton.h"
 #include "kits/touch/TouchJoystick.h"
 #include "kits/touch/TouchLookArea.h"
 #include "kits/vehicles/DrivingControls.h"
@@ -120,21 +121,10 @@ void hudCanvas(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
         &hidden(ui::button(canvas, "poilice_offbtn", "POLICE OFF (AD)",
                            hud::besideBar(hud::Row::Police, {170.f, 40.f}), rewardedOffer("Police_Off"), kRed)
                     .gameObject());
-    // A pickup leaves its reward type pending; the press takes it.
-    out.rewardGet =
-        &hidden(ui::button(canvas, "RewardGet_btn", "GET IT (AD)", {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}},
-                           pendingRewardOffer(), ui::kAccent)
-                    .gameObject());
-    out.lockVehicleGet =
-        &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK (AD)",
-                           {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, pendingRewardOffer(), ui::kAccent)
-                    .gameObject());
     // The leave-vehicle button drives the vehicle kit's "GetOut"; the kit shows it with the
     // other seated controls, a mission hides it while its car must not be left.
-    const ui::Place leave{{1.f, 0.5f}, {-90.f, 40.f}, {130.f, 80.f}};
-    GameObject& getOut = ui::image(canvas, "GetOutCarBtn", leave, ui::kButton).gameObject();
-    getOut.addComponent<touch::TouchButton>().buttonName = vehicles::controls::kGetOut;
-    ui::label(getOut, "Label", "GET OUT", 18, {{0.5f, 0.5f}, {0.f, 0.f}, leave.size}).raycastTarget = false;
+    GameObject& getOut =
+        roundControl(canvas, "GetOutCarBtn", vehicles::controls::kGetOut, drivingIcon("GetOut"));
     out.getOutCar = &hidden(getOut);
 
     // The mission countdown; its ticking sound sits on `timer`.
@@ -182,6 +172,16 @@ void panels(Scene& scene, Ref<GM> manager, OpenWorldUi& out) {
     out.timeUp =
         &panel(canvas, "timeuppanel", "TIME UP", manager, {{"Restart", &GM::Restart}, {"Home", &GM::Home}});
     out.bombOff = &panel(canvas, "bombOff_", "BOMB DEFUSED", manager, {{"bombpanoff", &GM::bombpanoff}});
+    // A pickup leaves its reward type pending; the press takes it. Here, above the hero's
+    // controls: on the HUD's canvas the look area, over the middle of the screen, took its taps.
+    out.rewardGet =
+        &hidden(ui::button(canvas, "RewardGet_btn", "GET IT (AD)", {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}},
+                           pendingRewardOffer(), ui::kAccent)
+                    .gameObject());
+    out.lockVehicleGet =
+        &hidden(ui::button(canvas, "LockVehicleGet_btn", "UNLOCK (AD)",
+                           {{0.5f, 0.f}, {0.f, 200.f}, {260.f, 70.f}}, pendingRewardOffer(), ui::kAccent)
+                    .gameObject());
     // Behind these the game stands still until they close.
     for (const Ref<GameObject>& pausing : {out.success, out.fail, out.paused, out.timeUp})
         pausing->addComponent<PauseHold>();

@@ -9,7 +9,9 @@
 //
 // Frame order: see Engine::frame(). A behaviour that does not override update(),
 // fixedUpdate() or lateUpdate() is dropped from that phase after its first call, so empty
-// phases cost nothing. (Overrides must therefore never call the base versions.)
+// phases cost nothing. Likewise a behaviour that does not override onTriggerStay() or
+// onCollisionStay() hears no more stays after its first. (Overrides must therefore never call
+// the base versions.)
 #include <any>
 #include <array>
 #include <cstring>
@@ -51,6 +53,10 @@ public:
     // False once the base onAnimatorMove() has run for this behaviour: the animator moves its
     // object by root motion itself only when no behaviour there takes the motion over.
     bool overridesAnimatorMove() const { return !(skip_ & kSkipAnimatorMove); }
+    // False once the base version has run: the physics world then spares it the stays of
+    // every contact, which most behaviours ignore.
+    bool takesTriggerStay() const { return !(skip_ & kSkipTriggerStay); }
+    bool takesCollisionStay() const { return !(skip_ & kSkipCollisionStay); }
 
     Behaviour* asBehaviour() override { return this; }
 
@@ -65,10 +71,10 @@ public:
     virtual void onAnimatorMove() { skip_ |= kSkipAnimatorMove; }
     virtual void onAnimatorIK(int /*layer*/) {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) { skip_ |= kSkipTriggerStay; }
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
-    virtual void onCollisionStay(const Collision& /*collision*/) {}
+    virtual void onCollisionStay(const Collision& /*collision*/) { skip_ |= kSkipCollisionStay; }
     virtual void onCollisionExit(const Collision& /*collision*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
@@ -144,7 +150,7 @@ private:
     friend class Lifecycle;
 
     static constexpr unsigned char kSkipUpdate = 1, kSkipFixedUpdate = 2, kSkipLateUpdate = 4,
-                                   kSkipAnimatorMove = 8;
+                                   kSkipAnimatorMove = 8, kSkipTriggerStay = 16, kSkipCollisionStay = 32;
 
     struct MessageHandler {
         std::string name;

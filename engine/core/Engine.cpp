@@ -81,6 +81,7 @@ void Engine::guarded(Behaviour& b, const char* phase, const std::function<void()
 void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behaviour&)>& fn,
                               const char* phase) {
     std::vector<Ref<Behaviour>> list;
+    list.reserve(object.components().size());
     for (auto& c : object.components())
         if (Behaviour* b = c->asBehaviour()) list.emplace_back(b);
     for (auto& r : list)

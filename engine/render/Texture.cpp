@@ -36,6 +36,15 @@ void Texture::setPixel(int x, int y, Vec4 c) {
     ++revision_;
 }
 
+void Texture::writeRegion(int x, int y, int width, int height, const uint8_t* rgba) {
+    const int x0 = std::max(x, 0), x1 = std::min(x + width, width_);
+    if (!rgba || x1 <= x0) return;
+    for (int row = std::max(y, 0); row < std::min(y + height, height_); ++row)
+        std::copy_n(rgba + (static_cast<size_t>(row - y) * width + (x0 - x)) * 4,
+                    static_cast<size_t>(x1 - x0) * 4, &rgba_[(static_cast<size_t>(row) * width_ + x0) * 4]);
+    ++revision_;
+}
+
 Vec4 Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Vec4(0.f);
     const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];

@@ -25,6 +25,9 @@ public:
     // Replaces the pixels (width * height * 4 bytes) and bumps the revision.
     void setPixels(std::vector<uint8_t> rgba);
     void setPixel(int x, int y, Vec4 color);
+    // Copies a width x height RGBA picture (rows top first) with its top-left corner at (x, y)
+    // and bumps the revision; whatever falls outside the texture is left out.
+    void writeRegion(int x, int y, int width, int height, const uint8_t* rgba);
     Vec4 pixel(int x, int y) const;
     // Call after editing through setPixel() so the renderer uploads again.
     void touch() { ++revision_; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/IconAtlas.h"
+
 namespace bm {
 namespace {
 
@@ -109,14 +111,22 @@ IconPainter& IconPainter::erase() {
     return *this;
 }
 
-std::shared_ptr<Texture> IconPainter::texture(const std::string& name) const {
+std::vector<uint8_t> IconPainter::rgba() const {
     std::vector<uint8_t> rgba(pixels_.size() * 4);
     for (size_t i = 0; i < pixels_.size(); ++i) {
         // Clear pixels start white (the icons' colour), so filtering does not darken edges.
         const Vec4 c = glm::clamp(pixels_[i], Vec4(0.f), Vec4(1.f));
         for (int k = 0; k < 4; ++k) rgba[i * 4 + k] = static_cast<uint8_t>(std::lround(c[k] * 255.f));
     }
-    auto t = std::make_shared<Texture>(size_, size_, std::move(rgba));
+    return rgba;
+}
+
+Sprite IconPainter::sprite(const std::string& name) const {
+    return IconAtlas::add(size_, size_, rgba(), name);
+}
+
+std::shared_ptr<Texture> IconPainter::texture(const std::string& name) const {
+    auto t = std::make_shared<Texture>(size_, size_, rgba());
     t->wrap = Texture::Wrap::Clamp;
     t->name = name;
     return t;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace bm {
 
@@ -35,8 +36,11 @@ public:
     // The coverage-weighted colour at a pixel (for tests).
     Vec4 at(int x, int y) const { return pixels_[static_cast<size_t>(y) * size_ + x]; }
     std::shared_ptr<Texture> texture(const std::string& name) const;
+    // The picture on the shared icon atlas (see IconAtlas): what on-screen controls use.
+    Sprite sprite(const std::string& name) const;
 
 private:
+    std::vector<uint8_t> rgba() const;
     // Lays `colour` over every pixel by the coverage `signedDistance` gives (negative inside,
     // in canvas units).
     template <class Distance>

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/chase/ECCCar_Miami.h"
+#include "game/core/Brusk_Loading.h"
 #include "kits/touch/Input.h"
 
 using namespace bm;
@@ -172,12 +173,12 @@ void ECCGameController_Miami::Unpause() {
 
 void ECCGameController_Miami::Restart() {
     Time::setTimeScale(1.f);
-    SceneManager::load(SceneManager::active().name());
+    Brusk_Loading::open(loadingScreen.get(), SceneManager::active().name());
 }
 
 void ECCGameController_Miami::MainMenu() {
     Time::setTimeScale(1.f);
-    SceneManager::load(mainMenuLevelName);
+    Brusk_Loading::open(loadingScreen.get(), mainMenuLevelName);
 }
 
 void ECCGameController_Miami::GameOver(float delay) {

@@ -2,7 +2,8 @@
 // The endless car chase: the player steers one chase car that always drives forward while the
 // police chase cars hunt it; the score grows every second; the camera holder, the minimap marker
 // and the scrolling ground follow the car. A game over banks the score into the money key and
-// keeps the high score; then confirm plays again and the pause button goes home.
+// keeps the high score; then confirm plays again and the pause button goes home, both through
+// the scene's loading screen.
 //
 // What ends a run is this scene's rule: a chase car that comes within `caughtDistance` of the
 // player's car catches it. The score stops counting at game over; confirm and the pause button
@@ -43,6 +44,7 @@ public:
     int scoreMultiplier = 1;  // kept for callers; the score does not use it
     bm::Ref<bm::GameObject> gameCanvas, pauseCanvas, gameOverCanvas;
     std::string mainMenuLevelName{SceneNames::MainMenu};
+    bm::Ref<bm::GameObject> loadingScreen;  // the Brusk_Loading panel a run leaves through (none: at once)
     bm::ClipRef soundGameOver;
     bm::Ref<bm::GameObject> soundSource;
     std::string soundSourceTag = "Sound";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Clock.h"
@@ -26,6 +27,19 @@ constexpr float kMaxTargetAngle = 65.f;
 constexpr float kReversing = 3.f;  // stopTimer at which the driver backs up
 // Over the speed it should keep by this much (km/h), the driver brakes instead of coasting.
 constexpr float kBrakeOverSpeed = 8.f;
+// Within this much (km/h) of the speed the look-ahead leaves room for, it lifts off.
+constexpr float kFollowLift = 4.f;
+// Slower than this (km/h) while asking for throttle counts as not moving.
+constexpr float kStalledSpeed = 1.f;
+// A vehicle ahead faster than this (km/h) is going on.
+constexpr float kMovingSpeed = 3.f;
+// The look-ahead sweeps a sphere this wide (metres): about a car's half-width.
+constexpr float kLookAheadRadius = 0.8f;
+// Within this much (metres) beyond the following gap, what stands ahead holds the car.
+constexpr float kCloseBehind = 2.f;
+// Beyond the road's lane spread, room (metres) a correction may take a car before the kerb.
+constexpr float kKerbRoom = 1.5f;
+constexpr float kMsToKmh = 3.6f;
 
 // One feeler: where it starts across the front (x), its sideways spread (a) and its length
 // factor (f), in units of rayCastAngle and rayCastLentgh.
@@ -96,14 +110,29 @@ void AIVehicle::startWaiting(float from, float to) {
     RearGear = true;
 }
 
-void AIVehicle::queueBehind(const GameObject& other) {
+bool AIVehicle::headsLike(const GameObject& other) const {
+    const auto* ahead = other.getComponent<bm::vehicles::VehicleAI>();
+    return ahead && ahead != this &&
+           std::fabs(glm::dot(transform().rotation(), ahead->transform().rotation())) > 0.5f;
+}
+
+bool AIVehicle::followsVehicle(const GameObject& other) const {
+    if (!headsLike(other)) return false;
+    // Going on, or standing in a line that will: followed. Standing for any other reason
+    // (parked, wrecked, stuck): an obstacle like any other.
+    const auto* ahead = other.getComponent<bm::vehicles::VehicleAI>();
+    const auto* driver = other.getComponent<AIVehicle>();
+    return ahead->vehicleSpeed > kMovingSpeed || (driver && (driver->trafficStop || driver->inLine_));
+}
+
+bool AIVehicle::queueBehind(const GameObject& other) {
     const auto* ahead = other.getComponent<AIVehicle>();
-    if (!ahead || ahead == this || !ahead->trafficStop) return;
-    if (std::fabs(glm::dot(transform().rotation(), ahead->transform().rotation())) <= 0.5f) return;
+    if (!ahead || !ahead->trafficStop || !headsLike(other)) return false;
     AIBrake = ahead->AIBrake;
     // Held behind a held car: the car behind this one queues too, so a line of any length
     // waits for the light.
     trafficStop = ahead->AIBrake;
+    return true;
 }
 
 void AIVehicle::feelers(float& left, float& right) {
@@ -126,20 +155,89 @@ void AIVehicle::feelers(float& left, float& right) {
         const Vec3 direction = from->transformDirection(Vec3(k.a * rayCastAngle, 0.f, k.f * rayCastLentgh));
         if (!castFeeler(origin, direction, k.f * rayCastLentgh, hit)) continue;
         const float d = hit.distance;
+        rayHit_ = true;
+        // Behind a car held at a light this one queues: the light holds it, so it neither
+        // starts to wait and back up nor steers round the car.
+        if (queueBehind(*hit.root)) continue;
+        // A car going this car's way is followed (the look-ahead keeps the distance), not
+        // swerved round, unless this one is blocked.
+        const bool steers = RearGear || !followsVehicle(*hit.root);
         if (k.x < 0.f) {
             if (vehicleSpeed > 10.f) currentFwdSpeed -= 1.f;
-            left = 10.f - d;
+            if (steers) left = 10.f - d;
             if (d < 0.5f) startWaiting(2.f, 5.f);
         } else if (k.x > 0.f) {
             if (vehicleSpeed > 10.f) currentFwdSpeed -= 1.f;
-            right = d - 10.f;
+            if (steers) right = d - 10.f;
             if (d < 0.5f) startWaiting(2.5f, 5.f);
         } else {
             if (d < 5.f) startWaiting(5.f, 10.f);
-            left = 5.f;
+            if (steers) left = 5.f;
         }
-        queueBehind(*hit.root);
-        rayHit_ = true;
+    }
+}
+
+void AIVehicle::lookAhead(float dt) {
+    followLimit_ = std::numeric_limits<float>::infinity();
+    inLine_ = false;
+    Transform* from = raycastPoint ? raycastPoint.get() : &transform();
+    // Reaches as far as the car needs to stop from its speed, with half a second to react,
+    // and sweeps about a car's width.
+    const float v = std::max(vehicleSpeed, 0.f) / kMsToKmh;
+    const float reach = followGap + v * v / (2.f * followBraking) + v * 0.5f + 2.f;
+    RaycastHit hit;
+    GameObject* ahead = nullptr;
+    if (Physics::sphereCast(from->position(), kLookAheadRadius, from->forward(), hit, reach, layerMask,
+                            QueryTriggerInteraction::Ignore) &&
+        hit.collider) {
+        ahead = &rootOf(*hit.collider);
+        if (ahead == &transform().root().gameObject()) ahead = nullptr;
+    }
+    if (!ahead) {
+        blockedFor_ = 0.f;
+        return;
+    }
+    const bool queued = queueBehind(*ahead);
+    // The sphere touches what is ahead a radius short of where it stands.
+    const float distance = hit.distance + kLookAheadRadius;
+    const float room = std::max(distance - followGap, 0.f);
+    followLimit_ = std::sqrt(2.f * followBraking * room) * kMsToKmh;
+    // Standing close behind it: in a line behind a car going on, or held at a light, it
+    // waits its turn; behind anything else it loses patience, honks and backs off.
+    const bool close = distance < followGap + kCloseBehind;
+    const bool standing = vehicleSpeed < kStalledSpeed;
+    inLine_ = close && standing && (queued || followsVehicle(*ahead));
+    if (close && RearGear) rayHit_ = true;  // the blocked cycle waits for it to clear
+    if (!close || !standing || inLine_ || trafficStop || RearGear) {
+        blockedFor_ = 0.f;
+        return;
+    }
+    blockedFor_ += dt;
+    if (blockedFor_ < patience) return;
+    blockedFor_ = 0.f;
+    startWaiting(5.f, 10.f);
+    rayHit_ = true;
+}
+
+void AIVehicle::watchForStall(float dt) {
+    // Last run's throttle, and the speed it came to since.
+    const bool pushing = AIAccel != 0.f && !AIBrake;
+    if (!pushing || vehicleSpeed >= kStalledSpeed) {
+        stalled_ = 0.f;
+        return;
+    }
+    stalled_ += dt;
+    if (stalled_ < stalledAfter) return;
+    stalled_ = 0.f;
+    hittingTimer = waitingTime = 0.f;
+    if (stopTimer == kReversing) {
+        // Backed into something: forward again.
+        stopTimer = 0.f;
+        RearGear = false;
+    } else {
+        // Its nose against something the feelers miss: it backs off.
+        RearGear = true;
+        stopTimer = kReversing;
     }
 }
 
@@ -150,6 +248,7 @@ bool AIVehicle::nearJunction() const {
 }
 
 void AIVehicle::drive(float dt) {
+    watchForStall(dt);
     AIBrake = false;
     trafficStop = false;
     currentFwdSpeed = forwardSpeed;
@@ -157,9 +256,17 @@ void AIVehicle::drive(float dt) {
 
     float left = 0.f, right = 0.f;
     feelers(left, right);
+    lookAhead(dt);
     Transform* from = raycastPoint ? raycastPoint.get() : &transform();
     if (player && Vector3::distance(player->position(), from->position()) < kHeroBrakeDistance)
         AIBrake = true;
+
+    // Backed off long enough: it drives on (and meets the obstacle afresh if it is still there).
+    reversed_ = stopTimer == kReversing ? reversed_ + dt : 0.f;
+    if (reversed_ > reverseFor) {
+        reversed_ = hittingTimer = stopTimer = 0.f;
+        RearGear = false;
+    }
 
     if (RearGear) {
         if (waitingTime != 0.f) {
@@ -179,29 +286,75 @@ void AIVehicle::drive(float dt) {
         }
     }
 
+    // Too fast for the room ahead, or none left: it brakes, waiting or not (reversing, it
+    // looks the other way).
+    if (stopTimer != kReversing && (vehicleSpeed > followLimit_ || followLimit_ <= 0.f)) AIBrake = true;
+
     if (!AIBrake && !RearGear) {
         AIAccel = currentFwdSpeed / 50.f;
-        // Town speed: lift off above it, brake well above it (a junction is taken slowly).
+        // Town speed: lift off above it, brake well above it (a junction is taken slowly),
+        // and lift off nearing the speed the room ahead leaves.
         const float limit = nearJunction() ? turnSpeed : cruiseSpeed;
-        if (vehicleSpeed > limit) AIAccel = 0.f;
+        if (vehicleSpeed > limit || vehicleSpeed > followLimit_ - kFollowLift) AIAccel = 0.f;
         if (vehicleSpeed > limit + kBrakeOverSpeed) AIBrake = true;
     } else if (stopTimer == kReversing) {
-        AIAccel = currentFwdSpeed / -100.f;
+        AIAccel = vehicleSpeed > reverseSpeed ? 0.f : currentFwdSpeed / -100.f;
     } else {
         AIAccel = 0.f;
     }
 
     raycastSteer = Mathf::smoothStep(raycastSteer, (left + right) * 50.f, dt * 5.f);
+    keepToItsSide();
     const float c = stopTimer == 0.f ? 60.f : -40.f;
     AISteer = Mathf::smoothStep(AISteer, targetAngle / c, steerSpeed / 3.f);
 
     AIControl();
 
     if (Transform* next = nextNode.get()) {
-        const Vec3 local = transform().inverseTransformPoint(next->position());
-        targetAngle = std::atan2(local.x + widthDistance, local.z) * kRad2Deg;
+        const Vec3 local = transform().inverseTransformPoint(laneAim(*next));
+        targetAngle = std::atan2(local.x, local.z) * kRad2Deg;
         targetAngle = std::clamp(targetAngle + raycastSteer, -kMaxTargetAngle, kMaxTargetAngle);
     }
+}
+
+Vec3 AIVehicle::acrossRoad(const Transform& next) const {
+    const Transform* reached = currentNode.get();
+    Vec3 along = reached && reached != &next ? next.position() - reached->position() : transform().forward();
+    along.y = 0.f;
+    if (Vector3::magnitude(along) < 1e-3f) along = transform().forward();
+    along.y = 0.f;
+    along = Vector3::normalized(along);
+    return Vec3(along.z, 0.f, -along.x);
+}
+
+Vec3 AIVehicle::laneAim(const Transform& next) const {
+    // The lane lies `widthDistance` to the right of the road the car is on, from the node it
+    // reached to the next: measured across the road, not across the car, so a car turning or
+    // swerving still aims along its lane instead of over the kerb.
+    return next.position() + acrossRoad(next) * widthDistance;
+}
+
+void AIVehicle::keepToItsSide() {
+    const Transform* next = nextNode.get();
+    const Transform* reached = currentNode.get();
+    const RoadNode* road = nodeComponenet.get();
+    if (!next || !reached || reached == next || !road) return;
+    // How far right of the node line the nose is, against the road's spread: a correction
+    // never steers a car onto the kerb, nor a two-way road's car over the middle.
+    const Transform* from = raycastPoint ? raycastPoint.get() : &transform();
+    const float offset = glm::dot(from->position() - reached->position(), acrossRoad(*next));
+    const float outer = road->widthDistance + kKerbRoom;
+    const float inner = oneWay ? -outer : 0.f;
+    if ((offset > outer && raycastSteer > 0.f) || (offset < inner && raycastSteer < 0.f)) raycastSteer = 0.f;
+}
+
+bool AIVehicle::reached(const Transform& from, const Transform& next) const {
+    // Measured to the lane's point by the node, where the car drives; one it has passed
+    // close by counts too, so a car that went wide never turns back to circle it.
+    const Vec3 aim = laneAim(next);
+    const float distance = Vector3::distance(from.position(), aim);
+    if (distance < nextNodeDistance) return true;
+    return distance < 2.f * nextNodeDistance && from.inverseTransformPoint(aim).z < 0.f;
 }
 
 void AIVehicle::brakeAtDeadEnd() {
@@ -211,9 +364,7 @@ void AIVehicle::brakeAtDeadEnd() {
 
 void AIVehicle::AIControl() {
     Transform* from = raycastPoint ? raycastPoint.get() : &transform();
-    if (nextNode && nextNode.get() != currentNode.get() &&
-        Vector3::distance(from->position(), nextNode->position()) < nextNodeDistance)
-        currentNode = nextNode;
+    if (nextNode && nextNode.get() != currentNode.get() && reached(*from, *nextNode)) currentNode = nextNode;
     Transform* current = currentNode.get();
     if (!current) return;
 

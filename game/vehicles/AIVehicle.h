@@ -7,7 +7,10 @@
 // While the status is AI, one physics step in `interval` (counted by this component itself) it
 // casts six feeler rays from `raycastPoint`, keeps to a lane offset, stops at red lights, queues
 // behind a car held at one, honks, waits, brakes and backs up when blocked, brakes for the hero,
-// and follows the traffic kit's road nodes, drawing an exit at each junction. With any other
+// and follows the traffic kit's road nodes, drawing an exit at each junction. Between the
+// feelers a look-ahead keeps it at a speed it can stop from behind what is in front, lanes are
+// measured across the road, corrections never take it over the kerb, and a car that stands
+// blocked (or pushes against what the feelers miss) honks and backs off. With any other
 // status it leaves the vehicle alone: a car the hero takes is his, and one he leaves stays
 // parked.
 #include <string>
@@ -58,6 +61,23 @@ public:
     float hornRange = 60.f;
     // From `raycastPoint` back to the rear bumper (metres): the backward ray starts there.
     float rearReach = 4.5f;
+    // Following: the gap (metres ahead of the nose) left to whatever stands straight ahead,
+    // and the braking (m/s²) the driver plans with. A look-ahead ray as long as the car needs
+    // to stop sets the speed it may go (`followLimit`, km/h), so a car slows behind a slower
+    // one and stops behind a stopped one instead of running into it.
+    float followGap = 5.5f;
+    float followBraking = 4.f;
+    // Asking for throttle this long (seconds of its runs) without getting anywhere, the car
+    // counts as blocked even with its feelers clear (a kerb or a low post they pass over):
+    // it backs off, or stops backing and drives on.
+    float stalledAfter = 1.5f;
+    // Backing off is done slowly (km/h) and for at most this long (seconds of its runs), so
+    // a car does not reverse down the street while people pass its feelers.
+    float reverseSpeed = 6.f;
+    float reverseFor = 1.5f;
+    // Standing this long (seconds of its runs) behind something that is neither a car going
+    // its way nor a line held at a light, it honks and starts the blocked cycle.
+    float patience = 2.f;
 
     // The set-up of "when starting", also run by the traffic spawner each time it sends a
     // pooled vehicle off again (it sets the status, the nodes and the direction first).
@@ -75,6 +95,10 @@ public:
     long long physicsSteps() const { return steps_; }
     // Some feeler ray hit in the last run.
     bool rayHit() const { return rayHit_; }
+    // The speed (km/h) the look-ahead ray left room for in the last run (infinite when clear).
+    float followLimit() const { return followLimit_; }
+    // Standing in a line behind a car going its way or held at a light.
+    bool waitsInLine() const { return inLine_; }
 
 private:
     struct RayHit {
@@ -84,11 +108,24 @@ private:
     bool castFeeler(bm::Vec3 origin, bm::Vec3 direction, float length, RayHit& hit) const;
     void feelers(float& left, float& right);
     void startWaiting(float from, float to);
-    void queueBehind(const bm::GameObject& other);
+    bool queueBehind(const bm::GameObject& other);
+    bool headsLike(const bm::GameObject& other) const;
+    bool followsVehicle(const bm::GameObject& other) const;
+    bool reached(const bm::Transform& from, const bm::Transform& next) const;
+    void lookAhead(float dt);
+    void watchForStall(float dt);
+    bm::Vec3 acrossRoad(const bm::Transform& next) const;
+    bm::Vec3 laneAim(const bm::Transform& next) const;
+    void keepToItsSide();
     bool nearJunction() const;
     void brakeAtDeadEnd();
 
     long long steps_ = 0;
     bool rayHit_ = false;
     bool badExitLogged_ = false;
+    float followLimit_ = 0.f;
+    float stalled_ = 0.f;
+    float reversed_ = 0.f;
+    float blockedFor_ = 0.f;
+    bool inLine_ = false;
 };

@@ -9,7 +9,9 @@ namespace {
 // Left Shift and C are left free: the game reads them as keys (walk slowly, crouch). F drives
 // the get-in and leave buttons, and in the keyboard-style control mode is also read as a key
 // (holding it gets into a vehicle). The crawl joystick follows the walk keys and stick too,
-// because exactly one of the two joysticks is in use at a time.
+// because exactly one of the two joysticks is in use at a time. "PunchOffer" and "carspawnOffer"
+// share the keys of the two buttons a rewarded offer can cover: while the cover shows, the
+// button's own key takes the offer on it.
 constexpr std::string_view kDefaults = R"json({
   "axes": {
     "Horizontal":     [{"negative": "A", "positive": "D"}, {"pad": "LeftX"}],
@@ -38,6 +40,8 @@ constexpr std::string_view kDefaults = R"json({
     "Blackhole":    ["8", "pad:DpadRight"],
     "Shooton":      ["9"],
     "carspawn":     ["0", "pad:DpadDown"],
+    "PunchOffer":   ["1", "pad:X"],
+    "carspawnOffer": ["0", "pad:DpadDown"],
     "gunshoot":     ["mouse:Left", "G", "pad:TriggerRight"],
     "wleft":        ["Z", "pad:LeftShoulder"],
     "wright":       ["X", "pad:RightShoulder"],

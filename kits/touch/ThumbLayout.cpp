@@ -50,7 +50,8 @@ Vec2 ThumbLayout::position(const Slot& slot, const Metrics& m) const {
     }
     // Angles run from straight up (90) over to the screen's middle (180) on both sides.
     const float a = glm::radians(slot.angle);
-    const float inwards = spot.x - std::cos(a) * radius, up = spot.y + std::sin(a) * radius;
+    const float inwards = spot.x - std::cos(a) * radius + slot.across * (size + m.gap);
+    const float up = spot.y + std::sin(a) * radius;
     return slot.side == Side::Right ? Vec2(-inwards, up) : Vec2(inwards, up);
 }
 

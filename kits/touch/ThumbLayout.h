@@ -30,6 +30,10 @@ public:
         int ring = 0;        // 0 the main spot (right side only), 1 the first arc, 2 ... further out
         float angle = 90.f;  // degrees round the spot: 90 straight up, 180 towards the far side
         bool main = false;   // main size (else secondary)
+        // Moves the slot towards the screen's middle by this many of its own sizes plus a gap
+        // (negative: towards the edge); a pair of controls at -0.5 and 0.5 sits either side
+        // of the spot.
+        float across = 0.f;
     };
     // Sizes in canvas units.
     struct Metrics {

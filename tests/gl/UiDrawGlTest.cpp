@@ -77,3 +77,24 @@ TEST_F(UiDrawGlTest, BatchesThatReachPastTheirListAreSkipped) {
     drawFrame();
     EXPECT_TRUE(near(pixel(30, 40), {0, 0, 0}));
 }
+
+TEST_F(UiDrawGlTest, TenTexturesAndPlainColourInterleavedDrawInTwoCallsEachItsOwnColour) {
+    // Ten one-colour textures side by side, a plain grey square after each: every quad shows
+    // its own colour although one call serves eight textures.
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (int k = 0; k < 10; ++k) {
+        const float f = static_cast<float>(k) / 9.f;
+        textures.push_back(Texture::solid({f, 1.f - f, 0.5f, 1.f}));
+        ui->list.addRect({10.f + 30.f * static_cast<float>(k), 10.f, 20.f, 20.f}, Vec4(1.f), textures.back());
+        ui->list.addRect({10.f + 30.f * static_cast<float>(k), 40.f, 20.f, 20.f}, {0.5f, 0.5f, 0.5f, 1.f});
+    }
+    drawFrame();
+    // Plain colour + seven textures in the first call, the other three in the second.
+    EXPECT_EQ(render().stats().uiDrawCalls, 2);
+    for (int k = 0; k < 10; ++k) {
+        const int f = static_cast<int>(std::lround(255.f * static_cast<float>(k) / 9.f));
+        EXPECT_TRUE(near(pixel(20 + 30 * k, 20), {f, 255 - f, 128}, 3))
+            << k << " " << glm::to_string(pixel(20 + 30 * k, 20));
+        EXPECT_TRUE(near(pixel(20 + 30 * k, 50), {128, 128, 128}, 3)) << k;
+    }
+}

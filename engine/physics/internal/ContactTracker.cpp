@@ -30,6 +30,16 @@ Vec3 velocityAt(const ColliderProxy& p, Vec3 point) {
     return Vec3(0.f);
 }
 
+// Whether a behaviour of the object still takes this kind of stay (the base versions mark the
+// behaviours that ignore them).
+bool takesStay(GameObject& object, bool trigger) {
+    for (const auto& c : object.components())
+        if (const Behaviour* b = c->asBehaviour();
+            b && (trigger ? b->takesTriggerStay() : b->takesCollisionStay()))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 ContactTracker::Side ContactTracker::sideOf(const ColliderProxy& p) {
@@ -176,6 +186,17 @@ void ContactTracker::deliver(const Event& e, const Side& self, const Side& other
     Collider* me = self.collider.get();
     Collider* them = other.collider.get();
     if (!me || !them) return;  // destroyed since: nothing to name
+    GameObject& object = me->gameObject();
+    // A collider on a child of its body: the body's object hears too.
+    auto bodyObject = [&]() -> GameObject* {
+        Rigidbody* body = self.body.get();
+        return body && &body->gameObject() != &object ? &body->gameObject() : nullptr;
+    };
+    if (e.kind == Kind::TriggerStay || e.kind == Kind::CollisionStay) {
+        const bool trigger = e.kind == Kind::TriggerStay;
+        GameObject* other = bodyObject();
+        if (!takesStay(object, trigger) && !(other && takesStay(*other, trigger))) return;
+    }
     std::function<void(Behaviour&)> call;
     const char* phase = "";
     Collision collision;
@@ -217,12 +238,10 @@ void ContactTracker::deliver(const Event& e, const Side& self, const Side& other
             break;
         }
     }
-    GameObject& object = me->gameObject();
     Engine::forEachBehaviour(object, call, phase);
-    // A collider on a child of its body: the body's object hears too. It is the body the
-    // pair had when the step found it, even if a callback has changed that since.
-    if (Rigidbody* body = self.body.get(); body && &body->gameObject() != &object)
-        Engine::forEachBehaviour(body->gameObject(), call, phase);
+    // It is the body the pair had when the step found it, even if a callback has changed
+    // that since (and none if a callback destroyed it).
+    if (GameObject* other = bodyObject()) Engine::forEachBehaviour(*other, call, phase);
 }
 
 }  // namespace bm::detail

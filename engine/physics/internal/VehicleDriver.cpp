@@ -48,14 +48,43 @@ bool standsAsCast(const VehicleProxy& v, const std::vector<float>& steering) {
     return true;
 }
 
+// The box every wheel's ray lies in this step, as Bullet will cast them: from the wheel's
+// mount down its suspension and radius, on the chassis as it stands.
+void wheelReach(const btRaycastVehicle& bt, btVector3& min, btVector3& max) {
+    const btTransform& chassis = bt.getChassisWorldTransform();
+    min = max = chassis.getOrigin();
+    for (int i = 0; i < bt.getNumWheels(); ++i) {
+        const btWheelInfo& w = bt.getWheelInfo(i);
+        const btVector3 mount = chassis * w.m_chassisConnectionPointCS;
+        const btVector3 end = mount + chassis.getBasis() * w.m_wheelDirectionCS *
+                                          (w.getSuspensionRestLength() + w.m_wheelsRadius);
+        for (const btVector3& p : {mount, end}) {
+            min.setMin(p);
+            max.setMax(p);
+        }
+    }
+    // A margin for rounding: a ray that still pokes out walks the whole world (raycastAmong).
+    const btVector3 margin(0.05f, 0.05f, 0.05f);
+    min -= margin;
+    max += margin;
+}
+
 }  // namespace
+
+QueryFilter VehicleRaycaster::filter() const {
+    return QueryFilter{~0, false, nullptr, &chassis_, chassis_.rb->gameObject().layer()};
+}
+
+void VehicleRaycaster::beginStep(const btVector3& reachMin, const btVector3& reachMax) {
+    hits_.clear();
+    WorldQueries::gather(world_, reachMin, reachMax, filter(), candidates_);
+}
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
                                 btVehicleRaycasterResult& result) {
-    QueryFilter filter{~0, false, nullptr, &chassis_, chassis_.rb->gameObject().layer()};
     RaycastHit hit;
     const Vec3 a = toVec(from), b = toVec(to);
-    if (!WorldQueries::raycast(world_, a, b, filter, &hit)) {
+    if (!WorldQueries::raycastAmong(world_, candidates_, a, b, filter(), &hit)) {
         hits_.push_back(nullptr);
         return nullptr;
     }
@@ -122,7 +151,9 @@ void VehicleDriver::beforeStep(VehicleProxy& v, float dt) {
             v.bt->setBrake(0.f, index);
         }
     }
-    v.raycaster->beginStep();
+    btVector3 reachMin, reachMax;
+    wheelReach(*v.bt, reachMin, reachMax);
+    v.raycaster->beginStep(reachMin, reachMax);
     // Run before the world steps rather than as Bullet's after-step action: the spring
     // impulses then meet this step's gravity, and a parked car reads zero velocity.
     v.bt->updateVehicle(dt);
@@ -138,6 +169,7 @@ void VehicleDriver::afterStep(VehicleProxy& v, float dt) {
     if (!v.bt || v.restingThisStep) return;  // its wheels' state stands as the last step left it
     const btRigidBody& body = *v.body->body;
     const Quat chassis = v.body->objectPose().rotation;
+    const btTransform& chassisFrame = v.bt->getChassisWorldTransform();
     auto& wheels = v.vehicle->wheels;
     for (size_t i = 0; i < wheels.size() && static_cast<int>(i) < v.bt->getNumWheels(); ++i) {
         const int index = static_cast<int>(i);
@@ -152,9 +184,12 @@ void VehicleDriver::afterStep(VehicleProxy& v, float dt) {
         s.suspensionLength = w.m_raycastInfo.m_suspensionLength;
         s.suspensionForce = s.grounded ? w.m_wheelsSuspensionForce : 0.f;
         s.grip = w.m_skidInfo;
-        // Last: placing the wheel on the moved chassis clears Bullet's contact flag.
-        v.bt->updateWheelTransform(index, false);
-        s.position = toVec(w.m_worldTransform.getOrigin());
+        // The wheel's centre on the moved chassis, down its suspension as it stands. (Bullet's
+        // own updateWheelTransform would also build the wheel's steered and spun frame, with
+        // sines and cosines, which the component makes itself below.)
+        s.position =
+            toVec(chassisFrame(w.m_chassisConnectionPointCS) +
+                  chassisFrame.getBasis() * w.m_wheelDirectionCS * w.m_raycastInfo.m_suspensionLength);
         const Quat steer = Quaternion::angleAxis(finiteOr(wheel.steerAngle, 0.f), Vector3::up);
         const Vec3 rolling = chassis * steer * Vector3::forward;
         const btVector3 at = toBt(s.position) - body.getCenterOfMassPosition();

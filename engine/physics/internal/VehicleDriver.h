@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/internal/Proxies.h"
+#include "engine/physics/internal/WorldQueries.h"
 
 namespace bm::detail {
 
@@ -13,13 +14,18 @@ public:
     VehicleRaycaster(WorldImpl& world, const BodyProxy& chassis) : world_(world), chassis_(chassis) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
     // Bullet casts the wheels' rays in wheel order once per step; hits are kept in that order.
-    void beginStep() { hits_.clear(); }
+    // The rays all lie in the box given (the wheels' reach): what may stand in it is gathered
+    // once, and each wheel tests those few.
+    void beginStep(const btVector3& reachMin, const btVector3& reachMax);
     ColliderProxy* groundOf(size_t wheel) const { return wheel < hits_.size() ? hits_[wheel] : nullptr; }
 
 private:
+    QueryFilter filter() const;
+
     WorldImpl& world_;
     const BodyProxy& chassis_;
     std::vector<ColliderProxy*> hits_;
+    RayCandidates candidates_;
 };
 
 struct VehicleDriver {

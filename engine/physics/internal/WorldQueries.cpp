@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -169,6 +172,44 @@ void castRay(WorldImpl& world, Vec3 from, Vec3 to, btCollisionWorld::RayResultCa
     world.bt().getBroadphase()->rayTest(traversal.from, traversal.to, traversal);
 }
 
+// The candidates a ray's box walk would reach, tested as the walk tests them: the ray against
+// each object's broadphase box first, then against its shape.
+void castRayAmong(const RayCandidates& candidates, Vec3 from, Vec3 to,
+                  btCollisionWorld::RayResultCallback& result) {
+    RayTraversal traversal(toBt(from), toBt(to), result);
+    for (btCollisionObject* object : candidates.objects) {
+        if (result.m_closestHitFraction == btScalar(0)) return;
+        const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        btScalar enter = 0;
+        btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        if (!btRayAabb2(traversal.from, traversal.m_rayDirectionInverse, traversal.m_signs, bounds, enter, 0,
+                        traversal.m_lambda_max))
+            continue;
+        rayShape(object, *object->getCollisionShape(), object->getWorldTransform(), traversal.from,
+                 traversal.to, -1, result);
+    }
+}
+
+bool nearestHit(const RayCallback& cb, Vec3 from, Vec3 to, RaycastHit* hit) {
+    if (cb.hits.empty()) return false;
+    const auto& h = cb.hits.front();
+    if (hit)
+        *hit = WorldQueries::toHit(*h.collider, from + (to - from) * h.fraction, h.normal,
+                                   glm::length(to - from) * h.fraction);
+    return true;
+}
+
+struct GatherCallback : btBroadphaseAabbCallback {
+    const QueryFilter& filter;
+    RayCandidates& out;
+    GatherCallback(const QueryFilter& f, RayCandidates& o) : filter(f), out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (mayReport(proxy, filter))
+            out.objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+};
+
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     const QueryFilter& filter;
     SweepResult result;
@@ -239,12 +280,33 @@ RaycastHit WorldQueries::toHit(const ColliderProxy& p, Vec3 point, Vec3 normal, 
 bool WorldQueries::raycast(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilter& filter, RaycastHit* hit) {
     RayCallback cb(filter, false);
     castRay(world, from, to, cb);
-    if (cb.hits.empty()) return false;
-    const auto& h = cb.hits.front();
-    if (hit)
-        *hit = toHit(*h.collider, from + (to - from) * h.fraction, h.normal,
-                     glm::length(to - from) * h.fraction);
-    return true;
+    return nearestHit(cb, from, to, hit);
+}
+
+bool RayCandidates::contains(const btVector3& p) const {
+    return p.x() >= min.x() && p.y() >= min.y() && p.z() >= min.z() && p.x() <= max.x() && p.y() <= max.y() &&
+           p.z() <= max.z();
+}
+
+void WorldQueries::gather(WorldImpl& world, const btVector3& min, const btVector3& max,
+                          const QueryFilter& filter, RayCandidates& out) {
+    out.min = min;
+    out.max = max;
+    out.objects.clear();
+    GatherCallback callback(filter, out);
+    world.bt().getBroadphase()->aabbTest(min, max, callback);
+}
+
+bool WorldQueries::raycastAmong(WorldImpl& world, const RayCandidates& candidates, Vec3 from, Vec3 to,
+                                const QueryFilter& filter, RaycastHit* hit) {
+    if (!candidates.contains(toBt(from)) || !candidates.contains(toBt(to)))
+        return raycast(world, from, to, filter, hit);
+    RayCallback cb(filter, false);
+    if (from != to) {
+        ++world.raysCast;
+        castRayAmong(candidates, from, to, cb);
+    }
+    return nearestHit(cb, from, to, hit);
 }
 
 std::vector<RaycastHit> WorldQueries::raycastAll(WorldImpl& world, Vec3 from, Vec3 to,

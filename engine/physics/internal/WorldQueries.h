@@ -35,8 +35,23 @@ struct SweepResult {
     ColliderProxy* collider = nullptr;
 };
 
+// The objects whose boxes meet one region, gathered with one broadphase walk, for several short
+// rays inside it (a vehicle's wheels): each ray then tests these few instead of walking the tree.
+struct RayCandidates {
+    btVector3 min{0, 0, 0}, max{0, 0, 0};
+    std::vector<btCollisionObject*> objects;
+    bool contains(const btVector3& point) const;
+};
+
 struct WorldQueries {
     static bool raycast(WorldImpl& world, Vec3 from, Vec3 to, const QueryFilter& filter, RaycastHit* hit);
+    // Fills `out` with every object in the box that the filter may let through.
+    static void gather(WorldImpl& world, const btVector3& min, const btVector3& max,
+                       const QueryFilter& filter, RayCandidates& out);
+    // The same nearest hit as raycast() for a ray inside the candidates' box, found among them
+    // alone; a ray that leaves the box walks the whole world instead.
+    static bool raycastAmong(WorldImpl& world, const RayCandidates& candidates, Vec3 from, Vec3 to,
+                             const QueryFilter& filter, RaycastHit* hit);
     static std::vector<RaycastHit> raycastAll(WorldImpl& world, Vec3 from, Vec3 to,
                                               const QueryFilter& filter);
     // Sweeps a convex shape from one pose to a position (same rotation). Colliders the shape

@@ -162,23 +162,37 @@ const char* const uiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSlot;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vSlot = int(aSlot + 0.5);
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
+// One call draws quads on up to eight textures: each vertex names its texture unit. A
+// primitive's fragments all take the same branch, so implicit derivatives stay sound.
 const char* const uiFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-uniform sampler2D uTex;
+flat in int vSlot;
+uniform sampler2D uTex[8];
 out vec4 fragColor;
-void main() { fragColor = texture(uTex, vUv) * vColor; }
+vec4 sampleSlot(int s) {
+    if (s < 4) {
+        if (s < 2) return s == 0 ? texture(uTex[0], vUv) : texture(uTex[1], vUv);
+        return s == 2 ? texture(uTex[2], vUv) : texture(uTex[3], vUv);
+    }
+    if (s < 6) return s == 4 ? texture(uTex[4], vUv) : texture(uTex[5], vUv);
+    return s == 6 ? texture(uTex[6], vUv) : texture(uTex[7], vUv);
+}
+void main() { fragColor = sampleSlot(vSlot) * vColor; }
 )";
 
 }  // namespace bm::shaders

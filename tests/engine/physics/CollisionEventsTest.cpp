@@ -55,6 +55,39 @@ TEST_F(CollisionEventsTest, ChildColliderReportsToItsObjectAndTheBody) {
     EXPECT_EQ(carLog.lines, wheelLog.lines);
 }
 
+// Stays go on to the behaviours that take them, on the collider's object and its body's, after
+// every behaviour there that ignores them has marked itself.
+TEST_F(CollisionEventsTest, StaysReachOnlyTheBehavioursThatTakeThem) {
+    struct Quiet : Behaviour {};
+    struct TriggerStays : Behaviour {
+        int stays = 0;
+        void onTriggerStay(Collider&) override { ++stays; }
+    };
+    ground();
+    GameObject& car = object("Car", Vec3(0, 0.5f, 0));
+    car.addComponent<Rigidbody>();
+    auto& carQuiet = car.addComponent<Quiet>();
+    auto& carTriggers = car.addComponent<TriggerStays>();
+    auto& carLog = car.addComponent<ContactLog>();
+    GameObject& wheel = object("Wheel", Vec3(0, 0.5f, 0));
+    wheel.transform().setParent(&car.transform());
+    wheel.addComponent<BoxCollider>();
+    auto& wheelQuiet = wheel.addComponent<Quiet>();
+    frames(30);
+    for (const Behaviour* b :
+         {static_cast<const Behaviour*>(&carQuiet), static_cast<const Behaviour*>(&wheelQuiet)}) {
+        EXPECT_FALSE(b->takesCollisionStay());
+        EXPECT_TRUE(b->takesTriggerStay());  // no trigger stay came to it
+    }
+    EXPECT_FALSE(carTriggers.takesCollisionStay());
+    EXPECT_EQ(carTriggers.stays, 0);
+    const size_t before = carLog.lines.size();
+    frames(10);
+    ASSERT_EQ(carLog.lines.size(), before + 10);  // the body's object hears its child's stays
+    EXPECT_EQ(carLog.lines.back(), "CollisionStay Ground");
+    EXPECT_TRUE(carLog.takesCollisionStay());
+}
+
 TEST_F(CollisionEventsTest, KinematicAndStaticPairsReportNothing) {
     auto& groundLog = ground().gameObject().addComponent<ContactLog>();
     body(box("Parked", Vec3(0, 0.5f, 0), Vec3(1))).setIsKinematic(true);

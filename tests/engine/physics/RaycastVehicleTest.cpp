@@ -118,4 +118,50 @@ TEST_F(RaycastVehicleTest, AParkedCarCastsItsWheelsOnlyWhenSomethingChanged) {
     EXPECT_NEAR(v.wheels[1].state.position.y, 0.45f, 0.02f);
 }
 
+// Each wheel's ray is tested against what the broadphase found in the four wheels' reach: it
+// must find what one ray through the whole world finds, whatever lies under the car.
+TEST_F(RaycastVehicleTest, EachWheelFindsWhatARayThroughTheWorldFinds) {
+    ground();
+    // Kerbs of several heights, a slope, a trigger and a crate (a body) under the car's way.
+    for (int i = 0; i < 12; ++i)
+        box("Kerb" + std::to_string(i),
+            Vec3(-3.f + 0.55f * i, -0.45f + 0.03f * (i % 4), 1.f + 0.9f * (i % 3)), Vec3(0.5f, 1.f, 0.8f));
+    box("Slope", Vec3(2, -0.2f, -2), Vec3(3, 0.5f, 3))
+        .transform()
+        .setRotation(Quaternion::euler(Vec3(0, 0, 8)));
+    box("Zone", Vec3(0, 0.3f, 0), Vec3(2, 0.6f, 2)).setIsTrigger(true);
+    body(box("Crate", Vec3(-1, 0.25f, -1), Vec3(0.5f)), 5.f).setIsKinematic(true);
+    RaycastVehicle& v = car("Car", Vec3(-6, 0.9f, 0));
+    v.getComponent<Rigidbody>()->setIsKinematic(true);
+    frames(2);
+    int grounded = 0, onKerbs = 0;
+    for (int step = 0; step < 60; ++step) {
+        SCOPED_TRACE(step);
+        v.transform().setPosition(Vec3(-6.f + 0.2f * step, 0.9f, std::sin(0.3f * step)));
+        v.transform().setRotation(Quaternion::euler(Vec3(0, 7.f * step, 0)));
+        frames(1);
+        for (const Wheel& w : v.wheels) {
+            const Vec3 mount = v.transform().transformPoint(w.settings.connectionPoint);
+            const float reach = w.settings.suspensionRestLength + w.settings.radius;
+            const Collider* expected = nullptr;
+            Vec3 point(0.f);
+            for (const RaycastHit& hit : Physics::raycastAll(
+                     mount, -v.transform().up(), reach, Physics::kAllLayers, QueryTriggerInteraction::Ignore))
+                if (hit.rigidbody != v.getComponent<Rigidbody>()) {
+                    expected = hit.collider;
+                    point = hit.point;
+                    break;
+                }
+            EXPECT_EQ(w.state.groundCollider, expected);
+            EXPECT_EQ(w.state.grounded, expected != nullptr);
+            if (!expected) continue;
+            ++grounded;
+            onKerbs += expected->gameObject().name().starts_with("Kerb");
+            EXPECT_NEAR(glm::length(w.state.contactPoint - point), 0.f, 1e-3f);
+        }
+    }
+    EXPECT_GT(grounded, 150);
+    EXPECT_GT(onKerbs, 10);
+}
+
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(AIVehicleTest, FeelerRaysSlowSteerAndStartTheWait) {
     };
     const Case cases[] = {
         {"centre, near", {0, 0, 0}, {0, 0, 10}, 3.f, 20.f, 0.f, 5.f, 10.f, +1},
-        {"centre, far", {0, 0, 0}, {0, 0, 10}, 8.f, 20.f, 0.f, 0.f, 0.f, +1},
+        // Slow enough for the room the look-ahead leaves before the block.
+        {"centre, far", {0, 0, 0}, {0, 0, 10}, 8.f, 5.f, 0.f, 0.f, 0.f, +1},
         {"left, fast", {-1, 0, 0}, {-1, 0, 7}, 4.f, 20.f, 1.f, 0.f, 0.f, +1},
         {"left, at 10 km/h", {-1, 0, 0}, {-1, 0, 7}, 4.f, 10.f, 0.f, 0.f, 0.f, +1},
         // Both rays of a side start at the same corner: an obstacle touching it meets both.
@@ -327,6 +328,8 @@ TEST_F(AIVehicleTest, LaneOffsetsKeepToTheRoad) {
 }
 
 TEST_F(AIVehicleTest, QueuesBehindACarHeldAtALightAndPassesTheHoldBack) {
+    // Every car ahead stands closer than the following gap, so the car behind brakes for each;
+    // only one held at a light, going its way, makes it queue (held too, waiting in line).
     struct Case {
         float aheadYaw;
         bool held;
@@ -341,8 +344,141 @@ TEST_F(AIVehicleTest, QueuesBehindACarHeldAtALightAndPassesTheHoldBack) {
         AIVehicle& behind = car("Behind");
         Physics::syncTransforms();
         behind.drive(kStep);
-        EXPECT_EQ(behind.AIBrake, c.queues);
+        EXPECT_TRUE(behind.AIBrake);
         EXPECT_EQ(behind.trafficStop, c.queues) << "the car behind it queues too";
+        EXPECT_EQ(behind.waitsInLine(), c.queues);
+        EXPECT_EQ(behind.RearGear, !c.queues) << "it waits to back off only from what is not a queue";
+        clear();
+    }
+}
+
+TEST_F(AIVehicleTest, FollowsWhatIsAheadAtASpeedItCanStopFrom) {
+    struct Case {
+        float ahead, speed;  // metres from the nose to the block, km/h
+        bool throttle, brake;
+    };
+    // 20 m ahead leaves room for 38.8 km/h: it lifts off within 4 km/h of that and brakes
+    // past it; within the 5.5 m gap it brakes standing still; 60 m is beyond the look at 30 km/h.
+    for (const Case& c :
+         {Case{20.f, 20.f, true, false}, Case{20.f, 36.f, false, false}, Case{20.f, 42.f, false, true},
+          Case{5.3f, 0.f, false, true}, Case{60.f, 30.f, true, false}}) {
+        SCOPED_TRACE(c.ahead);
+        AIVehicle& ai = car("Car");
+        box("Block", Vec3(0.f, 0.6f, kNose + c.ahead + 0.1f), Vec3(1.f, 1.f, 0.2f));
+        Physics::syncTransforms();
+        ai.vehicleSpeed = c.speed;
+        ai.drive(kStep);
+        EXPECT_EQ(ai.AIAccel > 0.f, c.throttle);
+        EXPECT_EQ(ai.AIBrake, c.brake);
+        EXPECT_FALSE(ai.RearGear);
+        clear();
+    }
+}
+
+TEST_F(AIVehicleTest, StandingBehindWhatIsNotAQueueItLosesPatienceAndBacksOff) {
+    for (const bool lineAhead : {false, true}) {
+        SCOPED_TRACE(lineAhead);
+        AIVehicle* ahead = nullptr;
+        if (lineAhead) {
+            ahead = &car("Ahead", Vec3(0.f, 0.f, kNose + 5.3f + 2.2f));
+            ahead->vehicleSpeed = 12.f;  // going on
+        } else {
+            box("Crate", Vec3(0.f, 0.6f, kNose + 5.4f), Vec3(1.f, 1.f, 0.2f));
+        }
+        AIVehicle& ai = car("Car");
+        Physics::syncTransforms();
+        int runs = 0;
+        while (!ai.RearGear && runs < 200) ai.drive(kStep), ++runs;
+        if (lineAhead) {
+            EXPECT_FALSE(ai.RearGear) << "behind a car going on it waits its turn";
+            EXPECT_TRUE(ai.waitsInLine());
+        } else {
+            EXPECT_NEAR(runs * kStep, ai.patience, kStep * 1.5f);
+            EXPECT_GE(ai.waitingTime, 5.f);
+        }
+        clear();
+    }
+}
+
+TEST_F(AIVehicleTest, ThrottleThatGetsNowhereBacksOffAndReversingThatGetsNowhereDrivesOn) {
+    // Its nose on a kerb the feelers pass over: nothing ahead, yet it does not move.
+    AIVehicle& ai = car("Car");
+    int runs = 0;
+    while (ai.stopTimer < 3.f && runs < 200) ai.drive(kStep), ++runs;
+    EXPECT_NEAR(runs * kStep, ai.stalledAfter, kStep * 2.5f);
+    EXPECT_TRUE(ai.RearGear);
+    EXPECT_LT(ai.AIAccel, 0.f) << "it backs off";
+    ai.vehicleSpeed = ai.reverseSpeed + 1.f;
+    ai.drive(kStep);
+    EXPECT_FLOAT_EQ(ai.AIAccel, 0.f) << "slowly";
+    ai.vehicleSpeed = 0.f;
+    // Backed against something too: it drives on after the same time.
+    for (runs = 0; ai.RearGear && runs < 200; ++runs) ai.drive(kStep);
+    EXPECT_LE(runs * kStep, ai.stalledAfter + kStep * 2.5f);
+    EXPECT_FLOAT_EQ(ai.stopTimer, 0.f);
+    EXPECT_GT(ai.AIAccel, 0.f);
+}
+
+TEST_F(AIVehicleTest, ANodeCountsAsReachedAtItsLanePointOrOncePassed) {
+    struct Case {
+        const char* what;
+        float carX, nodeZ;  // the car's offset across the road, the node ahead of its nose
+        bool reached;
+    };
+    // The lane lies 4.5 m right of the node line: a car in it 5 m short of the node is 6.7 m
+    // from the node itself, 5 m from the lane's point.
+    for (const Case& c :
+         {Case{"in its lane", 4.5f, 5.f, true}, Case{"short of it", 4.5f, 7.f, false},
+          Case{"gone wide, past it", 10.f, -3.f, true}, Case{"wide, not yet by it", 10.f, 3.f, false}}) {
+        SCOPED_TRACE(c.what);
+        AIVehicle& ai = car("Car", Vec3(c.carX, 0.f, 0.f));
+        RoadNode& from = node("From", Vec3(0.f, 0.f, -40.f));
+        RoadNode& to = node("To", Vec3(0.f, 0.f, kNose + c.nodeZ));
+        RoadNode& after = node("After", Vec3(0.f, 0.f, 60.f));
+        to.nextNode = &after.transform();
+        ai.wayMove = WayMove::Right;
+        ai.nextNodeDistance = 6.f;
+        ai.widthDistance = 4.5f;
+        ai.maxWidthDistance = from.widthDistance;
+        ai.currentNode = &from.transform();
+        ai.nextNode = &to.transform();
+        ai.AIControl();
+        EXPECT_EQ(ai.currentNode.get() == &to.transform(), c.reached);
+        clear();
+    }
+}
+
+TEST_F(AIVehicleTest, ASteeringCorrectionNeverTakesTheCarOverTheKerbOrTheMiddle) {
+    struct Case {
+        const char* what;
+        float carX;    // right of the node line
+        float blockX;  // a post on the left (negative) or right feeler
+        bool corrects;
+    };
+    // The road's lanes spread 4.5 m: beyond 6 m right of the line a car is kept off the kerb,
+    // and on a two-way road it never crosses the line to pass.
+    for (const Case& c : {Case{"in lane, post on the left", 3.f, -1.f, true},
+                          Case{"at the kerb, post on the left", 6.5f, -1.f, false},
+                          Case{"in lane, post on the right", 3.f, 1.f, true},
+                          Case{"over the middle, post on the right", -0.5f, 1.f, false}}) {
+        SCOPED_TRACE(c.what);
+        AIVehicle& ai = car("Car", Vec3(c.carX, 0.f, 0.f));
+        RoadNode& from = node("From", Vec3(0.f, 0.f, -40.f));
+        RoadNode& to = node("To", Vec3(0.f, 0.f, 40.f));
+        from.nextNode = &to.transform();
+        from.widthDistance = 4.5f;
+        ai.wayMove = WayMove::Right;
+        ai.widthDistance = 3.f;
+        ai.currentNode = &from.transform();
+        ai.nextNode = &to.transform();
+        ai.nodeComponenet = &from;
+        ai.maxWidthDistance = from.widthDistance;
+        blockOnRay(Vec3(c.carX + c.blockX, 0.6f, kNose), Vec3(c.blockX, 0.f, 7.f), 4.f);
+        Physics::syncTransforms();
+        ai.vehicleSpeed = 5.f;
+        ai.drive(kStep);
+        ASSERT_TRUE(ai.rayHit());
+        EXPECT_EQ(ai.raycastSteer != 0.f, c.corrects);
         clear();
     }
 }

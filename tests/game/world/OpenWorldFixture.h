@@ -20,11 +20,13 @@
 #include "game/ads/Ads_Manager.h"
 #include "game/core/SceneNames.h"
 #include "game/world/Korvath_MyGameManager.h"
+#include "tests/support/TestHouseAds.h"
 
 namespace bm::test {
 
 struct OpenWorldFixture : testing::Test {
     std::unique_ptr<Engine> engine;
+    TestHouseAds houseAds;  // when a test enters with them
     std::vector<std::string> logged;
     int listener = 0;
 
@@ -41,6 +43,7 @@ struct OpenWorldFixture : testing::Test {
         Prefs::setInt("first", 1);  // straight into play unless a test asks for the demo
     }
     void TearDown() override {
+        houseAds.reset();
         engine.reset();
         Log::removeListener(listener);
         Log::setEcho(true);
@@ -50,18 +53,19 @@ struct OpenWorldFixture : testing::Test {
     }
     // Enters the open world in a fresh engine; `withAds` first starts an ad manager that
     // outlives scene loads, as the consent scene does in the game.
-    void enter(bool withAds = false) {
+    void enter(bool withAds = false) { enter(withAds, false); }
+    // Enters with the ad manager on the offline house ads (TestHouseAds.h).
+    void enterWithHouseAds() { enter(true, true); }
+    void enter(bool withAds, bool withHouseAds) {
+        houseAds.reset();
         engine.reset();
         engine = std::make_unique<Engine>();
         EngineSetupOptions options;
         options.navCacheFolder = "-";
         installEngineSystems(*engine, options);
+        if (withHouseAds) houseAds.install(*engine);
         content::registerScenes(engine->scenes());
-        if (withAds) {
-            engine->scenes().addToBuild(
-                "AdsBoot", [](Scene& s) { s.createGameObject("Ads_Manager").addComponent<Ads_Manager>(); });
-            engine->scenes().loadScene("AdsBoot");
-        }
+        if (withAds) TestHouseAds::bootAdManager(*engine);
         engine->scenes().loadScene(std::string(SceneNames::OpenWorld));
     }
     void seconds(double s, double dt = 1.0 / 60.0) { engine->run(static_cast<int>(std::lround(s / dt)), dt); }
