@@ -5,11 +5,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 
 namespace bm {
+
+// The p50 and p99 of frame costs already measured (ms, in any order).
+inline void reportFrameTimes(benchmark::State& state, std::vector<double> ms) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["p50_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
 
 inline void timeFrames(benchmark::State& state, Engine& engine, double dt = 1.0 / 60.0) {
     std::vector<double> ms;
@@ -19,10 +28,7 @@ inline void timeFrames(benchmark::State& state, Engine& engine, double dt = 1.0 
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["p50_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    reportFrameTimes(state, std::move(ms));
 }
 
 }  // namespace bm

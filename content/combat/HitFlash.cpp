@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/combat/DamageManager.h"
 #include "kits/shake/Shake.h"
@@ -51,6 +52,10 @@ void HitFlash::flash(int damage) {
         }
         for (Renderer* r : bodies) {
             for (size_t slot = 0; slot < r->materials.size(); ++slot) {
+                // Only what takes the light is the body: the bar over its head, its shadow
+                // and glows are unlit and stay as they are.
+                const auto& shared = r->materials[slot];
+                if (!shared || shared->shader != ShaderKind::Standard) continue;
                 auto m = r->instanceMaterial(slot);
                 if (!m) continue;
                 lit_.push_back({m, m->getColor(kEmission, Vec4(0.f)), m->hasColor(kEmission)});

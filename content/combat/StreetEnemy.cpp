@@ -73,6 +73,10 @@ void dressStreetEnemy(Scene& scene, GameObject& enemy, Vec4 top, Vec4 legs) {
     body.setHeight(kHeroHeight);
     body.setRadius(kHeroRadius);
     body.setCenter({0.f, kHeroHeight * 0.5f, 0.f});
+    // The enemy keeps the height it was placed at (its script holds it there every frame), so
+    // a step up would be undone at once: without one a move is a single sweep across instead
+    // of three (up, across, down), which is most of what a circling gang costs.
+    body.stepOffset = 0.f;
     enemy.addComponent<AudioSource>().playOnAwake = false;
     buildHeroMannequin(enemy);
     SkinnedMeshRenderer& skin = skinMannequin(enemy);

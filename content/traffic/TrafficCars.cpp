@@ -2,6 +2,7 @@
 
 #include "content/vehicles/VehicleModels.h"
 #include "content/vehicles/VehicleShells.h"
+#include "content/world/Explosion.h"
 #include "content/world/GameLayers.h"
 #include "content/world/SceneParts.h"
 #include "engine/audio/AudioSource.h"
@@ -11,6 +12,8 @@
 #include "engine/core/Str.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/chase/RamDamage.h"
+#include "game/combat/DamageManager.h"
 #include "game/vehicles/AIVehicle.h"
 #include "game/world/DestroyGameObject.h"
 
@@ -27,6 +30,10 @@ constexpr float kCruiseThrottle = 20.f;
 // The ring is worked out again once the player has moved this far (metres).
 constexpr float kRingRefresh = 4.f;
 constexpr float kNodeReach = 6.f;
+// A traffic car's health: a burst of the gun or one rocket wrecks it, and so does ramming it
+// at 20 m/s with the hero's car.
+constexpr int kTrafficCarHealth = 100;
+const Vec4 kCharred{0.09f, 0.08f, 0.08f, 1.f};
 
 struct Look {
     VehicleModel model;
@@ -47,7 +54,7 @@ const Look kLooks[] = {
 
 // A traffic car as a template: a real vehicle with the driver set up, parked out of the world
 // until a copy is sent out.
-GameObject& carTemplate(Scene& scene, const Look& look, int n) {
+GameObject& carTemplate(Scene& scene, const Look& look, int n, GameObject& explosion) {
     VehiclePlacement at;
     at.paint = look.paint;
     at.asTemplate = true;
@@ -69,6 +76,12 @@ GameObject& carTemplate(Scene& scene, const Look& look, int n) {
     horn.clip = SoundSynth::horn();
     horn.playOnAwake = false;
     driver.horn = &horn;
+    // It can be shot, blown up and rammed into a wreck, like the police cars.
+    auto& health = root.addComponent<DamageManager>();
+    health.HP = kTrafficCarHealth;
+    health.deadcfx = {parts::lit(kCharred)};
+    health.Effect = &explosion;
+    root.addComponent<RamDamage>();
     auto& cleanUp = root.addComponent<DestroyGameObject>();
     cleanUp.vehicle = true;
     cleanUp.myRoot = &root;
@@ -93,9 +106,10 @@ TrafficCars::TrafficCars(std::vector<LaneSlot> lanes) : lanes_(std::move(lanes))
 }
 
 void TrafficCars::buildTemplates(Scene& scene) {
+    GameObject& explosion = vehicleExplosionTemplate(scene);
     for (size_t i = 0; i < std::size(kLooks); ++i) {
         SlicedBuild::yield();
-        templates_.emplace_back(&carTemplate(scene, kLooks[i], static_cast<int>(i)));
+        templates_.emplace_back(&carTemplate(scene, kLooks[i], static_cast<int>(i), explosion));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -60,6 +61,14 @@ int buildPosition(const std::string& text, int count) {
 double wallSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The process's CPU time, every thread's: with a software rasteriser its threads' work counts
+// too, and on a busy machine it wanders far less than the wall clock does.
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -340,11 +349,13 @@ void Application::frameLoop() {
             dt = std::min(std::max(now - last, 0.0), 0.25);
             last = now;
         }
-        const double started = wallSeconds();
+        const double started = wallSeconds(), startedCpu = cpuSeconds();
         engine_->frame(dt);
         platform_->present();
         if (options_.traceFrames)
-            Trace::write({{"type", "frame"}, {"ms", (wallSeconds() - started) * 1000.0}});
+            Trace::write({{"type", "frame"},
+                          {"ms", (wallSeconds() - started) * 1000.0},
+                          {"cpuMs", (cpuSeconds() - startedCpu) * 1000.0}});
         if (engine_->quitRequested()) break;
     }
 }

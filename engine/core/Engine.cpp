@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 #include <stdexcept>
 
@@ -31,6 +32,7 @@ Engine::Engine() : previous_(currentEngine) {
 
 Engine::~Engine() {
     scenes_.unloadAll();
+    systemCache_.clear();
     systems_.clear();
     currentEngine = previous_;
     if (previous_) {
@@ -89,7 +91,13 @@ void Engine::forEachBehaviour(GameObject& object, const std::function<void(Behav
         if (Behaviour* b = r.get(); b && b->runnable_ && b->started_) guarded(*b, phase, [&] { fn(*b); });
 }
 
+size_t Engine::nextSystemTypeIndex() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 void Engine::insertSystem(std::unique_ptr<EngineSystem> system, SystemSlot slot) {
+    systemCache_.clear();
     system->slot_ = slot;
     const auto after =
         std::find_if(systems_.begin(), systems_.end(), [slot](const auto& s) { return s->slot() > slot; });

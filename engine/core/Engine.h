@@ -93,11 +93,20 @@ public:
         insertSystem(std::move(s), T::kSlot);
         return ref;
     }
+    // The first system that is a T, or null. Components ask for their system on every query
+    // (a shot sweeping its path, a renderer switched on), so the answer is kept per type and
+    // found again by index; adding a system forgets every answer.
     template <class T>
     T* system() const {
+        const size_t type = systemTypeIndex<T>();
+        if (type < systemCache_.size() && systemCache_[type].known)
+            return static_cast<T*>(systemCache_[type].system);
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (type >= systemCache_.size()) systemCache_.resize(type + 1);
+        systemCache_[type] = {true, found};
+        return found;
     }
     const std::vector<std::unique_ptr<EngineSystem>>& systems() const { return systems_; }
 
@@ -132,6 +141,13 @@ private:
     friend class Behaviour;
 
     void insertSystem(std::unique_ptr<EngineSystem> system, SystemSlot slot);
+    // A small number per type asked for through system<T>(), the same in every engine.
+    static size_t nextSystemTypeIndex();
+    template <class T>
+    static size_t systemTypeIndex() {
+        static const size_t index = nextSystemTypeIndex();
+        return index;
+    }
     void registerBehaviour(Behaviour& b);
     void unregisterBehaviour(Behaviour& b);
     void queueStart(Behaviour& b);
@@ -151,6 +167,11 @@ private:
     RawInput input_;
     SceneManager scenes_{*this};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct CachedSystem {
+        bool known = false;
+        void* system = nullptr;  // the T* that system<T>() found (null: none)
+    };
+    mutable std::vector<CachedSystem> systemCache_;  // by systemTypeIndex<T>()
 
     // The frame's passes read these packed per-phase lists instead of touching every
     // behaviour: a slot mirrors the behaviour's flags, and a behaviour that turns out not to

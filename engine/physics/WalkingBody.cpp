@@ -1,10 +1,18 @@
 #include "engine/physics/WalkingBody.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace bm::WalkingBody {
+
+Steer steer(const Transform& body, Vec3 move, Vec3 groundNormal) {
+    if (Vector3::magnitude(move) > 1.f) move = Vector3::normalized(move);
+    move = Vector3::projectOnPlane(body.inverseTransformDirection(move), groundNormal);
+    return {move, std::atan2(move.x, move.z), move.z};
+}
 
 bool groundBelow(Vec3 feet, float reach, Vec3& normal) {
     RaycastHit hit;

@@ -16,6 +16,16 @@ namespace WalkingBody {
 // The probe's reach while rising: all but off, so a body cannot ground on the way up.
 inline constexpr float kRisingProbe = 0.01f;
 
+// A movement request (world space, at most unit length) as the body takes it: in its own
+// space, along the ground it stands on, with the turn (radians) and the forward amount the
+// animation is driven by.
+struct Steer {
+    Vec3 move;
+    float turn = 0.f;
+    float forward = 0.f;
+};
+Steer steer(const Transform& body, Vec3 move, Vec3 groundNormal);
+
 // Ground within `reach` below `feet` (cast from 0.1 m above them): its normal, or world up.
 bool groundBelow(Vec3 feet, float reach, Vec3& normal);
 // Turns `body` about world up by `turnAmount` (radians, scaling the rate as is) times a rate

@@ -58,7 +58,8 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 float Camera::drawnFieldOfView() const {
-    return Mathf::clamp(fieldOfView + fieldOfViewOffset, 0.01f, 179.f);
+    return Mathf::clamp(fieldOfView + fieldOfViewOffset, 0.01f,
+                        Mathf::clamp(maxDrawnFieldOfView, 0.01f, 179.f));
 }
 
 Mat4 Camera::projectionMatrix() const {

@@ -20,6 +20,9 @@ public:
     float fieldOfView = 60.f;  // vertical, degrees
     // Added to fieldOfView when drawing: a player's own preference on top of what play sets.
     float fieldOfViewOffset = 0.f;
+    // The widest view drawn, whatever play and the offset add up to: past about 90 degrees the
+    // edges of the picture stretch so far that straight streets seem to bend.
+    float maxDrawnFieldOfView = 179.f;
     float drawnFieldOfView() const;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;

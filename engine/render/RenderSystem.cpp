@@ -45,19 +45,41 @@ void RenderSystem::removeLight(Light& l) {
     std::erase(lights_, &l);
 }
 
+bool RenderSystem::listed(const Renderer& r) const {
+    return r.renderSlot_ >= 0 && static_cast<size_t>(r.renderSlot_) < renderers_.size() &&
+           renderers_[static_cast<size_t>(r.renderSlot_)] == &r;
+}
+
 void RenderSystem::addRenderer(Renderer& r) {
     // A static renderer is batched for as long as it stays enabled.
     if (auto* m = dynamic_cast<MeshRenderer*>(&r); m && m->isStatic) {
         static_.add(*m);
         return;
     }
-    if (std::find(renderers_.begin(), renderers_.end(), &r) == renderers_.end()) renderers_.push_back(&r);
+    if (listed(r)) return;
+    r.renderSlot_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(&r);
 }
 
 void RenderSystem::removeRenderer(Renderer& r) {
     // A static one was batched, not listed.
     if (auto* m = dynamic_cast<MeshRenderer*>(&r); m && static_.remove(*m)) return;
-    std::erase(renderers_, &r);
+    // The slot is emptied, not erased: the list keeps its order (the scene's, which pictures
+    // rely on) and is closed up once before the next frame is built.
+    if (listed(r)) {
+        renderers_[static_cast<size_t>(r.renderSlot_)] = nullptr;
+        // Headless play builds no frame: the list is closed up here too once half of it is
+        // empty, so it never grows without bound (still a constant cost per removal).
+        if (++emptySlots_ > 32 && emptySlots_ * 2 > renderers_.size()) closeUpRenderers();
+    }
+    r.renderSlot_ = -1;
+}
+
+void RenderSystem::closeUpRenderers() {
+    if (emptySlots_ == 0) return;
+    std::erase(renderers_, nullptr);
+    for (size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->renderSlot_ = static_cast<int>(i);
+    emptySlots_ = 0;
 }
 
 void RenderSystem::sceneUnloading(Scene&) {
@@ -72,6 +94,7 @@ const RenderFrame& RenderSystem::buildFrame() {
     f.height = static_cast<int>(size.y);
     f.views.clear();
     scratchUsed_ = 0;
+    closeUpRenderers();
 
     const QualityLevel& quality = QualitySettings::current();
     f.detailTextures = quality.detailTextures;
@@ -115,6 +138,7 @@ const RenderFrame& RenderSystem::buildFrame() {
             if (collect.visible(b->bounds)) collect.addInstanced(*b);
         }
         for (Renderer* r : renderers_) {
+            if (!r) continue;
             if (!(cam->cullingMask & (1u << (r->gameObject().layer() & 31)))) continue;
             r->collect(collect, v);
         }
@@ -185,7 +209,7 @@ void RenderSystem::collectShadowCasters(RenderFrame& f, const QualityLevel& qual
         if (collect.visible(b->bounds)) collect.addInstanced(*b);
     // Solid meshes cast; lines, trails and particles (thin or see-through) do not.
     for (Renderer* caster : renderers_)
-        if (caster->castShadows &&
+        if (caster && caster->castShadows &&
             (dynamic_cast<MeshRenderer*>(caster) || dynamic_cast<SkinnedMeshRenderer*>(caster)))
             caster->collect(collect, light);
     shadow.casters = std::move(light.opaque);

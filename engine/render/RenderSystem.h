@@ -68,6 +68,9 @@ public:
 private:
     // Fills the frame's shadow pass (off at a quality level without a shadow map).
     void collectShadowCasters(RenderFrame& frame, const QualityLevel& quality);
+    bool listed(const Renderer& r) const;
+    // Drops the entries removeRenderer emptied.
+    void closeUpRenderers();
     void draw();
     bool writeCapture(const std::string& path, std::string* error);
 
@@ -76,6 +79,7 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Light*> lights_;
     std::vector<Renderer*> renderers_;  // dynamic ones; static mesh renderers live in static_
+    size_t emptySlots_ = 0;             // renderers_ entries emptied by removeRenderer
     StaticBatcher static_;
     RenderFrame frame_;
     std::vector<std::unique_ptr<Mesh>> scratch_;

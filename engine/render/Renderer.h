@@ -43,7 +43,11 @@ protected:
           receiveShadows(other.receiveShadows) {}
 
 private:
+    friend class RenderSystem;
     std::vector<std::weak_ptr<Material>> instances_;  // the materials this renderer made for itself
+    // Where the render system keeps this renderer, so that switching it on and off (a pooled
+    // effect does so for every use) costs the same however many renderers there are.
+    int renderSlot_ = -1;  // index in the system's list of dynamic renderers; -1: not there
 };
 
 }  // namespace bm

@@ -68,6 +68,7 @@ void applyToEngine() {
 
 void applyToCamera(Camera& camera) {
     camera.fieldOfViewOffset = fieldOfView() - kPlayRestFov;
+    camera.maxDrawnFieldOfView = kPlayWidestFov;
 }
 
 void installVibration() {

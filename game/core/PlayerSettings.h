@@ -11,6 +11,9 @@ inline constexpr float kMinSensitivity = 0.2f, kMaxSensitivity = 3.f;
 inline constexpr float kMinFov = 35.f, kMaxFov = 75.f;
 // The field of view play rests at; the player's choice moves every camera change by the same.
 inline constexpr float kPlayRestFov = 45.f;
+// The widest play itself goes (a sprint's widening stops at 91): a player's wider resting view
+// moves play's changes up only as far as this, so a sprint never stretches the street further.
+inline constexpr float kPlayWidestFov = 91.f;
 inline constexpr float kMinButtonSize = 0.6f, kMaxButtonSize = 1.6f;
 inline constexpr float kMinButtonOpacity = 0.2f;
 
@@ -31,7 +34,8 @@ float lookY(float raw);
 // Puts the saved volumes on the listener's channels and the controls' layout on the touch
 // controls; called when a scene starts and whenever the settings change.
 void applyToEngine();
-// The player's field of view on a play camera (an offset from play's resting one).
+// The player's field of view on a play camera (an offset from play's resting one), drawn no
+// wider than play's widest.
 void applyToCamera(bm::Camera& camera);
 // Pad vibration follows every camera shake while the player has it on.
 void installVibration();

@@ -75,10 +75,17 @@ void AIVehicle::beginDriving() {
     if (node && node->oneWay()) oneWay = true;
 }
 
+void AIVehicle::onDisable() {
+    leaveJunction();
+}
+
 void AIVehicle::fixedUpdate() {
     ++steps_;
     // Only a traffic driver drives: the hero's car and a parked one are not touched.
-    if (vehicleStatus != VehicleStatus::AI) return;
+    if (vehicleStatus != VehicleStatus::AI) {
+        leaveJunction();
+        return;
+    }
     if (steps_ % std::max(interval, 1) != 0 || !AIActive) return;
     drive(Time::deltaTime());
 }
@@ -122,7 +129,10 @@ bool AIVehicle::followsVehicle(const GameObject& other) const {
     // (parked, wrecked, stuck): an obstacle like any other.
     const auto* ahead = other.getComponent<bm::vehicles::VehicleAI>();
     const auto* driver = other.getComponent<AIVehicle>();
-    return ahead->vehicleSpeed > kMovingSpeed || (driver && (driver->trafficStop || driver->inLine_));
+    if (ahead->vehicleSpeed > kMovingSpeed) return true;
+    if (!driver || driver->vehicleStatus != VehicleStatus::AI) return false;
+    const bool pullingAway = driver->AIAccel > 0.f && !driver->AIBrake;
+    return driver->trafficStop || driver->inLine_ || driver->yielding_ || pullingAway;
 }
 
 bool AIVehicle::queueBehind(const GameObject& other) {
@@ -171,7 +181,8 @@ void AIVehicle::feelers(float& left, float& right) {
             if (steers) right = d - 10.f;
             if (d < 0.5f) startWaiting(2.5f, 5.f);
         } else {
-            if (d < 5.f) startWaiting(5.f, 10.f);
+            // Close behind a car going its way it only waits its turn (the look-ahead holds it).
+            if (d < 5.f && steers) startWaiting(5.f, 10.f);
             if (steers) left = 5.f;
         }
     }
@@ -251,6 +262,7 @@ void AIVehicle::drive(float dt) {
     watchForStall(dt);
     AIBrake = false;
     trafficStop = false;
+    yielding_ = false;
     currentFwdSpeed = forwardSpeed;
     if (raycastSteer != 0.f) raycastSteer = Mathf::smoothStep(raycastSteer, 0.f, dt * 10.f);
 
@@ -269,6 +281,9 @@ void AIVehicle::drive(float dt) {
     }
 
     if (RearGear) {
+        // What blocked it has gone (a person crossed, a car turned away): the wait ends
+        // and the clearance count starts.
+        if (waitingTime != 0.f && !rayHit_) waitingTime = 0.f;
         if (waitingTime != 0.f) {
             waitingTime = Mathf::moveTowards(waitingTime, 0.f, dt);
         } else if (rayHit_) {
@@ -366,6 +381,7 @@ void AIVehicle::AIControl() {
     Transform* from = raycastPoint ? raycastPoint.get() : &transform();
     if (nextNode && nextNode.get() != currentNode.get() && reached(*from, *nextNode)) currentNode = nextNode;
     Transform* current = currentNode.get();
+    if (current != junction_.get() && current != junctionEntry_.get()) leaveJunction();
     if (!current) return;
 
     if (const auto* junction = current->gameObject().getComponent<RoadJunction>()) {
@@ -397,7 +413,30 @@ void AIVehicle::AIControl() {
             brakeAtDeadEnd();  // the road ends here
         }
     }
+    if (!trafficStop) waitForTheJunction(*current);
     waysActive = false;
+}
+
+void AIVehicle::waitForTheJunction(Transform& entry) {
+    Transform* onward = nextNode.get();
+    auto* junction = onward ? onward->gameObject().getComponent<RoadJunction>() : nullptr;
+    if (!junction) return;
+    if (junction->occupancy.enter(*this, entry, Time::time())) {
+        junction_ = onward;
+        junctionEntry_ = &entry;
+        return;
+    }
+    // Cars from another way are crossing: it waits at the line.
+    yielding_ = true;
+    AIBrake = true;
+    AIAccel = 0.f;
+}
+
+void AIVehicle::leaveJunction() {
+    if (Transform* at = junction_.get())
+        if (auto* junction = at->gameObject().getComponent<RoadJunction>()) junction->occupancy.leave(*this);
+    junction_ = nullptr;
+    junctionEntry_ = nullptr;
 }
 
 Transform* AIVehicle::RandomWay(Transform* node, int maxWays) {

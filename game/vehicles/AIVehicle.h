@@ -85,6 +85,7 @@ public:
 
     void start() override;
     void fixedUpdate() override;
+    void onDisable() override;
 
     // The steps of the driving run, public for the tests.
     void drive(float dt);
@@ -99,6 +100,8 @@ public:
     float followLimit() const { return followLimit_; }
     // Standing in a line behind a car going its way or held at a light.
     bool waitsInLine() const { return inLine_; }
+    // Waiting at a junction's line while cars from another way cross it.
+    bool yieldsAtJunction() const { return yielding_; }
 
 private:
     struct RayHit {
@@ -117,6 +120,8 @@ private:
     bm::Vec3 acrossRoad(const bm::Transform& next) const;
     bm::Vec3 laneAim(const bm::Transform& next) const;
     void keepToItsSide();
+    void waitForTheJunction(bm::Transform& entry);
+    void leaveJunction();
     bool nearJunction() const;
     void brakeAtDeadEnd();
 
@@ -128,4 +133,7 @@ private:
     float reversed_ = 0.f;
     float blockedFor_ = 0.f;
     bool inLine_ = false;
+    bool yielding_ = false;
+    // The junction it was let into, and the node it came in by, until it is out of it.
+    bm::Ref<bm::Transform> junction_, junctionEntry_;
 };

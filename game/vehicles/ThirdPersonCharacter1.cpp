@@ -30,12 +30,11 @@ void ThirdPersonCharacter1::start() {
 
 void ThirdPersonCharacter1::Move(Vec3 move, bool crouch, bool jump) {
     if (!m_Rigidbody) return;
-    if (Vector3::magnitude(move) > 1.f) move = Vector3::normalized(move);
-    move = transform().inverseTransformDirection(move);
     CheckGroundStatus();
-    move = Vector3::projectOnPlane(move, m_GroundNormal);
-    m_TurnAmount = std::atan2(move.x, move.z);
-    m_ForwardAmount = move.z;
+    const WalkingBody::Steer s = WalkingBody::steer(transform(), move, m_GroundNormal);
+    move = s.move;
+    m_TurnAmount = s.turn;
+    m_ForwardAmount = s.forward;
     ApplyExtraTurnRotation();
     if (m_IsGrounded)
         HandleGroundedMovement(crouch, jump);

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "kits/traffic/JunctionOccupancy.h"
 
 namespace bm::traffic {
 
@@ -21,6 +22,8 @@ public:
     int ways = 0;
     Ref<Transform> way1, way2, way3, way4;
     int way1Mode = 1, way2Mode = 1, way3Mode = 1, way4Mode = 1;
+    // The vehicles let in and not yet out, so crossing streams take turns.
+    JunctionOccupancy occupancy;
 
     // Exit 1..4 (null for any other number or an unset exit) and its mode.
     Transform* way(int number) const;

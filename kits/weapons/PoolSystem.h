@@ -5,11 +5,14 @@
 //
 // spawnEffect() is what callers use: through the pool when one is live and the template
 // carries a PooledEffect, else a plain copy.
+#include <deque>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 
 namespace bm::weaponkit {
+
+class PooledEffect;
 
 class PoolSystem : public Behaviour {
 public:
@@ -30,12 +33,24 @@ public:
     size_t pooledCount(const GameObject& original) const;
 
 private:
+    friend class PooledEffect;
+    // A copy was switched off: it waits in its template's queue for the next spawn.
+    void release(PooledEffect& copy);
+
+    // A spawn takes a switched-off copy from the front of the queue instead of searching the
+    // copies, so it costs the same with 5 or 250 of them in flight. Queue entries are checked
+    // when taken (the copy may be gone, or shown again by someone else since).
     struct Pool {
         Ref<GameObject> original;
-        std::vector<Ref<GameObject>> copies;  // oldest use first
+        std::vector<Ref<GameObject>> copies;  // every copy made, oldest first
+        std::deque<Ref<GameObject>> idle;     // switched off, longest waiting first
     };
     Pool& poolOf(const GameObject& original);
+    GameObject* takeIdle(Pool& pool);
+    // Every copy is showing and the pool is full: the one shown longest.
+    GameObject* oldestShowing(Pool& pool);
     std::vector<Pool> pools_;
+    unsigned long long uses_ = 0;  // spawns so far: stamps each use, so the oldest is known
 };
 
 // Spawns an effect at the pose: pooled when a pool is live and the template carries a

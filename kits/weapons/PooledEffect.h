@@ -15,12 +15,16 @@ public:
     int poolLimit = 0;
 
     void onEnable() override;
+    void onDisable() override;
     // Ends this copy now: back to its pool, or destroyed when no pool keeps it.
     void finish();
 
 private:
     friend class PoolSystem;
     bool pooled_ = false;
+    bool queued_ = false;             // waiting in its pool's queue of switched-off copies
+    unsigned long long lastUse_ = 0;  // the pool's count of spawns when this copy was shown
+    Ref<GameObject> template_;        // what the pool copied it from
 };
 
 }  // namespace bm::weaponkit

@@ -11,6 +11,7 @@
 
 #include "content/world/CityNavigation.h"
 #include "engine/nav/NavMesh.h"
+#include "game/combat/DamageManager.h"
 #include "game/vehicles/AICharacterControl.h"
 #include "game/vehicles/AIVehicle.h"
 #include "kits/traffic/TrafficController.h"
@@ -148,4 +149,24 @@ TEST_F(CityTraffic, DISABLED_RushHourTenMinutes) {
     Settings::set("traffic.cars", "40");
     Settings::set("traffic.pedestrians", "100");
     rushHour(600.0, 40, 100);
+}
+
+TEST_F(CityTraffic, ATrafficCarShotToNothingIsAWreckThatLeavesTheStreetsAndIsReplaced) {
+    enter();
+    seconds(1.0);
+    AIVehicle* car = nullptr;
+    for (AIVehicle* v : findObjectsOfType<AIVehicle>())
+        if (v->vehicleStatus == VehicleStatus::AI) car = v;
+    ASSERT_NE(car, nullptr);
+    auto* health = car->getComponent<DamageManager>();
+    ASSERT_NE(health, nullptr) << "traffic cars can be hurt";
+    const int full = health->HP;
+    health->ApplyDamage(full / 2);
+    EXPECT_EQ(car->vehicleStatus, VehicleStatus::AI) << "half its health: still driving";
+    Ref<GameObject> wreck = &car->gameObject();
+    health->ApplyDamage(full);
+    EXPECT_EQ(car->vehicleStatus, VehicleStatus::EmptyOff) << "a wreck, nobody drives it";
+    seconds(3.0);
+    EXPECT_FALSE(wreck) << "gone from the street";
+    EXPECT_EQ(controller().currentVehicles, 8) << "and another car takes its place";
 }

@@ -8,6 +8,7 @@
 #include "content/hero/RopeTrail.h"
 #include "content/hero/SpeedLines.h"
 #include "content/scenes/HeroTestPlayArea.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -147,6 +148,16 @@ TEST_F(HeroFeedbackTest, AHitFlashesTheBodyForAMomentAndShakesTheViewOnlyWhenThe
         frames(1);
         EXPECT_TRUE(flash->flashing()) << c.who;
         EXPECT_GT(emission(*skin).x, 0.5f) << c.who;
+        // The bar over its head is no part of the body: it keeps its colour.
+        int unlit = 0;
+        for (MeshRenderer* r : body->getComponentsInChildren<MeshRenderer>())
+            if (r->materials[0]->shader == ShaderKind::Unlit) {
+                ++unlit;
+                EXPECT_EQ(emission(*r), Vec4(0.f)) << r->gameObject().name();
+            }
+        if (!c.shakes) {
+            EXPECT_GT(unlit, 0);  // the dummy's bar
+        }
         EXPECT_EQ(shakes->activeShakes() > 0, c.shakes) << c.who;
         frames(15);  // 0.3 s
         EXPECT_FALSE(flash->flashing()) << c.who;

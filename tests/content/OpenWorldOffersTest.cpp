@@ -1,11 +1,13 @@
-// Every rewarded button of the open world's HUD, end to end on the house ads: shown as the game
+// Every rewarded button of play, end to end on the house ads: shown as the game
 // shows it, tapped, the reward panel's bar, the video watched to its end, and the reward
 // reaching its target on the frame after - the button gone where the reward takes it away.
-// (The heavy punch's and car summon's covers: OpenWorldAdCoversTest.)
+// The mission victory's CASH x3 too. (The heavy punch's and car summon's covers:
+// OpenWorldAdCoversTest; the menu's offers: MenuOffersTest.)
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/RewardedVideoAdz.h"
@@ -14,6 +16,7 @@
 #include "game/weapons/EGA_LaserNew.h"
 #include "game/weapons/WeaponController.h"
 #include "game/world/GameUI.h"
+#include "game/world/Korvath_MyGameManager_Mission.h"
 #include "kits/vehicles/ControlManager.h"
 #include "tests/game/world/OpenWorldFixture.h"
 
@@ -34,6 +37,22 @@ struct OpenWorldOffers : test::OpenWorldFixture {
     void tap(const char* name) {
         engine->input().queueTap(name);
         seconds(2 * kDt);
+    }
+    // The offer on `button` taken and its video watched to the end: the reward is paid.
+    void takeOffer(const char* button, const std::function<bool()>& rewarded) {
+        seconds(2 * kDt);
+        ASSERT_TRUE(shown(button));
+        ASSERT_EQ(ui::tapRefusal(button), "") << "a finger reaches it";
+        EXPECT_FALSE(rewarded());
+        tap(button);
+        ASSERT_TRUE(shown(RewardedVideoAdz::Ins->LoadingPanel));
+        seconds(205 * kDt);
+        ASSERT_TRUE(videoShowing());
+        seconds(3.2);
+        tap(test::TestHouseAds::kClose);
+        EXPECT_TRUE(rewarded());
+        if (shown("congrats_panel")) tap("congrats_panelOk");
+        seconds(2.5);  // the next video loads
     }
     // A gauge run dry with its offer up, as the weapon controller leaves it.
     static void empty(Image* gauge, const std::vector<Ref<GameObject>>& offers) {
@@ -81,6 +100,18 @@ TEST_F(OpenWorldOffers, EveryHudOfferPaysItsRewardAfterItsVideoIsWatched) {
              gm().RewardGet_btn->setActive(true);
          },
          [&] { return SavedKeys::Cash.get() == cash + 1000; }},
+        // A locked vehicle touched: UNLOCK takes it off its lock.
+        {"LockVehicleGet_btn",
+         [&] {
+             RewardedVideoAdz::Ins->Reward_GP("Vehicles");
+             SavedKeys::vehicleget.set(-1);
+             gm().vehicleGet = 0;
+             gm().LockVehicleGet_btn->setActive(true);
+         },
+         [&] {
+             const auto* body = gm().Myvehicle.at(0)->getComponent<Rigidbody>();
+             return SavedKeys::vehicleget.get() == 0 && body && !body->isKinematic();
+         }},
         // The phone's call, the saloon chosen: the car comes.
         {"CallNow",
          [&] {
@@ -95,18 +126,16 @@ TEST_F(OpenWorldOffers, EveryHudOfferPaysItsRewardAfterItsVideoIsWatched) {
         SCOPED_TRACE(c.button);
         cash = SavedKeys::Cash.get();
         c.show();
-        seconds(2 * kDt);
-        ASSERT_TRUE(shown(c.button));
-        ASSERT_EQ(ui::tapRefusal(c.button), "") << "a finger reaches it";
-        EXPECT_FALSE(c.rewarded());
-        tap(c.button);
-        ASSERT_TRUE(shown(RewardedVideoAdz::Ins->LoadingPanel));
-        seconds(205 * kDt);
-        ASSERT_TRUE(videoShowing());
-        seconds(3.2);
-        tap(test::TestHouseAds::kClose);
-        EXPECT_TRUE(c.rewarded());
-        if (shown("congrats_panel")) tap("congrats_panelOk");
-        seconds(2.5);  // the next video loads
+        takeOffer(c.button, c.rewarded);
     }
+}
+
+TEST_F(OpenWorldOffers, TheMissionVictorysCashX3TriplesTheCashAfterItsVideo) {
+    Prefs::setInt("selectedlevel", 1);
+    enterWithHouseAds();
+    engine->scenes().loadScene(std::string(SceneNames::Missions));
+    seconds(3.5);
+    SavedKeys::Cash.set(700);
+    Korvath_MyGameManager_Mission::instance->successpanel->setActive(true);  // a mission won
+    takeOffer("Doublee", [] { return SavedKeys::Cash.get() == 2100; });
 }

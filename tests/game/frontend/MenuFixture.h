@@ -25,11 +25,13 @@
 #include "game/frontend/Korvath_GunSelection1.h"
 #include "game/frontend/Korvath_LevelSelection.h"
 #include "game/frontend/Korvath_MainMenu.h"
+#include "tests/support/TestHouseAds.h"
 
 namespace bm::test {
 
 struct MenuFixture : testing::Test {
     std::unique_ptr<Engine> engine;
+    TestHouseAds houseAds;  // when a test opens the menu with them
     std::vector<std::string> logged;
     int listener = 0;
 
@@ -45,6 +47,7 @@ struct MenuFixture : testing::Test {
         SavedKeys::modeunlock.set(1);  // and the night patrol's lock
     }
     void TearDown() override {
+        houseAds.reset();
         engine.reset();
         Log::removeListener(listener);
         Log::setEcho(true);
@@ -61,7 +64,9 @@ struct MenuFixture : testing::Test {
     }
     // Opens the main menu in a fresh engine (the store carries over, as on a device);
     // `fromPlay`: as a game manager leaves it, returning from play.
-    void open(bool fromPlay = false) {
+    // `withHouseAds`: with an ad manager on the offline house ads (TestHouseAds.h).
+    void open(bool fromPlay = false, bool withHouseAds = false) {
+        houseAds.reset();
         engine.reset();
         engine = std::make_unique<Engine>();  // a new run: the menu's static flag starts clear
         Korvath_MainMenu::gameplayback = fromPlay;
@@ -69,6 +74,10 @@ struct MenuFixture : testing::Test {
         options.navCacheFolder = "-";
         installEngineSystems(*engine, options);
         content::registerScenes(engine->scenes());
+        if (withHouseAds) {
+            houseAds.install(*engine);
+            TestHouseAds::bootAdManager(*engine);
+        }
         engine->scenes().loadScene(std::string(SceneNames::MainMenu));
         frames(2);
     }

@@ -93,6 +93,12 @@ TEST_F(MenuPanels, EveryControlOfThePanelWritesItsKeyAndPlayReadsIt) {
     PlayerSettings::applyToCamera(camera);
     camera.fieldOfView = PlayerSettings::kPlayRestFov + 10.f;  // play widens it by 10
     EXPECT_FLOAT_EQ(camera.drawnFieldOfView(), 70.f);
+    // A sprint's widening to 91 on top of the wider resting view is drawn no wider than 91.
+    camera.fieldOfView = 91.f;
+    EXPECT_FLOAT_EQ(camera.drawnFieldOfView(), PlayerSettings::kPlayWidestFov);
+    settings().FovSlider->setValue(PlayerSettings::kMinFov);
+    PlayerSettings::applyToCamera(camera);
+    EXPECT_FLOAT_EQ(camera.drawnFieldOfView(), 81.f);  // a narrower view keeps the whole widening
 
     settings().ButtonSizeSlider->setValue(1.4f);
     settings().ButtonOpacitySlider->setValue(0.5f);

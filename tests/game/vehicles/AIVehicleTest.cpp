@@ -482,3 +482,48 @@ TEST_F(AIVehicleTest, ASteeringCorrectionNeverTakesTheCarOverTheKerbOrTheMiddle)
         clear();
     }
 }
+
+TEST_F(AIVehicleTest, WaitsAtAJunctionWhileCarsFromAnotherWayCrossItAndLeavesItBehind) {
+    AIVehicle& ai = car("Car");
+    RoadNode& line = node("2", Vec3(0.f, 0.f, kNose + 4.f));
+    GameObject& j = object("Junction", Vec3(0.f, 0.f, kNose + 12.f));
+    auto& junction = j.addComponent<RoadJunction>();
+    RoadNode& exit = node("1", Vec3(0.f, 0.f, kNose + 20.f));
+    RoadNode& onward = node("Onward", Vec3(0.f, 0.f, kNose + 40.f));
+    exit.nextNode = &onward.transform();
+    junction.addWay(exit.transform(), 1);
+    line.nextNode = &j.transform();
+    Transform& otherWay = object("OtherWay", Vec3(20.f, 0.f, kNose + 12.f)).transform();
+    AIVehicle& crossing = car("Crossing", Vec3(40.f, 0.f, 0.f));
+    ASSERT_TRUE(junction.occupancy.enter(crossing, otherWay, Time::time()));
+    ai.wayMove = WayMove::Right;
+    ai.nextNodeDistance = 6.f;
+    ai.nextNode = &line.transform();
+    ai.drive(kStep);
+    ASSERT_EQ(ai.currentNode.get(), &line.transform());
+    EXPECT_TRUE(ai.yieldsAtJunction());
+    EXPECT_TRUE(ai.AIBrake);
+    junction.occupancy.leave(crossing);
+    ai.drive(kStep);
+    EXPECT_FALSE(ai.yieldsAtJunction());
+    EXPECT_FALSE(ai.AIBrake);
+    EXPECT_FALSE(junction.occupancy.enter(crossing, otherWay, Time::time())) << "it is in the junction";
+    // Through it and onto the road beyond: out of it.
+    ai.currentNode = &exit.transform();
+    ai.nextNode = &onward.transform();
+    ai.AIControl();
+    EXPECT_TRUE(junction.occupancy.enter(crossing, otherWay, Time::time()));
+}
+
+TEST_F(AIVehicleTest, AWaitEndsOnceWhatBlockedItHasGone) {
+    AIVehicle& ai = car("Car");
+    BoxCollider& person = box("Person", Vec3(0.f, 0.6f, kNose + 3.f), Vec3(0.5f, 2.f, 0.5f));
+    Physics::syncTransforms();
+    ai.drive(kStep);
+    ASSERT_TRUE(ai.RearGear);
+    ASSERT_GT(ai.waitingTime, 4.f);
+    person.gameObject().setActive(false);  // walked on
+    ai.drive(kStep);
+    EXPECT_FLOAT_EQ(ai.waitingTime, 0.f);
+    EXPECT_GT(ai.hittingTimer, 0.f) << "the clearance count has started";
+}
