@@ -6,6 +6,7 @@
 #include "content/missions/MissionPlan.h"
 #include "content/vehicles/VehicleModels.h"
 #include "content/world/SceneParts.h"
+#include "engine/core/SlicedBuild.h"
 #include "engine/core/Str.h"
 #include "engine/render/MeshShapes.h"
 #include "game/combat/EnemyManager.h"
@@ -148,6 +149,7 @@ std::vector<Ref<GameObject>> buildMissionTemplates(Scene& scene, const CityLayou
     const auto plans = planMissions(city);
     std::vector<Ref<GameObject>> templates;
     for (int m = 0; m < static_cast<int>(plans.size()); ++m) {
+        SlicedBuild::yield();
         templates.emplace_back(&buildMission(scene, m, plans[static_cast<size_t>(m)]));
     }
     return templates;

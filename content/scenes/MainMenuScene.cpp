@@ -9,6 +9,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/SlicedBuild.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiSystem.h"
@@ -58,6 +59,7 @@ void buildMainMenuScene(Scene& scene) {
     scene.createGameObject("Navigation").addComponent<NavMeshSource>().input =
         std::make_shared<NavMeshInput>();
     const MenuBackdrop stage = buildMenuBackdrop(scene);
+    SlicedBuild::yield();
 
     // The menu's own object carries its camera, which orbits the hero.
     GameObject& menuObject = scene.createGameObject("Korvath_MainMenu");
@@ -79,10 +81,15 @@ void buildMainMenuScene(Scene& scene) {
 
     GameObject& canvas = ui::canvas(scene, "MenuCanvas");
     menu.MainMenu_panel = &menu::buildTitleScreen(canvas, ref);
+    SlicedBuild::yield();
     menu.Korvath_GunSelection = &menu::buildOutfitScreen(canvas, stage, ref);
+    SlicedBuild::yield();
     menu.Korvath_GunSelection1 = &menu::buildGunScreen(canvas, stage, ref);
+    SlicedBuild::yield();
     menu.carselection = &menu::buildGarageScreen(canvas, ref, &menu.Cars_Select);
+    SlicedBuild::yield();
     const menu::MissionSelect missions = menu::buildMissionSelect(canvas, ref);
+    SlicedBuild::yield();
     menu.Korvath_LevelSelection = missions.panel;
     menu.category_select = missions.category;
     menu.modeselect = missions.mode;
@@ -96,6 +103,7 @@ void buildMainMenuScene(Scene& scene) {
     if (menu.Cars_Select) menu.Cars_Select->backgame = bar.back;
     menu::buildDailyRewardPanel(canvas, daily);
     const menu::Overlays overlays = menu::buildOverlays(canvas, ref);
+    SlicedBuild::yield();
     menu.loadingpanel = overlays.loadingOpenWorld;
     menu.ad_loading = overlays.adLoading;
     // The settings live on the menu's object, so the saved levels apply as the menu starts.
@@ -122,6 +130,7 @@ void buildMainMenuScene(Scene& scene) {
     menu.flagselect = overlays.flagMarkers;
     menu.alreadyselect = overlays.alreadySelect;
     menu.buttonSound = {SoundSynth::click(), SoundSynth::uiBeep(), SoundSynth::click()};
+    SlicedBuild::yield();
 
     // The rewarded offers of the menu: cash, outfit items, the daily double, the garage unlock.
     RewardedVideoAdz& offers = buildRewardPanels(scene, {.daily = true});

@@ -25,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SlicedBuild.h"
 #include "engine/nav/NavMeshSource.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/Camera.h"
@@ -80,21 +81,27 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     out.city = generateCity(openWorldCityConfig());
     const CityLayout& city = out.city;
     buildDayNight(scene, buildCity(scene, city));
+    SlicedBuild::yield();
     // The navigation mesh is built when the scene goes live, from the walkable city alone (or
     // taken from the build started ahead at the splash).
     auto& navigation = scene.createGameObject("Navigation").addComponent<NavMeshSource>();
     navigation.input = std::make_shared<const NavMeshInput>(cityNavInput(city));
     navigation.settings = cityNavSettings();
+    SlicedBuild::yield();
 
     // The analytics front of this scene: the menu and the game manager send their events
     // through it (each scene that sends events has its own).
     scene.createGameObject("FirebaseHandler").addComponent<FirebaseHandler>();
 
     out.world = buildWorldPickups(scene, city);
+    SlicedBuild::yield();
     out.hero = buildCityHero(scene, city.heroSpawn);
+    SlicedBuild::yield();
     addPoliceChase(scene, *out.hero.hero->getComponent<police_Activated>(), city);
     out.ui = buildOpenWorldUi(scene, &gm);
+    SlicedBuild::yield();
     buildRewardPanels(scene, {.gameplay = true});
+    SlicedBuild::yield();
     // Above every other screen: Restart, Home and Next leave through it.
     GameObject& loadingCanvas = ui::canvas(scene, "LoadingCanvas", 60);
     gm.loadingScreen = &buildLoadingScreen(loadingCanvas, "loadingpanel", std::string(SceneNames::OpenWorld));
@@ -106,6 +113,7 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     // The nine missions, made where their places are (the origin).
     triggers->Missions = buildMissionTemplates(scene, city);
     triggers->misioPos = &scene.createGameObject("misioPos");
+    SlicedBuild::yield();
 
     gm.MyDemo = &demoTemplate(scene, city);
     gm.playercamera = hero.camera;
@@ -125,10 +133,15 @@ GameplayParts buildGameplay(Scene& scene, Korvath_MyGameManager& gm) {
     if (hero.controls) hero.controls->transform().setParent(&ui.hud->transform(), false);
     if (hero.controls && hero.vehicleControls)
         buildDrivingUi(scene, *hero.vehicleControls, *hero.controls, ui.getOutCar.get(), *hero.camera);
+    SlicedBuild::yield();
     buildGameHud(scene, city, *ui.hud, hero, world);
+    SlicedBuild::yield();
     buildParkedVehicles(scene, city);
+    SlicedBuild::yield();
     const CityTraffic traffic = buildCityTraffic(scene, city, hero.hero->transform());
+    SlicedBuild::yield();
     addCityPedestrians(scene, *traffic.controller);
+    SlicedBuild::yield();
     gm.gameplaycontrols = hero.controls;
     gm.Timer_br = ui.timerBar;
     gm.Start_Mission_msg = ui.startMessage;
@@ -167,6 +180,7 @@ void buildOpenWorldScene(Scene& scene) {
     managerObject.addComponent<AudioSource>().playOnAwake = false;
     auto& gm = managerObject.addComponent<Korvath_MyGameManager>();
     const GameplayParts parts = buildGameplay(scene, gm);
+    SlicedBuild::yield();
     // A street gang of four waits in the square's far corner, across from where the hero
     // starts, and takes him on when he walks up to it.
     const CityLayout& city = parts.city;

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SlicedBuild.h"
 #include "engine/core/Str.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -106,8 +107,10 @@ TrafficCars::TrafficCars(std::vector<LaneSlot> lanes) : lanes_(std::move(lanes))
 
 void TrafficCars::buildTemplates(Scene& scene) {
     GameObject& explosion = vehicleExplosionTemplate(scene);
-    for (size_t i = 0; i < std::size(kLooks); ++i)
+    for (size_t i = 0; i < std::size(kLooks); ++i) {
+        SlicedBuild::yield();
         templates_.emplace_back(&carTemplate(scene, kLooks[i], static_cast<int>(i), explosion));
+    }
 }
 
 bool TrafficCars::pickPlace(Vec3 around, float nearest, float farthest, Rng& rng, SpawnPlace& place) {

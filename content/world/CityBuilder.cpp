@@ -8,6 +8,7 @@
 #include "content/world/GameLayers.h"
 #include "content/world/RoadMarkings.h"
 #include "content/world/SceneParts.h"
+#include "engine/core/SlicedBuild.h"
 #include "engine/core/Str.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Light.h"
@@ -279,8 +280,11 @@ CityLights buildCity(Scene& scene, const CityLayout& city) {
     buildSky(scene, city, lights);
     buildGround(scene, city);
     buildBlocks(scene, city);
+    SlicedBuild::yield();
     buildBuildings(scene, city, lights);
+    SlicedBuild::yield();
     buildRoadMarkings(scene, city);
+    SlicedBuild::yield();
     buildProps(scene, city, lights);
     return lights;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/SlicedBuild.h"
+
 namespace content {
 
 using namespace bm;
@@ -49,15 +51,19 @@ CityMapPicture paintCityMap(const CityLayout& city, int pixels) {
     CityMapPicture out;
     out.halfExtent = city.halfExtent + 40.f;
     Painter p{std::vector<uint8_t>(static_cast<size_t>(pixels) * pixels * 4), pixels, out.halfExtent};
+    // Painted in parts: a scene loading in the background draws a frame between them.
     p.fill(-p.half, -p.half, p.half, p.half, kGround);
+    SlicedBuild::yield();
     for (const Box& s : city.sidewalks) p.box(s, kSidewalk);
     p.box(city.park, kPark);
     p.box(city.square, kSquare);
+    SlicedBuild::yield();
     for (const RoadSegment& r : city.roads) {
         const float w = r.width * 0.5f;
         const Vec3 lo = glm::min(r.from, r.to), hi = glm::max(r.from, r.to);
         p.fill(lo.x - w, lo.z - w, hi.x + w, hi.z + w, kRoad);
     }
+    SlicedBuild::yield();
     // The centre lines, between the junctions.
     for (const RoadSegment& r : city.roads) {
         const Vec3 lo = glm::min(r.from, r.to), hi = glm::max(r.from, r.to);
@@ -68,6 +74,7 @@ CityMapPicture paintCityMap(const CityLayout& city, int pixels) {
         else
             p.fill(lo.x - 0.4f, lo.z + gap, lo.x + 0.4f, hi.z - gap, kStripe);
     }
+    SlicedBuild::yield();
     // Buildings with a lighter roof inside a dark rim, so neighbours stay apart.
     for (const Building& b : city.buildings) {
         p.box(b.box, kBuilding);

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SlicedBuild.h"
 #include "engine/core/Str.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -40,7 +41,10 @@ CityPedestrians::CityPedestrians() {
 }
 
 void CityPedestrians::buildTemplates(Scene& scene) {
-    for (int i = 0; i < kOutfits; ++i) templates_.emplace_back(&pedestrianTemplate(scene, i));
+    for (int i = 0; i < kOutfits; ++i) {
+        SlicedBuild::yield();
+        templates_.emplace_back(&pedestrianTemplate(scene, i));
+    }
 }
 
 bool CityPedestrians::pickPlace(Vec3 around, float nearest, float farthest, Rng& /*shared*/,

@@ -4,6 +4,7 @@
 #include "content/world/GameLayers.h"
 #include "content/world/PickupSpin.h"
 #include "content/world/SceneParts.h"
+#include "engine/core/SlicedBuild.h"
 #include "engine/core/Str.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshShapes.h"
@@ -175,8 +176,10 @@ WorldPickups buildWorldPickups(Scene& scene, const CityLayout& city) {
     out.skins = outfitPickups(scene, city.skins, "Skins", looks.skin, looks, nullptr);
     out.heads = outfitPickups(scene, city.heads, "Head", looks.head, looks, nullptr);
     out.bracelets = outfitPickups(scene, city.bracelets, "Braclet", looks.bracelet, looks, nullptr);
-    for (size_t v = 0; v < city.vehicles.size(); ++v)
+    for (size_t v = 0; v < city.vehicles.size(); ++v) {
+        SlicedBuild::yield();
         out.vehicles.emplace_back(&vehicle(scene, city.vehicles[v], static_cast<int>(v)));
+    }
     out.giftMarker = &parts::object(scene, city.giftBoxMarker.name, {city.giftBoxMarker.position});
     GameObject& gift =
         pickup(scene, city.giftBox.name, "GiftBox", city.giftBox.position, MeshShapes::box(Vec3(1.f)),

@@ -44,6 +44,9 @@ public:
     virtual void animate(double /*dt*/) {}
     virtual void render() {}
     virtual void endFrame() {}
+    // A background load has built a scene that is not live yet (it may never be: a load can
+    // be dropped); work the scene will need can start on it now.
+    virtual void sceneStaged(Scene& /*scene*/) {}
     // After a scene has gone live (its awake/onEnable calls done).
     virtual void sceneLoaded(Scene& /*scene*/) {}
     // Before the objects of a scene are destroyed by a load.

@@ -17,7 +17,9 @@ SceneManager::SceneManager(Engine& engine)
     persistent_->live_ = true;
 }
 
-SceneManager::~SceneManager() = default;
+SceneManager::~SceneManager() {
+    for (auto& op : async_) drop(*op);
+}
 
 int SceneManager::addToBuild(std::string name, SceneBuilder builder) {
     build_.push_back({std::move(name), std::move(builder)});
@@ -81,17 +83,57 @@ std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) {
     return op;
 }
 
+void SceneManager::runBuilder(int index, Scene& scene) {
+    try {
+        build_[index].builder(scene);
+    } catch (const std::exception& e) {
+        Log::error("building scene \"" + build_[index].name + "\" failed: " + e.what());
+    }
+}
+
 std::unique_ptr<Scene> SceneManager::build(int index) {
     std::unique_ptr<Scene> scene(new Scene(engine_, build_[index].name, index));
     Scene* outer = building_;
     building_ = scene.get();
-    try {
-        build_[index].builder(*scene);
-    } catch (const std::exception& e) {
-        Log::error("building scene \"" + build_[index].name + "\" failed: " + e.what());
-    }
+    runBuilder(index, *scene);
     building_ = outer;
     return scene;
+}
+
+void SceneManager::buildSlice(AsyncLoad& op) {
+    if (!op.building_) {
+        op.building_.reset(new Scene(engine_, build_[op.index_].name, op.index_));
+        op.slices_ = std::make_unique<SlicedBuild>([this, &op] { runBuilder(op.index_, *op.building_); });
+    }
+    // Between slices the running scene gets the objects it makes, as ever.
+    Scene* outer = building_;
+    building_ = op.building_.get();
+    bool whole = true;
+    try {
+        whole = op.slices_->resume();
+    } catch (...) {
+        building_ = outer;
+        throw;
+    }
+    building_ = outer;
+    if (!whole) return;
+    op.slices_.reset();
+    op.staged_ = std::move(op.building_);
+    op.progress_ = 0.9f;
+    for (auto& s : engine_.systems_) s->sceneStaged(*op.staged_);
+}
+
+void SceneManager::drop(AsyncLoad& op) {
+    if (op.slices_) {
+        // Unwound into the scene it was building, which then goes with everything made so far.
+        Scene* outer = building_;
+        building_ = op.building_.get();
+        op.slices_.reset();
+        building_ = outer;
+    }
+    op.building_.reset();
+    op.staged_.reset();
+    op.failed_ = true;
 }
 
 void SceneManager::unload(Scene& scene) {
@@ -109,6 +151,8 @@ void SceneManager::unload(Scene& scene) {
 }
 
 void SceneManager::unloadAll() {
+    for (auto& op : async_) drop(*op);
+    async_.clear();
     unload(*active_);
     unload(*persistent_);
 }
@@ -125,14 +169,10 @@ void SceneManager::activate(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::beginFrame() {
-    // Background loads build in the frame after they were asked for, then wait for
-    // permission to replace the running scene.
-    for (auto& op : async_) {
-        if (!op->staged_ && !op->done_) {
-            op->staged_ = build(op->index_);
-            op->progress_ = 0.9f;
-        }
-    }
+    // Background loads build from the frame after they were asked for, a slice a frame, then
+    // wait for permission to replace the running scene.
+    for (auto& op : async_)
+        if (!op->staged_ && !op->done_) buildSlice(*op);
 }
 
 void SceneManager::endFrame() {
@@ -140,7 +180,7 @@ void SceneManager::endFrame() {
         const int index = pendingIndex_;
         pendingIndex_ = -1;
         // An immediate load wins over background loads still waiting.
-        for (auto& op : async_) op->failed_ = true;
+        for (auto& op : async_) drop(*op);
         async_.clear();
         activate(build(index));
         return;
@@ -166,8 +206,7 @@ bool SceneManager::load(int buildIndex) {
 void SceneManager::cancelAsync(const std::shared_ptr<AsyncLoad>& load) {
     if (!load || load->done_) return;
     std::erase(async_, load);
-    load->staged_.reset();
-    load->failed_ = true;
+    drop(*load);
 }
 
 std::shared_ptr<AsyncLoad> SceneManager::loadAsync(const std::string& name) {

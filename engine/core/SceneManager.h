@@ -3,15 +3,18 @@
 //
 // loadScene(): the current scene (all but the objects kept with dontDestroyOnLoad) is
 // replaced at the end of the frame; called outside a frame it happens at once.
-// loadSceneAsync(): the new scene is built in the background at the start of the next frame
-// (progress 0.9) while the current one runs on; it replaces the current scene at the end of
-// the frame in which allowSceneActivation is true (progress 1, isDone).
+// loadSceneAsync(): the new scene is built in the background from the start of the next frame
+// while the current one runs on: a builder that calls SlicedBuild::yield() is built one slice a
+// frame, each at the start of a frame, so a long build never holds one frame for long. Once
+// built (progress 0.9) it replaces the current scene at the end of the frame in which
+// allowSceneActivation is true (progress 1, isDone). An immediate load builds it whole.
 // An unknown name or index is logged and nothing happens.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SlicedBuild.h"
 
 namespace bm {
 
@@ -27,6 +30,8 @@ private:
     float progress_ = 0.f;
     bool done_ = false;
     bool failed_ = false;
+    std::unique_ptr<Scene> building_;  // while its builder runs in slices
+    std::unique_ptr<SlicedBuild> slices_;
     std::unique_ptr<Scene> staged_;
 };
 
@@ -72,6 +77,11 @@ private:
         SceneBuilder builder;
     };
     std::unique_ptr<Scene> build(int index);
+    void runBuilder(int index, Scene& scene);
+    // One more slice of a background load's build; stages the scene once it is whole.
+    void buildSlice(AsyncLoad& op);
+    // Forgets a background load: a build still under way is abandoned, a staged scene dropped.
+    void drop(AsyncLoad& op);
     void activate(std::unique_ptr<Scene> scene);
     void unload(Scene& scene);
     bool checkIndex(int index, const std::string& what) const;

@@ -36,6 +36,7 @@ void NavMeshRuntime::Impl::reset() {
     query = nullptr;
     mesh = nullptr;
     polygons = 0;
+    triangulation.reset();
 }
 
 dtQueryFilter NavMeshRuntime::Impl::filterFor(int areaMask) {
@@ -183,7 +184,8 @@ bool NavMeshRuntime::samplePosition(Vec3 source, NavMeshHit& hit, float maxDista
 }
 
 NavMeshTriangulation NavMeshRuntime::calculateTriangulation() const {
-    NavMeshTriangulation out;
+    if (impl_->triangulation) return *impl_->triangulation;
+    NavMeshTriangulation& out = impl_->triangulation.emplace();
     const dtNavMesh* mesh = impl_->mesh;
     if (!mesh) return out;
     for (int t = 0; t < mesh->getMaxTiles(); ++t) {

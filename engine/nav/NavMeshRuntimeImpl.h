@@ -4,6 +4,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <optional>
+
 #include "engine/nav/NavMeshRuntime.h"
 
 namespace bm {
@@ -14,6 +16,9 @@ struct NavMeshRuntime::Impl {
     int polygons = 0;
     // How far off the mesh a point may be and still be matched to it.
     Vec3 matchHalfExtents{1.f, 2.f, 1.f};
+    // The mesh as triangles, made on first asking: a hundred people asking for it as they
+    // first move would otherwise walk every tile a hundred times in one step.
+    std::optional<NavMeshTriangulation> triangulation;
 
     ~Impl() { reset(); }
     void reset();

@@ -55,10 +55,19 @@ std::string NavigationSystem::cachePath(const std::string& cacheName) const {
 
 namespace {
 
+// Whether the object is active in its scene, or will be once its scene goes live.
+bool activeOnceLive(const GameObject& object) {
+    if (object.isTemplate()) return false;
+    if (object.scene() && object.scene()->live()) return object.activeInHierarchy();
+    for (const Transform* t = &object.transform(); t; t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
 std::vector<NavMeshSource*> sourcesOf(Scene& scene) {
     std::vector<NavMeshSource*> sources;
     for (const auto& object : scene.objects()) {
-        if (!object || !object->activeInHierarchy() || object->isTemplate()) continue;
+        if (!object || !activeOnceLive(*object)) continue;
         for (NavMeshSource* source : object->getComponents<NavMeshSource>())
             if (source->input) sources.push_back(source);
     }
@@ -114,6 +123,23 @@ void NavigationSystem::sceneLoaded(Scene& scene) {
         return;
     }
     build(input, scene.name(), settingsFor(scene));
+}
+
+void NavigationSystem::sceneStaged(Scene& scene) {
+    // Only a scene's sources are known before it goes live (its colliders join the physics
+    // world as it does).
+    const auto sources = sourcesOf(scene);
+    if (sources.empty()) return;
+    NavMeshInput input;
+    for (const NavMeshSource* source : sources)
+        if (source->input) append(input, *source->input);
+    if (input.empty()) return;
+    if (prebuild_ && prebuild_->cacheName() != scene.name()) {
+        // Another scene's mesh: left to finish, else kept in the cache before this one starts.
+        if (!prebuild_->finished()) return;
+        savePrebuild();
+    }
+    prebuild(scene.name(), std::move(input), sources.front()->settings);
 }
 
 void NavigationSystem::sceneUnloading(Scene& scene) {

@@ -42,6 +42,9 @@ public:
     // The running engine's navigation, or null when it has none.
     static NavigationSystem* current();
 
+    // A scene whose sources give its input has its mesh built ahead (see prebuild) while its
+    // loading screen still shows, unless another scene's build ahead is still under way.
+    void sceneStaged(Scene& scene) override;
     void sceneLoaded(Scene& scene) override;
     void sceneUnloading(Scene& scene) override;
     void animate(double dt) override;

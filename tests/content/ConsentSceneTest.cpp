@@ -59,6 +59,12 @@ struct ConsentSceneTest : testing::Test {
         return nullptr;
     }
     AdsConsentFirstController& gate() { return *findObjectOfType<AdsConsentFirstController>(); }
+    // The splash asks for the menu in the background: it is built a slice a frame and goes
+    // live a few frames after the asking.
+    void expectMenuAskedAt(double seconds) const {
+        EXPECT_GE(menuLoadedAt(), seconds - kDt);
+        EXPECT_LT(menuLoadedAt(), seconds + 0.5);
+    }
     double menuLoadedAt() const {
         for (auto& r : records)
             if (r["type"] == "scene" && r["name"] == SceneNames::MainMenu) return r["t"];
@@ -87,7 +93,7 @@ TEST_F(ConsentSceneTest, FirstStartAsksAndWaitsForTheAnswer) {
     EXPECT_TRUE(panel("UserSplash")->activeSelf());
     EXPECT_EQ(SavedKeys::ConsentAd.get(), 1);
     seconds(16);
-    EXPECT_NEAR(menuLoadedAt(), 30.15 + 15.0, 3 * kDt);
+    expectMenuAskedAt(30.15 + 15.0);
 }
 
 TEST_F(ConsentSceneTest, OkOnTheUntickedPanelRecordsNo) {
@@ -105,7 +111,7 @@ TEST_F(ConsentSceneTest, ReturningPlayerNeverSeesThePanelAndWithdrawalAsksAgain)
     startGame();
     seconds(16);
     EXPECT_FALSE(panel("consentad_untickpanel") && panel("consentad_untickpanel")->activeSelf());
-    EXPECT_NEAR(menuLoadedAt(), 15.0, 2 * kDt);
+    expectMenuAskedAt(15.0);
 
     startGame();
     gate().On_withdraw();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Trace.h"
 #include "engine/nav/NavMesh.h"
@@ -126,4 +127,39 @@ TEST_F(NavMeshPrebuildTest, AMeshBuiltAheadFromOtherInputOrSettingsIsNotUsed) {
         EXPECT_FALSE(NavMesh::samplePosition(Vec3(25.f, 0.f, 0.f), hit, 1.f, NavMesh::AllAreas))
             << "the scene's own input counts";
     }
+}
+
+TEST_F(NavMeshPrebuildTest, ASceneLoadedInTheBackgroundIsBuiltAheadOnceStaged) {
+    World world(folder.path().string());
+    SceneManager& scenes = world.engine.scenes();
+    scenes.addToBuild("Start", [](Scene&) {});
+    // A menu's kind of scene: a source that gives nothing to walk on.
+    scenes.addToBuild("Menu", [](Scene& s) {
+        s.createGameObject("Navigation").addComponent<NavMeshSource>().input =
+            std::make_shared<NavMeshInput>();
+    });
+    scenes.loadScene("Start");
+    world.nav->prebuild("Elsewhere", sourceInput(30.f), sourceSettings());
+    auto menu = scenes.loadSceneAsync("Menu");
+    world.engine.frame(1.0 / 60.0);
+    ASSERT_TRUE(menu->isDone());
+    ASSERT_NE(world.nav->pendingPrebuild(), nullptr);
+    EXPECT_EQ(world.nav->pendingPrebuild()->cacheName(), "Elsewhere") << "nothing to build: left alone";
+
+    while (!world.nav->pendingPrebuild()->finished()) std::this_thread::yield();  // its worker ends
+    auto load = scenes.loadSceneAsync("SourceWorld");
+    load->allowSceneActivation = false;
+    world.engine.frame(1.0 / 60.0);
+    ASSERT_FLOAT_EQ(load->progress(), 0.9f);
+    ASSERT_NE(world.nav->pendingPrebuild(), nullptr);
+    EXPECT_EQ(world.nav->pendingPrebuild()->cacheName(), "SourceWorld");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("Elsewhere.navmesh"))) << "the finished one is kept";
+    records.clear();
+    load->allowSceneActivation = true;
+    world.engine.frame(1.0 / 60.0);
+    ASSERT_TRUE(load->isDone());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["background"], true);
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::calculatePath(kWest, kEast, NavMesh::AllAreas, path));
 }

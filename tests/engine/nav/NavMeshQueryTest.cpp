@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshRuntime.h"
 #include "tests/engine/nav/NavTestWorld.h"
 #include "tests/support/TestFiles.h"
 
@@ -151,6 +152,28 @@ TEST_F(NavMeshQueryTest, TriangulationCoversTheWalkableWorld) {
     EXPECT_NEAR(max.y, 0.f, 0.05f) << "surfaces lie on the floors, not a voxel above";
     EXPECT_NE(std::find(t.areas.begin(), t.areas.end(), kStripArea), t.areas.end());
     EXPECT_NE(std::find(t.areas.begin(), t.areas.end(), 0), t.areas.end());
+}
+
+TEST(NavMeshTriangulation, KeptUntilTheMeshIsReplacedOrCleared) {
+    NavWorldEngine world;
+    NavMeshInput input = world.nav->collect(world.engine.scenes().activeScene());
+    const NavMeshBuildSettings settings = world.nav->options().build;
+    NavMeshRuntime runtime;
+    ASSERT_TRUE(runtime.load(buildNavMeshTiles(input, settings)));
+    const NavMeshTriangulation first = runtime.calculateTriangulation();
+    ASSERT_FALSE(first.vertices.empty());
+    EXPECT_EQ(runtime.calculateTriangulation().vertices, first.vertices);
+    for (Vec3& p : input.positions) p += Vec3(37.f, 0.f, 11.f);
+    ASSERT_TRUE(runtime.load(buildNavMeshTiles(input, settings)));
+    const auto westEdge = [](const NavMeshTriangulation& t) {
+        float x = 1e9f;
+        for (const Vec3& v : t.vertices) x = std::min(x, v.x);
+        return x;
+    };
+    EXPECT_NEAR(westEdge(runtime.calculateTriangulation()), westEdge(first) + 37.f, 0.6f)
+        << "the new mesh, not the one before";
+    runtime.clear();
+    EXPECT_TRUE(runtime.calculateTriangulation().vertices.empty());
 }
 
 TEST(NavMeshWithoutMesh, QueriesFailAndTheSceneLogsItOnce) {
