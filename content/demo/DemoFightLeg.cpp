@@ -283,9 +283,12 @@ std::vector<AttractDemo::Step> fightLeg() {
                        *finalBlow = false;
                    },
                    [blows](RawInput& in, double) { blows(in); }, [finalBlow] { return *finalBlow; },
-                   // The final blow's slow motion lasts a moment: the picture is taken in it.
+                   // The final blow's slow motion lasts a moment: the picture is taken in it. A
+                   // blow that fells the last two at once has no slow motion: that was the final one.
                    [finalBlow] {
-                       *finalBlow = *finalBlow || Time::timeScale() == CombatScript::kFinalBlowTimeScale;
+                       EnemyManager* g = gang();
+                       *finalBlow = *finalBlow || Time::timeScale() == CombatScript::kFinalBlowTimeScale ||
+                                    (g && g->AliveEnemyCount() == 0);
                        return *finalBlow;
                    }});
     // The last one goes down, and the fight is over.
