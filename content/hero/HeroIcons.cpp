@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/SlicedBuild.h"
 #include "engine/ui/IconPainter.h"
 
 namespace content {
@@ -200,11 +201,18 @@ const IconPainters& painters() {
 Sprite paintedIcon(const std::string& name, const std::function<void(IconPainter&)>& paint, int size) {
     static std::mutex mutex;
     static std::map<std::string, Sprite> made;
-    std::lock_guard lock(mutex);
-    if (auto found = made.find(name); found != made.end()) return found->second;
-    IconPainter p(size);
-    paint(p);
-    return made[name] = p.sprite(name);
+    Sprite sprite;
+    {
+        std::lock_guard lock(mutex);
+        if (auto found = made.find(name); found != made.end()) return found->second;
+        IconPainter p(size);
+        paint(p);
+        sprite = made[name] = p.sprite(name);
+    }
+    // A screenful of new icons painted in one frame would stall a background load: each is a
+    // slice of its own (after the lock: the running frame may want an icon too).
+    SlicedBuild::yield();
+    return sprite;
 }
 
 Sprite iconFrom(const IconPainters& table, const std::string& prefix, const std::string& object) {
