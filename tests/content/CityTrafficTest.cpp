@@ -97,6 +97,14 @@ struct CityTraffic : test::OpenWorldFixture {
     }
 };
 
+// The last car the traffic drives (none: nullptr).
+AIVehicle* lastTrafficCar() {
+    AIVehicle* car = nullptr;
+    for (AIVehicle* v : findObjectsOfType<AIVehicle>())
+        if (v->vehicleStatus == VehicleStatus::AI) car = v;
+    return car;
+}
+
 }  // namespace
 
 TEST_F(CityTraffic, RushHourKeepsTheDensityAndNoCarIsStuck) {
@@ -106,9 +114,7 @@ TEST_F(CityTraffic, RushHourKeepsTheDensityAndNoCarIsStuck) {
 TEST_F(CityTraffic, ACarTheHeroTakesIsHisAndStaysParkedWhenHeLeavesIt) {
     enter();
     seconds(1.0);
-    AIVehicle* car = nullptr;
-    for (AIVehicle* v : findObjectsOfType<AIVehicle>())
-        if (v->vehicleStatus == VehicleStatus::AI) car = v;
+    AIVehicle* car = lastTrafficCar();
     ASSERT_NE(car, nullptr);
     auto& controls = *vehicles::ControlManager::instance();
     controls.getInto(*car->getComponent<vehicles::VehicleComponents>());
@@ -154,9 +160,7 @@ TEST_F(CityTraffic, DISABLED_RushHourTenMinutes) {
 TEST_F(CityTraffic, ATrafficCarShotToNothingIsAWreckThatLeavesTheStreetsAndIsReplaced) {
     enter();
     seconds(1.0);
-    AIVehicle* car = nullptr;
-    for (AIVehicle* v : findObjectsOfType<AIVehicle>())
-        if (v->vehicleStatus == VehicleStatus::AI) car = v;
+    AIVehicle* car = lastTrafficCar();
     ASSERT_NE(car, nullptr);
     auto* health = car->getComponent<DamageManager>();
     ASSERT_NE(health, nullptr) << "traffic cars can be hurt";
